@@ -1,0 +1,42 @@
+#include "app/nudgel_application.h"
+#include "app/program.h"
+#include "app/settings/json_settings_store.h"
+#include "app/settings/keychain_vault.h"
+#include "platform/clock.h"
+#include "platform/single_instance.h"
+#include "platform/termination_signals.h"
+
+#include <QSessionManager>
+
+using namespace Qt::StringLiterals;
+
+// The command line is not used, and the exit code is always 0.
+int main(int argc, char* argv[])
+{
+    NudgelApplication app(argc, argv);
+    SingleInstance instance(u"NUDGEL_MUTEX"_s);
+    if (!instance.tryAcquire())
+        return 0;
+
+    JsonSettingsStore store(JsonSettingsStore::defaultPath());
+    KeychainVault vault;
+    AppEnvironment env;
+    env.clock = &RealClock::instance();
+    env.settingsStore = &store;
+    env.vault = &vault;
+    env.eventFolder = EventStore::defaultFolder();
+
+    try {
+        Program program(env);
+        // Ending the session, SIGTERM or Ctrl+C end the program as its own Exit command does.
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminateRequested, &program.mainController(),
+                         &TnudForm::ShutItemClick);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &program.mainController(),
+                         [&program](QSessionManager&) { program.saveSessionState(); });
+        app.exec();
+    } catch (...) {
+        NudgelApplication::showException(std::current_exception());
+    }
+    return 0;
+}

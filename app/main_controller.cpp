@@ -1,0 +1,97 @@
+#include "app/main_controller.h"
+
+#include "app/error_box.h"
+#include "app/settings/settings_io.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+TnudForm* nudForm = nullptr;
+
+TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_env(env), EvTable(new ::EvTable(this)),
+      m_events(*EvTable, m_settings, env.eventFolder)
+{
+    nudForm = this;
+    setObjectName(u"nudForm"_s);
+    setWindowTitle(u"Nudgel!"_s);
+
+    // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
+    m_settings = Settings();
+    RunningOnNT = QSysInfo::kernelType() == u"winnt";
+
+    LoadSettings();
+    LoadEventFile();
+    EvTable->setOrder(m_settings.Index);
+
+    for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
+        EvTable->setDigitsOnly(field, true);
+    ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+    // The clock window keeps its stored place even while hidden, so saving it never loses that place.
+    move(m_settings.ClockLeft, m_settings.ClockTop);
+}
+
+TnudForm::~TnudForm()
+{
+    FormDestroy();
+    if (nudForm == this)
+        nudForm = nullptr;
+}
+
+void TnudForm::FormDestroy()
+{
+    SaveClockSettings();
+}
+
+void TnudForm::showRegistryError()
+{
+    ErrorBox::show(u"Nudgel!"_s, u"Error in system registry"_s);
+}
+
+void TnudForm::LoadSettings()
+{
+    EvTable->openEmpty();
+    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
+        showRegistryError();
+}
+
+void TnudForm::SaveSettings()
+{
+    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault))
+        showRegistryError();
+}
+
+void TnudForm::SaveClockSettings()
+{
+    m_settings.ClockLeft = x();
+    m_settings.ClockTop = y();
+    m_settings.ClockOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    SettingsIo::SaveClockSettings(m_settings, *m_env.settingsStore);
+}
+
+void TnudForm::SaveStickerSettings()
+{
+    SettingsIo::SaveStickerSettings(m_settings, *m_env.settingsStore);
+}
+
+void TnudForm::SaveCalendarPosition()
+{
+    SettingsIo::SaveCalendarPosition(m_settings, *m_env.settingsStore);
+}
+
+void TnudForm::ShutItemClick()
+{
+    close();
+}
+
+void TnudForm::closeEvent(QCloseEvent* event)
+{
+    // This window is the program: closing it, by the menu or by the system, ends the program.
+    event->accept();
+    QCoreApplication::quit();
+}

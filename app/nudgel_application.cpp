@@ -1,0 +1,39 @@
+#include "app/nudgel_application.h"
+
+#include "app/error_box.h"
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+NudgelApplication::NudgelApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(u"Nudgel"_s);
+    setApplicationDisplayName(u"Nudgel!"_s);
+    setApplicationVersion(u"4.1"_s);
+    setDesktopFileName(u"nudgel"_s);
+    setQuitOnLastWindowClosed(false);
+}
+
+bool NudgelApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showException(std::current_exception());
+        return false;
+    }
+}
+
+void NudgelApplication::showException(const std::exception_ptr& error)
+{
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        text = u"Unknown error"_s;
+    }
+    ErrorBox::show(u"Nudgel!"_s, text);
+}

@@ -1,0 +1,80 @@
+#include "app/settings/keychain_vault.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kService = u"Nudgel"_s;
+const QString kAccount = u"mailbox"_s;
+constexpr int kWaitMs = 3000;
+
+// Runs a job and waits for it, with a bound. Returns false on a time-out.
+bool runJob(QKeychain::Job& job)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.start();
+    if (!finished) {
+        timer.start(kWaitMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return finished;
+}
+} // namespace
+
+std::optional<QString> KeychainVault::readPassword()
+{
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(kAccount);
+    std::optional<QString> result;
+    if (runJob(*job)) {
+        if (job->error() == QKeychain::NoError)
+            result = job->textData();
+        else if (job->error() == QKeychain::EntryNotFound)
+            result = QString();
+        job->deleteLater();
+    } else {
+        // It may still finish later; it removes itself then.
+        job->setAutoDelete(true);
+    }
+    m_known = result;
+    return result;
+}
+
+bool KeychainVault::writePassword(const QString& password)
+{
+    if (m_known && *m_known == password)
+        return true;
+    QKeychain::Job* job = nullptr;
+    if (password.isEmpty()) {
+        auto* remove = new QKeychain::DeletePasswordJob(kService);
+        remove->setKey(kAccount);
+        job = remove;
+    } else {
+        auto* write = new QKeychain::WritePasswordJob(kService);
+        write->setKey(kAccount);
+        write->setTextData(password);
+        job = write;
+    }
+    const bool finished = runJob(*job);
+    const bool ok = finished && (job->error() == QKeychain::NoError ||
+                                 (password.isEmpty() && job->error() == QKeychain::EntryNotFound));
+    if (finished)
+        job->deleteLater();
+    else
+        job->setAutoDelete(true);
+    m_known = ok ? std::optional<QString>(password) : std::nullopt;
+    return ok;
+}

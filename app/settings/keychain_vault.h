@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/settings/password_vault.h"
+
+// The password in the system keyring (Secret Service, KWallet, ...) through QtKeychain. Each request waits at
+// most a few seconds, so a keyring that never answers cannot freeze the program.
+class KeychainVault final : public PasswordVault
+{
+public:
+    std::optional<QString> readPassword() override;
+    bool writePassword(const QString& password) override;
+
+private:
+    std::optional<QString> m_known; // what the keyring holds, as far as we know, to spare needless writes
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+// Every user setting of the program, one member per stored value, named like the value it is stored under.
+// The initialisers are the defaults of a first start.
+// Colours are packed numbers: red in the lowest byte, then green, then blue.
+struct Settings
+{
+    QString Index = QStringLiteral("ANameIndex");
+    bool Sound = true;
+    bool Show = true;
+    QString SoundFile;
+    int EvNum = 0;
+    bool Ding15 = false;
+    bool Ding30 = false;
+    bool Ding1h = false;
+    bool Repeat = false;
+    // Stored as "15File", "30File" and "1hFile" (names a member cannot have).
+    QString File15;
+    QString File30;
+    QString File1h;
+    bool Sound15 = false;
+    bool Sound30 = false;
+    bool Sound1h = false;
+    QString User;
+    QString Pas; // plain in memory; never stored or shown as it is
+    QString Server;
+    int Port = 110;
+    int Timeout = 3;
+    QString SyncServer;
+    int SyncPort = 37;
+    int SyncTimeout = 3;
+    QString SMTPServer;
+    int SMTPPort = 25;
+    QString ReturnAddress;
+    int ClockLeft = 0;
+    int ClockTop = 0;
+    bool ClockVisible = false;
+    bool ClockOnTop = false;
+    bool SecVisible = true;
+    int ClockColor = 65280;
+    int ClockFSize = 14;
+    QString ClockFName = QStringLiteral("Arial");
+    int ClockFColor = 0;
+    bool ClockFB = false;
+    bool ClockFI = false;
+    bool ClockFU = false;
+    bool ClockFS = false;
+    int StickerLeft = 0;
+    int StickerTop = 0;
+    int StickerColor = 65280;
+    int StickerFSize = 14;
+    QString StickerFName = QStringLiteral("Arial");
+    int StickerFColor = 0;
+    bool StickerFB = false;
+    bool StickerFI = false;
+    bool StickerFU = false;
+    bool StickerFS = false;
+    QString StickerText;
+    bool ShowSticker = false;
+    bool Disable = false;
+    bool CalVis = false;
+    int CalWL = 0;
+    int CalWT = 0;
+    bool BreakRC = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/settings/settings.h"
+
+class SettingsStore;
+class PasswordVault;
+
+// Loading and the four savers. Each opens the store for its one operation and closes it again.
+// None of them reports a failure, except that LoadSettings and SaveSettings return false when the store cannot
+// be opened or created for writing, which is the one failure the user is told about.
+namespace SettingsIo {
+
+// Reads every value in table order into `settings`. A missing text reads as empty; a missing or wrongly typed
+// number ends the reading there, the rest keeping their current (default) values. A missing store is
+// created and filled with the current values.
+bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
+
+bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault);
+void SaveClockSettings(const Settings& settings, SettingsStore& store);
+void SaveStickerSettings(const Settings& settings, SettingsStore& store);
+void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
+
+// The stored form of a password: its scrambled bytes as hexadecimal text, so that every byte survives.
+QString storedPassword(const QString& plain);
+QString plainPassword(const QString& stored);
+
+} // namespace SettingsIo

@@ -1,0 +1,287 @@
+#include "engine/event_table.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct OrderSpec
+{
+    EvField key;
+    bool descending;
+};
+
+std::optional<OrderSpec> orderSpec(const QString& name)
+{
+    if (name == u"ANameIndex")
+        return OrderSpec{EvField::EvName, false};
+    if (name == u"DNameIndex")
+        return OrderSpec{EvField::EvName, true};
+    if (name == u"ADateIndex")
+        return OrderSpec{EvField::EvDate, false};
+    if (name == u"DDateIndex")
+        return OrderSpec{EvField::EvDate, true};
+    if (name == u"ATimeIndex")
+        return OrderSpec{EvField::EvTime, false};
+    if (name == u"DTimeIndex")
+        return OrderSpec{EvField::EvTime, true};
+    return std::nullopt;
+}
+
+const EventRecord& emptyRecord()
+{
+    static const EventRecord record;
+    return record;
+}
+} // namespace
+
+EvTable::EvTable(QObject* parent) : QObject(parent) {}
+
+const QStringList& EvTable::orderNames()
+{
+    static const QStringList names = {u"ANameIndex"_s, u"DNameIndex"_s, u"ADateIndex"_s,
+                                      u"DDateIndex"_s, u"ATimeIndex"_s, u"DTimeIndex"_s};
+    return names;
+}
+
+void EvTable::openEmpty()
+{
+    replaceAll({});
+}
+
+void EvTable::replaceAll(QList<EventRecord> records)
+{
+    m_state = State::Browse;
+    m_buffer = EventRecord();
+    m_records = std::move(records);
+    for (EventRecord& record : m_records)
+        record.setId(m_nextId++);
+    m_cursor = 0;
+    m_eof = m_records.isEmpty();
+    resort();
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::resort()
+{
+    const auto n = static_cast<std::size_t>(m_records.size());
+    m_order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_order[i] = static_cast<int>(i);
+    if (const auto spec = orderSpec(m_orderName)) {
+        if (spec->key == EvField::EvName) {
+            // Names compare by the user's language and still tell upper from lower case.
+            QCollator collator;
+            collator.setCaseSensitivity(Qt::CaseSensitive);
+            std::vector<QCollatorSortKey> keys;
+            keys.reserve(n);
+            for (const EventRecord& record : std::as_const(m_records))
+                keys.push_back(collator.sortKey(record.text(EvField::EvName)));
+            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+                const int c = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+                return spec->descending ? c > 0 : c < 0;
+            });
+        } else {
+            std::vector<qint32> keys;
+            keys.reserve(n);
+            for (const EventRecord& record : std::as_const(m_records))
+                keys.push_back(record.number(spec->key));
+            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+                const qint32 ka = keys[static_cast<std::size_t>(a)];
+                const qint32 kb = keys[static_cast<std::size_t>(b)];
+                return spec->descending ? ka > kb : ka < kb;
+            });
+        }
+    }
+    m_positionOf.resize(n);
+    for (std::size_t pos = 0; pos < n; ++pos)
+        m_positionOf[static_cast<std::size_t>(m_order[pos])] = static_cast<int>(pos);
+}
+
+int EvTable::position() const
+{
+    if (m_state == State::Insert)
+        return recordCount();
+    return m_records.isEmpty() ? -1 : m_cursor;
+}
+
+void EvTable::moveCursorTo(int position)
+{
+    postPending();
+    const int count = recordCount();
+    m_eof = position >= count;
+    m_cursor = count == 0 ? 0 : std::clamp(position, 0, count - 1);
+    emit afterScroll();
+}
+
+void EvTable::first()
+{
+    moveCursorTo(0);
+}
+
+void EvTable::next()
+{
+    moveBy(1);
+}
+
+void EvTable::moveBy(int count)
+{
+    // Posting first may move the current record; the step counts from where it then stands.
+    postPending();
+    moveCursorTo(m_cursor + count);
+}
+
+void EvTable::moveTo(int position)
+{
+    moveCursorTo(position);
+}
+
+int EvTable::positionOf(quint64 id) const
+{
+    for (qsizetype i = 0; i < m_records.size(); ++i) {
+        if (m_records[i].id() == id)
+            return m_positionOf[static_cast<std::size_t>(i)];
+    }
+    return -1;
+}
+
+bool EvTable::locate(quint64 id)
+{
+    postPending();
+    const int pos = positionOf(id);
+    if (pos < 0)
+        return false;
+    moveCursorTo(pos);
+    return true;
+}
+
+const EventRecord& EvTable::current() const
+{
+    if (m_state != State::Browse)
+        return m_buffer;
+    return m_records.isEmpty() ? emptyRecord() : at(m_cursor);
+}
+
+const EventRecord& EvTable::at(int position) const
+{
+    return m_records[m_order[static_cast<std::size_t>(position)]];
+}
+
+void EvTable::edit()
+{
+    if (m_state != State::Browse || m_records.isEmpty())
+        return;
+    m_buffer = at(m_cursor);
+    m_state = State::Edit;
+}
+
+void EvTable::append()
+{
+    postPending();
+    m_buffer = EventRecord();
+    m_buffer.setId(m_nextId++);
+    m_state = State::Insert;
+    m_eof = true;
+    emit afterScroll();
+}
+
+EventRecord& EvTable::buffer()
+{
+    if (m_state == State::Browse)
+        edit();
+    // In an empty table there is nothing to edit; writes then land in a scratch record that is never posted.
+    return m_buffer;
+}
+
+void EvTable::postPending()
+{
+    if (m_state == State::Browse)
+        return;
+    const quint64 id = m_buffer.id();
+    if (m_state == State::Insert) {
+        m_records.append(m_buffer);
+    } else {
+        m_records[m_order[static_cast<std::size_t>(m_cursor)]] = m_buffer;
+    }
+    m_state = State::Browse;
+    m_buffer = EventRecord();
+    resort();
+    // The cursor follows the posted record to its place in the order.
+    m_cursor = positionOf(id);
+    m_eof = false;
+    emit contentsChanged();
+}
+
+void EvTable::post()
+{
+    if (m_state == State::Browse)
+        return;
+    postPending();
+    emit afterScroll();
+}
+
+void EvTable::cancel()
+{
+    if (m_state == State::Browse)
+        return;
+    const bool wasInsert = m_state == State::Insert;
+    m_state = State::Browse;
+    m_buffer = EventRecord();
+    if (wasInsert)
+        m_eof = m_records.isEmpty();
+    emit afterScroll();
+}
+
+void EvTable::deleteRecord()
+{
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    m_state = State::Browse;
+    m_buffer = EventRecord();
+    if (m_records.isEmpty())
+        return;
+    const int index = m_order[static_cast<std::size_t>(m_cursor)];
+    m_records.removeAt(index);
+    // Drop the record from the order without sorting again; indices above it shift down by one.
+    m_order.erase(m_order.begin() + m_cursor);
+    for (int& i : m_order) {
+        if (i > index)
+            --i;
+    }
+    m_positionOf.resize(m_order.size());
+    for (std::size_t pos = 0; pos < m_order.size(); ++pos)
+        m_positionOf[static_cast<std::size_t>(m_order[pos])] = static_cast<int>(pos);
+    const int count = recordCount();
+    m_cursor = count == 0 ? 0 : std::min(m_cursor, count - 1);
+    m_eof = count == 0;
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::setOrder(const QString& name)
+{
+    postPending();
+    const quint64 id = m_records.isEmpty() ? 0 : at(m_cursor).id();
+    m_orderName = name;
+    resort();
+    if (!m_records.isEmpty())
+        m_cursor = positionOf(id);
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::setDigitsOnly(EvField field, bool on)
+{
+    const quint32 bit = 1U << static_cast<int>(field);
+    m_digitsOnly = on ? (m_digitsOnly | bit) : (m_digitsOnly & ~bit);
+}
+
+bool EvTable::isDigitsOnly(EvField field) const
+{
+    return (m_digitsOnly >> static_cast<int>(field)) & 1U;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/event_record.h"
+
+#include <QList>
+#include <QObject>
+
+#include <vector>
+
+// The table of all events, held in memory for the whole run. It has a cursor on one current record, an end
+// flag, and three states: browsing, editing the current record, or inserting a new one. Positions count from
+// 0 in the current sort order, which is chosen by name ("ANameIndex", "DDateIndex", ...).
+class EvTable : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Browse, Edit, Insert };
+
+    explicit EvTable(QObject* parent = nullptr);
+
+    // Empties the table: no records, browsing, storage order kept.
+    void openEmpty();
+    // Replaces every record (in stored order), e.g. after reading a file. Records get new identities.
+    void replaceAll(QList<EventRecord> records);
+
+    int recordCount() const { return static_cast<int>(m_records.size()); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    State state() const { return m_state; }
+    bool eof() const { return m_eof; }
+    // The cursor's position in the current order; -1 in an empty table, recordCount() while inserting.
+    int position() const;
+
+    // Cursor moves. Each first posts a pending edit or insert. Moving past the last record leaves the cursor on
+    // it and sets the end flag.
+    void first();
+    void next();
+    void moveBy(int count);
+    void moveTo(int position);
+    // Puts the cursor on the record with this identity; false (cursor unchanged) when there is none.
+    bool locate(quint64 id);
+    // The position of the record with this identity in the current order, or -1.
+    int positionOf(quint64 id) const;
+
+    // The current record as the program sees it: the pending one while editing or inserting.
+    // An empty table gives an empty record.
+    const EventRecord& current() const;
+    // The record at a position of the current order.
+    const EventRecord& at(int position) const;
+    // All records in stored order (the order they are saved in).
+    const QList<EventRecord>& storedRecords() const { return m_records; }
+
+    // Starts editing the current record (nothing happens in an empty table).
+    void edit();
+    // Starts a new record after the last one.
+    void append();
+    // The record being edited or inserted; starts an edit when browsing.
+    EventRecord& buffer();
+    // Makes a pending edit or insert part of the table; it takes its place in the current order at once.
+    void post();
+    // Drops a pending edit or insert.
+    void cancel();
+    // Removes the current record; the cursor moves to the record that followed it, or the new last one.
+    void deleteRecord();
+
+    // Switches the sort order by name. An empty or unknown name keeps the records in stored order.
+    void setOrder(const QString& name);
+    QString orderName() const { return m_orderName; }
+    static const QStringList& orderNames();
+
+    // Fields that accept only the digits 0-9 when typed in.
+    void setDigitsOnly(EvField field, bool on);
+    bool isDigitsOnly(EvField field) const;
+
+signals:
+    // The cursor moved, or the record under it was replaced, posted or removed.
+    void afterScroll();
+    // Records were added, removed, changed or reordered.
+    void contentsChanged();
+
+private:
+    void resort();
+    void postPending();
+    void moveCursorTo(int position);
+
+    QList<EventRecord> m_records;   // stored order
+    std::vector<int> m_order;       // position -> index into m_records
+    std::vector<int> m_positionOf;  // index into m_records -> position
+    QString m_orderName;
+    int m_cursor = 0;               // position in the current order
+    bool m_eof = false;
+    State m_state = State::Browse;
+    EventRecord m_buffer;
+    quint64 m_nextId = 1;
+    quint32 m_digitsOnly = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns the operating system's polite requests to end (SIGTERM, SIGINT, SIGHUP) into a Qt signal delivered on
+// the user-interface thread, so the program can end as orderly as through its own Exit command.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject* parent = nullptr);
+    ~TerminationSignals() override;
+
+signals:
+    void terminateRequested();
+
+private:
+    QSocketNotifier* m_notifier = nullptr;
+};

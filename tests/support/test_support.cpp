@@ -1,0 +1,73 @@
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace TestSupport {
+QJsonObject readJson(const QString& path)
+{
+    return QJsonDocument::fromJson(readBytes(path)).object();
+}
+
+void writeJson(const QString& path, const QJsonObject& object)
+{
+    writeBytes(path, QJsonDocument(object).toJson());
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+EventRecord fullRecord(int seed)
+{
+    EventRecord r;
+    r.setText(EvField::EvName, u"Event %1 ÄÖÜ €"_s.arg(seed));
+    r.setDate(EvField::EvDate, QDate(2026, 1, 1).addDays(seed));
+    r.setTime(EvField::EvTime, (seed * 61'001LL) % EventFields::kMsPerDay);
+    r.setNumber(EvField::EvType, seed % 8);
+    r.setNumber(EvField::EvShutType, seed % 4);
+    r.setText(EvField::EvPath, u"/usr/bin/prog%1"_s.arg(seed));
+    r.setText(EvField::EvParam, u"--x \"a b\""_s);
+    r.setText(EvField::EvURL, u"https://example.org/%1"_s.arg(seed));
+    r.setText(EvField::EvMMAddress, u"Ann <ann@example.org>"_s);
+    r.setText(EvField::EvMMSubj, u"Subject %1"_s.arg(seed));
+    r.setText(EvField::EvCS, u"/tmp/sound.wav"_s);
+    r.setTime(EvField::EvIntBTime, 8 * 3'600'000);
+    r.setTime(EvField::EvIntETime, 17 * 3'600'000 + 1);
+    r.setFlag(EvField::EvInterval, seed % 2 == 0);
+    r.setFlag(EvField::EvInactive, seed % 3 == 0);
+    r.setFlag(EvField::EvRec, true);
+    r.setNumber(EvField::EvRecDays, seed % 999);
+    r.setNumber(EvField::EvRecHours, 2);
+    r.setNumber(EvField::EvRecMinutes, 30);
+    r.setNumber(EvField::EvRecMonths, 1);
+    r.setFlag(EvField::EvDelete, false);
+    r.setText(EvField::EvMMBody, u"Line one\n.\nLine three %1"_s.arg(seed));
+    r.setFlag(EvField::EVRecUseFinDate, true);
+    r.setDate(EvField::EvRecFinDate, QDate(2027, 12, 31));
+    return r;
+}
+
+EventRecord simpleRecord(const QString& name, QDate date, int msecs)
+{
+    EventRecord r;
+    r.setText(EvField::EvName, name);
+    r.setDate(EvField::EvDate, date);
+    r.setTime(EvField::EvTime, msecs);
+    return r;
+}
+} // namespace TestSupport

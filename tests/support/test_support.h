@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/event_record.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// Small helpers shared by the tests.
+namespace TestSupport {
+QJsonObject readJson(const QString& path);
+void writeJson(const QString& path, const QJsonObject& object);
+void writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+
+// A record with every field set to a distinctive value (`seed` varies them).
+EventRecord fullRecord(int seed);
+// A record with only a name, date and time (the other fields empty).
+EventRecord simpleRecord(const QString& name, QDate date, int msecs);
+} // namespace TestSupport
