@@ -1,0 +1,106 @@
+// Starts the real program (headless) to check what only a whole process shows: one copy at a time, the
+// exit code, and an orderly end on a termination signal.
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+using namespace TestSupport;
+
+class TestProgramLifetime : public QObject
+{
+    Q_OBJECT
+
+    QString m_binary = qEnvironmentVariable("NUDGEL_BINARY");
+    QString m_settingsPath;
+
+    // Starts a copy and waits until it has written its settings (the first start creates them).
+    bool startFirst(QProcess& process, const QStringList& args = {})
+    {
+        process.start(m_binary, args);
+        if (!process.waitForStarted(5000))
+            return false;
+        return QTest::qWaitFor([&] { return QFile::exists(m_settingsPath); }, 10000);
+    }
+
+    static void stop(QProcess& process, int signal)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        process.waitForFinished(10000);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(QFileInfo(m_binary).isExecutable(), qPrintable(m_binary)); }
+
+    void init()
+    {
+        m_settingsPath =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/nudgel/settings.json"_s;
+        QFile::remove(m_settingsPath);
+    }
+
+    void secondCopyEndsAtOnceAndChangesNothing()
+    {
+        QProcess first;
+        QVERIFY(startFirst(first));
+        const QByteArray before = readBytes(m_settingsPath);
+        const QDateTime modified = QFileInfo(m_settingsPath).lastModified();
+
+        QProcess second;
+        second.start(m_binary, {});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(readBytes(m_settingsPath), before);
+        QCOMPARE(QFileInfo(m_settingsPath).lastModified(), modified);
+        QCOMPARE(first.state(), QProcess::Running);
+        stop(first, SIGTERM);
+    }
+
+    void lockOfACrashedCopyDoesNotBlock()
+    {
+        QProcess crashed;
+        QVERIFY(startFirst(crashed));
+        stop(crashed, SIGKILL);
+        QProcess next;
+        QVERIFY(startFirst(next));
+        QTest::qWait(300);
+        QCOMPARE(next.state(), QProcess::Running);
+        stop(next, SIGTERM);
+        QCOMPARE(next.exitCode(), 0);
+    }
+
+    void terminationEndsLikeExit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("SIGTERM") << SIGTERM << QStringList();
+        QTest::newRow("SIGINT, command line ignored") << SIGINT << QStringList{u"--bogus"_s, u"x"_s};
+        QTest::newRow("SIGHUP") << SIGHUP << QStringList();
+    }
+    void terminationEndsLikeExit()
+    {
+        QFETCH(int, signal);
+        QFETCH(QStringList, args);
+        QProcess process;
+        QVERIFY(startFirst(process, args));
+        // The end writes the clock settings: a value changed behind the program's back is written over.
+        QJsonObject json = readJson(m_settingsPath);
+        json.insert(u"ClockLeft"_s, 777);
+        writeJson(m_settingsPath, json);
+        stop(process, signal);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(readJson(m_settingsPath).value(u"ClockLeft"), QJsonValue(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramLifetime)
+#include "test_program_lifetime.moc"
