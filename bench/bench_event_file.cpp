@@ -1,0 +1,97 @@
+// Load and save of the event file, and a full visit of the table in each sort order, for growing tables.
+#include "engine/event_file.h"
+#include "engine/event_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QList<EventRecord> makeRecords(int count)
+{
+    QList<EventRecord> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        EventRecord r;
+        // Names and dates in a scrambled order so that sorting has work to do.
+        const int k = (i * 7919) % count;
+        r.setText(EvField::EvName, u"Event %1 to remember"_s.arg(k));
+        r.setDate(EvField::EvDate, QDate(2026, 1, 1).addDays(k % 3650));
+        r.setTime(EvField::EvTime, (k * 61'001LL) % EventFields::kMsPerDay);
+        r.setNumber(EvField::EvType, k % 8);
+        r.setFlag(EvField::EvRec, k % 2);
+        r.setNumber(EvField::EvRecDays, k % 30);
+        r.setText(EvField::EvCS, u"/usr/share/sounds/bell.wav"_s);
+        if (k % 8 == 6)
+            r.setText(EvField::EvMMBody, u"Hello,\nthe meeting moves to Friday.\n"_s);
+        records.append(r);
+    }
+    return records;
+}
+
+QString benchPath()
+{
+    static QTemporaryDir dir;
+    return dir.path() + u"/nudgel.dat"_s;
+}
+
+void BM_SaveEventFile(benchmark::State& state)
+{
+    const QList<EventRecord> records = makeRecords(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EventFile::write(benchPath(), records));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LoadEventFile(benchmark::State& state)
+{
+    EventFile::write(benchPath(), makeRecords(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        EventFile::LoadResult result = EventFile::read(benchPath());
+        if (result.records.size() != state.range(0))
+            state.SkipWithError("file not read back whole");
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_VisitInEachOrder(benchmark::State& state)
+{
+    EvTable table;
+    table.replaceAll(makeRecords(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        for (const QString& order : EvTable::orderNames()) {
+            table.setOrder(order);
+            qint64 sum = 0;
+            for (table.first(); !table.eof(); table.next())
+                sum += table.current().number(EvField::EvTime);
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : {1'000, 10'000, 100'000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+} // namespace
+
+BENCHMARK(BM_SaveEventFile)->Apply(sizes);
+BENCHMARK(BM_LoadEventFile)->Apply(sizes);
+BENCHMARK(BM_VisitInEachOrder)->Apply(sizes);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
