@@ -96,9 +96,19 @@ void EvTable::resort()
             });
         }
     }
+    reindex();
+}
+
+void EvTable::reindex()
+{
+    const std::size_t n = m_order.size();
     m_positionOf.resize(n);
     for (std::size_t pos = 0; pos < n; ++pos)
         m_positionOf[static_cast<std::size_t>(m_order[pos])] = static_cast<int>(pos);
+    m_indexOf.clear();
+    m_indexOf.reserve(static_cast<qsizetype>(n));
+    for (qsizetype i = 0; i < m_records.size(); ++i)
+        m_indexOf.insert(m_records[i].id(), static_cast<int>(i));
 }
 
 int EvTable::position() const
@@ -141,11 +151,8 @@ void EvTable::moveTo(int position)
 
 int EvTable::positionOf(quint64 id) const
 {
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
-        if (m_records[i].id() == id)
-            return m_positionOf[static_cast<std::size_t>(i)];
-    }
-    return -1;
+    const auto it = m_indexOf.constFind(id);
+    return it == m_indexOf.cend() ? -1 : m_positionOf[static_cast<std::size_t>(*it)];
 }
 
 bool EvTable::locate(quint64 id)
@@ -253,9 +260,7 @@ void EvTable::deleteRecord()
         if (i > index)
             --i;
     }
-    m_positionOf.resize(m_order.size());
-    for (std::size_t pos = 0; pos < m_order.size(); ++pos)
-        m_positionOf[static_cast<std::size_t>(m_order[pos])] = static_cast<int>(pos);
+    reindex();
     const int count = recordCount();
     m_cursor = count == 0 ? 0 : std::min(m_cursor, count - 1);
     m_eof = count == 0;

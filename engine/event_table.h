@@ -2,6 +2,7 @@
 
 #include "engine/event_record.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -79,12 +80,14 @@ signals:
 
 private:
     void resort();
+    void reindex();
     void postPending();
     void moveCursorTo(int position);
 
     QList<EventRecord> m_records;   // stored order
     std::vector<int> m_order;       // position -> index into m_records
     std::vector<int> m_positionOf;  // index into m_records -> position
+    QHash<quint64, int> m_indexOf;  // identity -> index into m_records
     QString m_orderName;
     int m_cursor = 0;               // position in the current order
     bool m_eof = false;

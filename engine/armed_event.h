@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The scheduler's copy of an event the alarm is set for: what the firing needs, taken when the alarm was set.
+struct ArmedEvent
+{
+    QDate DueDate;
+    int DueTime = 0; // milliseconds since midnight
+    QString Line;    // name, " - " and the due time in the user's long time format
+    QString CustomSound;
+    int Type = 0;
+    int ShutType = 0;
+    int Position = 0; // in the table's order when armed
+    QString Target;   // the path (Launch/Open) or the address (Open URL)
+    QString Params;
+    QString MailTo;
+    QString MailSubject;
+    QString MailBody;
+    // The record itself, found again by its identity even when the table was sorted or edited meanwhile.
+    quint64 RecordId = 0;
+};

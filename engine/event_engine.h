@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/armed_event.h"
+
+#include <QList>
+#include <QObject>
+
+#include <array>
+
+class Clock;
+class EngineHost;
+class EvTable;
+class EventAction;
+class EventStore;
+class Opener;
+class Power;
+class TimeOfDayAlarm;
+struct Settings;
+
+// The scheduler and the firing of events. It arms one alarm for the next due event, performs the event when the
+// alarm goes off, moves it on (advance, delete or leave it), saves, and arms the next one. It also runs the
+// start-up pass over the startup messages.
+class EventEngine : public QObject
+{
+    Q_OBJECT
+public:
+    struct Services
+    {
+        Clock* clock = nullptr;
+        Settings* settings = nullptr; // Disable, Sound, Show, SoundFile and the event count EvNum
+        EvTable* table = nullptr;
+        EventStore* store = nullptr;
+        EngineHost* host = nullptr;
+        Opener* opener = nullptr;
+        Power* power = nullptr;
+        TimeOfDayAlarm* alarm = nullptr; // the alarm clock the engine arms; its alarm() is connected here
+    };
+
+    explicit EventEngine(const Services& services, QObject* parent = nullptr);
+
+    // The network actions of the types that talk to a server (Check mailbox, Time synchronization, Mail message).
+    void setAction(int eventType, EventAction* action);
+
+    void ArmNextEvent();
+    void DeleteCurrentEvent();
+    void FinishFiredEvent();
+    void AdvanceRecurrence();
+    void AlarmClockAlarm();
+    void ProcessStartupMessages();
+
+    // The event the alarm is set for; the firing performs it and every other event due at the very same moment.
+    const ArmedEvent& armedEvent() const { return m_armed; }
+    const QList<ArmedEvent>& dueEvents() const { return m_due; }
+
+    // An action of that kind is still waiting for its server; another of the same kind is not started.
+    bool MailCheckBusy() const { return m_busy[kMailCheck]; }
+    bool SyncBusy() const { return m_busy[kSync]; }
+    bool MailSendBusy() const { return m_busy[kMailSend]; }
+
+signals:
+    // The record under the cursor was deleted by the engine (an open editor shows the next one, or none).
+    void eventDeleted();
+
+private:
+    enum ActionSlot { kMailCheck, kSync, kMailSend, kSlotCount };
+    static int slotOf(int eventType);
+
+    // Performs one event; true when it leaves changes to be saved (a shutdown saves before it asks).
+    bool perform(const ArmedEvent& event);
+    void finishRecord(quint64 id);
+    void saveAfterFiring();
+    void actionFinished(int slot);
+
+    Services m_s;
+    ArmedEvent m_armed;
+    QList<ArmedEvent> m_due;
+    std::array<EventAction*, kSlotCount> m_actions{};
+    std::array<bool, kSlotCount> m_busy{};
+    std::array<quint64, kSlotCount> m_waitingRecord{};
+};

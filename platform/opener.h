@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Opens what an event names: a program (started with its parameters as separate arguments, never through a
+// shell), a document with the program the desktop associates with it, or an address in the default browser.
+// Nothing is reported: a target that cannot be opened simply does not open.
+class Opener
+{
+public:
+    virtual ~Opener() = default;
+    virtual void open(const QString& target, const QString& params) = 0;
+    virtual bool hasBrowser() const = 0;
+    virtual void openUrl(const QString& address) = 0;
+};
+
+// The freedesktop way: programs are started directly, everything else goes to xdg-open.
+class XdgOpener final : public Opener
+{
+public:
+    void open(const QString& target, const QString& params) override;
+    bool hasBrowser() const override;
+    void openUrl(const QString& address) override;
+};

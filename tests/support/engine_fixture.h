@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/settings/settings.h"
+#include "engine/engine_host.h"
+#include "engine/event_action.h"
+#include "engine/armed_event.h"
+#include "engine/event_engine.h"
+#include "engine/event_store.h"
+#include "engine/event_table.h"
+#include "engine/time_of_day_alarm.h"
+#include "platform/clock.h"
+#include "platform/opener.h"
+#include "platform/power.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// Fakes that record what the engine asked of the world, in one list, in order.
+struct CallLog
+{
+    QStringList calls;
+};
+
+class FakeHost final : public EngineHost
+{
+public:
+    explicit FakeHost(CallLog& log) : m_log(log) {}
+    void SaveSettings() override { m_log.calls << QStringLiteral("SaveSettings"); }
+    void SaveClockSettings() override { m_log.calls << QStringLiteral("SaveClockSettings"); }
+    void PostNotification(const QString& line) override { m_log.calls << QStringLiteral("Post:") + line; }
+    void PlayEventSound(const QString& sound) override { m_log.calls << QStringLiteral("Sound:") + sound; }
+
+private:
+    CallLog& m_log;
+};
+
+class FakeOpener final : public Opener
+{
+public:
+    explicit FakeOpener(CallLog& log) : m_log(log) {}
+    void open(const QString& target, const QString& params) override
+    {
+        m_log.calls << QStringLiteral("Open:") + target + u'|' + params;
+    }
+    bool hasBrowser() const override { return browser; }
+    void openUrl(const QString& address) override { m_log.calls << QStringLiteral("Url:") + address; }
+    bool browser = true;
+
+private:
+    CallLog& m_log;
+};
+
+class FakePower final : public Power
+{
+public:
+    explicit FakePower(CallLog& log) : m_log(log) {}
+    void request(PowerRequest what) override { m_log.calls << QStringLiteral("Power:%1").arg(int(what)); }
+
+private:
+    CallLog& m_log;
+};
+
+// A network action that ends only when the test says so.
+class FakeAction final : public EventAction
+{
+public:
+    FakeAction(CallLog& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void start(const ArmedEvent& event) override
+    {
+        m_log.calls << m_name + u':' + event.Line;
+        ++started;
+    }
+    void end() { emit finished(); }
+    int started = 0;
+
+private:
+    CallLog& m_log;
+    QString m_name;
+};
+
+// The engine with a manual clock, fakes for the world, and event files in the test's temporary home.
+struct EngineFixture
+{
+    explicit EngineFixture(QDate today = QDate(2026, 5, 9), int msecs = 15 * 3'600'000);
+
+    // Replaces the table with these records and sets the event count.
+    void load(const QList<EventRecord>& records);
+    // Moves the clock and lets the alarm check, as its timer would.
+    void advanceTo(QDate date, int msecs);
+    void advanceTo(int msecs) { advanceTo(clock.today(), msecs); }
+    // The names in the table's current order.
+    QStringList names() const;
+    // The records as saved in nudgel.dat.
+    QList<EventRecord> savedRecords() const;
+    const EventRecord* find(const QString& name) const;
+
+    CallLog log;
+    ManualClock clock;
+    Settings settings;
+    EvTable table;
+    std::unique_ptr<EventStore> store;
+    FakeHost host{log};
+    FakeOpener opener{log};
+    FakePower power{log};
+    TimeOfDayAlarm alarm{clock};
+    std::unique_ptr<EventEngine> engine;
+};
+
+// Hours and minutes as milliseconds since midnight.
+constexpr int hm(int h, int m, int s = 0)
+{
+    return ((h * 60 + m) * 60 + s) * 1000;
+}
