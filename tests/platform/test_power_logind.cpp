@@ -1,0 +1,109 @@
+// LogindPower against a mock of logind on a private system bus (started by tests/peers/with-system-bus.sh).
+#include "platform/power.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The method names and arguments the mock recorded on one object, in order.
+QStringList recordedCalls(const QString& path, const QString& method)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, path,
+                                                       u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s);
+    call.setArguments({method});
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 3000);
+    QStringList out;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return out;
+    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        quint64 stamp = 0;
+        QVariantList args;
+        arg.beginStructure();
+        arg >> stamp >> args;
+        arg.endStructure();
+        QStringList texts;
+        for (const QVariant& a : args) {
+            const QVariant v = a.metaType() == QMetaType::fromType<QDBusVariant>() ? a.value<QDBusVariant>().variant() : a;
+            texts << v.toString();
+        }
+        out << method + u'(' + texts.join(u',') + u')';
+    }
+    arg.endArray();
+    return out;
+}
+
+void clearCalls()
+{
+    QDBusConnection::systemBus().call(QDBusMessage::createMethodCall(
+        u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s, u"org.freedesktop.DBus.Mock"_s, u"ClearCalls"_s));
+}
+} // namespace
+
+class TestPowerLogind : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Never talk to a real logind: the bus must be the private one the test script started.
+        const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        QVERIFY2(!bus.isEmpty() && bus == qgetenv("NUDGEL_TEST_SYSTEM_BUS") && bus.contains("/tmp/nudgel-bus."),
+                 "refusing to run without the private test bus");
+        QVERIFY(QDBusConnection::systemBus().isConnected());
+    }
+
+    void eachRequestReachesLogind_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("expected");
+        const QString manager = u"/org/freedesktop/login1"_s;
+        QTest::newRow("shutdown halts") << int(PowerRequest::Shutdown) << manager << u"Halt"_s << u"Halt(true)"_s;
+        QTest::newRow("power off") << int(PowerRequest::PowerOff) << manager << u"PowerOff"_s << u"PowerOff(true)"_s;
+        QTest::newRow("reboot") << int(PowerRequest::Reboot) << manager << u"Reboot"_s << u"Reboot(true)"_s;
+        QTest::newRow("logoff ends the own session") << int(PowerRequest::Logoff)
+                                                     << u"/org/freedesktop/login1/session/auto"_s << u"Terminate"_s
+                                                     << u"Terminate()"_s;
+    }
+    void eachRequestReachesLogind()
+    {
+        QFETCH(int, request);
+        QFETCH(QString, path);
+        QFETCH(QString, method);
+        QFETCH(QString, expected);
+        clearCalls();
+        LogindPower power;
+        power.request(static_cast<PowerRequest>(request));
+        // The request returns at once; the call arrives a moment later.
+        QVERIFY(QTest::qWaitFor([&] { return !recordedCalls(path, method).isEmpty(); }, 5000));
+        QCOMPARE(recordedCalls(path, method), QStringList{expected});
+        for (const QString& other : {u"Halt"_s, u"PowerOff"_s, u"Reboot"_s}) {
+            if (other != method)
+                QVERIFY(recordedCalls(u"/org/freedesktop/login1"_s, other).isEmpty());
+        }
+    }
+
+    void refusalIsSilent()
+    {
+        QDBusMessage inject = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
+                                                             u"org.freedesktop.DBus.Mock"_s, u"AddMethod"_s);
+        inject.setArguments({u"org.freedesktop.login1.Manager"_s, u"Reboot"_s, u"b"_s, u""_s,
+                             u"raise dbus.exceptions.DBusException('denied', "
+                             "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')"_s});
+        QCOMPARE(QDBusConnection::systemBus().call(inject).type(), QDBusMessage::ReplyMessage);
+        LogindPower power;
+        power.request(PowerRequest::Reboot); // nothing to report, nothing to crash
+        QTest::qWait(100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPowerLogind)
+#include "test_power_logind.moc"
