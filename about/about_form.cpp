@@ -44,14 +44,16 @@ TAboutForm::TAboutForm(const SystemInfo& system, QWidget* parent, UrlOpener open
     const int step = qMax(kLineStep, fontMetrics().height());
     const int shift = step - kLineStep;
 
-    AboutLabel = new QLabel(u"Nudgel!  Version 4.1\n© 2003–2026 Corvanish Software"_s, this);
+    AboutLabel = new QLabel(u"Nudgel!  Version 4.1\n© 2026 Corvanish Software"_s, this);
     AboutLabel->setObjectName(u"AboutLabel"_s);
     AboutLabel->setTextFormat(Qt::PlainText);
     AboutLabel->move(8, 80);
     AboutLabel->adjustSize();
 
-    const QString address = homePage().host() + homePage().path();
-    MailMeLabel = new QLabel(u"<a href=\"%1\">%2</a>"_s.arg(homePage().toString(), address.chopped(1)), this);
+    QString address = homePage().host();
+    if (address.startsWith(u"www."_s))
+        address.remove(0, 4);
+    MailMeLabel = new QLabel(u"<a href=\"%1\">%2</a>"_s.arg(homePage().toString(), address), this);
     MailMeLabel->setObjectName(u"MailMeLabel"_s);
     MailMeLabel->setTextFormat(Qt::RichText);
     MailMeLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -22,8 +22,15 @@ QString osLine(const OsVersion& version)
         break;
     }
     QStringList parts;
-    if (!version.productName.isEmpty())
-        parts << version.productName;
+    // "Debian GNU/Linux 12 (bookworm)": the release's nickname in brackets costs room and tells nothing more.
+    QString product = version.productName.trimmed();
+    if (product.endsWith(u')')) {
+        const qsizetype open = product.lastIndexOf(u" ("_s);
+        if (open > 0)
+            product.truncate(open);
+    }
+    if (!product.isEmpty())
+        parts << product;
     const QString kernel = QStringList{version.kernelName, version.kernelVersion}.join(u' ').trimmed();
     if (!kernel.isEmpty())
         parts << kernel;

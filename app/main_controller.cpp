@@ -93,5 +93,7 @@ void TnudForm::closeEvent(QCloseEvent* event)
 {
     // This window is the program: closing it, by the menu or by the system, ends the program.
     event->accept();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() would first close every other window, and closing the calendar records
+    // its place, which only the user's own close may do.
+    QCoreApplication::exit(0);
 }

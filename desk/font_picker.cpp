@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
@@ -91,6 +92,9 @@ public:
         m_fonts->setWindowFlags(Qt::Widget);
         m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         m_fonts->setCurrentFont(current.font);
+        // The chooser is a dialog of its own: Escape inside it would close only it, leaving an empty frame.
+        connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
+        connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);
 
         m_colors = new QComboBox(this);
         m_colors->setObjectName(u"FontColorCombo"_s);
@@ -136,6 +140,9 @@ std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& cur
         return std::exchange(pending.answer, std::nullopt);
     }
     QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
+    dialog->adjustSize();
+    if (const QScreen* screen = dialog->screen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return std::nullopt;

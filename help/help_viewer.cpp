@@ -84,6 +84,7 @@ void HelpViewer::showPage(const QUrl& page)
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
+            m_window->resize(m_window->size().boundedTo(area.size() * 0.9));
             m_window->move(area.center() - m_window->rect().center());
         }
     }
