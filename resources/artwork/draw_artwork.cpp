@@ -38,7 +38,8 @@ void drawLeaf(QPainter& p, int n)
 {
     // The calendar leaf stands at the top left; its edges sit on whole pixels so it stays sharp when small.
     const int left = int(std::lround(0.04 * n));
-    const int top = int(std::lround(0.03 * n));
+    // Larger pictures leave room above the leaf for the rings that hold it.
+    const int top = int(std::lround((n >= 32 ? 0.07 : 0.03) * n));
     const int right = int(std::lround(0.68 * n));
     const int bottom = int(std::lround(0.74 * n));
     const QRect leaf(left, top, right - left, bottom - top);
@@ -54,7 +55,7 @@ void drawLeaf(QPainter& p, int n)
         // Rings that hold the leaf on its pad.
         p.setPen(QPen(kInk, px(n, 1.4), Qt::SolidLine, Qt::RoundCap));
         for (double x : {left + leaf.width() * 0.3, left + leaf.width() * 0.7})
-            p.drawLine(QPointF(x, top - px(n, 1.5) + 1), QPointF(x, top + bindingHeight * 0.55));
+            p.drawLine(QPointF(x, std::max(px(n, 1.0), top - 0.05 * n)), QPointF(x, top + bindingHeight * 0.55));
     }
 
     // The blue 1, drawn as a shape so it looks the same whatever fonts the machine has; its stem sits on
