@@ -26,10 +26,11 @@ int main(int argc, char* argv[])
     env.vault = &vault;
     env.eventFolder = EventStore::defaultFolder();
 
+    // Ending the session, SIGTERM or Ctrl+C end the program as its own Exit command does. The signals are caught
+    // from here on; one that comes while the windows are still being made is acted on once the program runs.
+    TerminationSignals termination;
     try {
         Program program(env);
-        // Ending the session, SIGTERM or Ctrl+C end the program as its own Exit command does.
-        TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminateRequested, &program.mainController(),
                          &TnudForm::ShutItemClick);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &program.mainController(),

@@ -2,6 +2,7 @@
 
 #include "app/error_box.h"
 #include "app/settings/settings_io.h"
+#include "desk/font_picker.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,15 +26,14 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     RunningOnNT = QSysInfo::kernelType() == u"winnt";
 
     LoadSettings();
+    setUpTray();
     LoadEventFile();
     EvTable->setOrder(m_settings.Index);
+    setUpDesktopClock();
 
     for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
         EvTable->setDigitsOnly(field, true);
     ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-
-    // The clock window keeps its stored place even while hidden, so saving it never loses that place.
-    move(m_settings.ClockLeft, m_settings.ClockTop);
 }
 
 TnudForm::~TnudForm()
@@ -93,5 +93,7 @@ void TnudForm::closeEvent(QCloseEvent* event)
 {
     // This window is the program: closing it, by the menu or by the system, ends the program.
     event->accept();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() would first close every other window, and closing the calendar records
+    // its place, which only the user's own close may do.
+    QCoreApplication::exit(0);
 }

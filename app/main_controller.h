@@ -4,13 +4,24 @@
 #include "engine/event_store.h"
 #include "engine/event_table.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Clock;
 class SettingsStore;
 class PasswordVault;
+class ClockFace;
+class ColorPicker;
+class DesktopClock;
+class FontPicker;
+class HelpViewer;
+class TnudCalForm;
+class TrayIcon;
+class TrayMenu;
+class TStickerForm;
 
 // What the main controller is given from outside: where time comes from, where settings and events live.
 struct AppEnvironment
@@ -52,6 +63,36 @@ public:
     // "E&xit": closes this window, which ends the program.
     void ShutItemClick();
 
+    // The other tray menu items.
+    void PropItemClick();
+    void WizItemClick();
+    void ClockItemClick();
+    void StickItemClick();
+    void CalItemClick();
+    void HelpItemClick();
+    void AboutItemClick();
+    void DisItemClick();
+
+    // The sticker and the calendar window are created after this window; once attached, the tray menu shows
+    // and hides them, the sticker's settings are saved when it is destroyed and the calendar follows the
+    // clock's day.
+    void attachSticker(TStickerForm* sticker);
+    void attachCalendar(TnudCalForm* calendar);
+
+    // What "&Properties..." and "&Wizard..." run (the whole modal dialog, from opening to the end). Until one
+    // is set its item stays disabled; while either runs, both items are disabled.
+    void setPropertiesRunner(std::function<void()> runner);
+    void setWizardRunner(std::function<void()> runner);
+
+    ::TrayMenu* TrayPopupMenu = nullptr;
+    ::TrayIcon* NudTrayIcon = nullptr;
+    ::DesktopClock* DeskClock = nullptr;
+    ClockFace* DingClock = nullptr;
+    // The font and colour dialogs shared by the clock, the sticker and the Properties dialog.
+    FontPicker* FontDialog = nullptr;
+    ColorPicker* ClockColorDialog = nullptr;
+    HelpViewer* Help = nullptr;
+
     bool RunningOnNT = false;
     bool PropertiesOpen = false;
     bool MailCheckBusy = false;
@@ -59,12 +100,28 @@ public:
     bool SyncBusy = false;
     int ScrollBarWidth = 0;
 
+signals:
+    // "Enab&le" switched the event engine on: the next due event is to be armed now.
+    void engineEnabled();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormDestroy();
     void showRegistryError();
+    void setUpTray();
+    void setUpDesktopClock();
+    void updateEditingItems();
+    void runEditingDialog(const std::function<void()>& runner);
+
+    std::unique_ptr<::FontPicker> m_fontPicker;
+    std::unique_ptr<::ColorPicker> m_colorPicker;
+    QPointer<TStickerForm> m_sticker;
+    QPointer<TnudCalForm> m_calendar;
+    std::function<void()> m_propertiesRunner;
+    std::function<void()> m_wizardRunner;
+    bool m_editingOpen = false;
 
     AppEnvironment m_env;
     Settings m_settings;

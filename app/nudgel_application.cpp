@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 NudgelApplication::NudgelApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(u"Nudgel"_s);
-    setApplicationDisplayName(u"Nudgel!"_s);
+    // No display name: the platform would append it to every window's caption ("Calendar — Nudgel!"),
+    // which the small tool windows cannot show.
     setApplicationVersion(u"4.1"_s);
     setDesktopFileName(u"nudgel"_s);
     setQuitOnLastWindowClosed(false);

@@ -1,16 +1,28 @@
 #include "app/program.h"
 
+#include "desk/calendar_form.h"
+#include "desk/sticker_form.h"
+
 Program::Program(const AppEnvironment& env)
 {
     m_nudForm = std::make_unique<TnudForm>(env);
+    TnudForm& nud = *m_nudForm;
+    m_sticker = std::make_unique<TStickerForm>(nud.settings(), *nud.FontDialog, *nud.ClockColorDialog);
+    nud.attachSticker(m_sticker.get());
+    m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
+    nud.attachCalendar(m_calendar.get());
 }
 
 Program::~Program()
 {
+    // The reverse of the order of creation; the sticker saves its settings as it goes.
+    m_calendar.reset();
+    m_sticker.reset();
     m_nudForm.reset();
 }
 
 void Program::saveSessionState()
 {
+    m_nudForm->SaveStickerSettings();
     m_nudForm->SaveClockSettings();
 }

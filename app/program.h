@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class TnudCalForm;
+class TStickerForm;
+
 // The long-lived windows of one run, created in a fixed order and destroyed in the reverse order.
 class Program
 {
@@ -14,6 +17,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     TnudForm& mainController() { return *m_nudForm; }
+    TStickerForm& sticker() { return *m_sticker; }
+    TnudCalForm& calendar() { return *m_calendar; }
 
     // Saves what the end of the program would save, without ending it (the desktop session is closing and
     // may not wait for an orderly exit).
@@ -21,4 +26,6 @@ public:
 
 private:
     std::unique_ptr<TnudForm> m_nudForm;
+    std::unique_ptr<TStickerForm> m_sticker;
+    std::unique_ptr<TnudCalForm> m_calendar;
 };

@@ -1,0 +1,170 @@
+// The main controller's tray menu, desktop clock and the windows it shows and hides.
+#include "app/main_controller.h"
+
+#include "about/about_form.h"
+#include "app/tray_icon.h"
+#include "app/tray_menu.h"
+#include "desk/calendar_form.h"
+#include "desk/clock_face.h"
+#include "desk/desktop_clock.h"
+#include "desk/font_picker.h"
+#include "desk/sticker_form.h"
+#include "help/help_viewer.h"
+#include "platform/system_info.h"
+#include "resources/artwork.h"
+
+#include <QAction>
+#include <QScopeGuard>
+
+void TnudForm::setUpTray()
+{
+    m_fontPicker = std::make_unique<::FontPicker>();
+    m_colorPicker = std::make_unique<::ColorPicker>();
+    FontDialog = m_fontPicker.get();
+    ClockColorDialog = m_colorPicker.get();
+    Help = new HelpViewer(this);
+    setWindowIcon(Artwork::applicationIcon());
+
+    TrayPopupMenu = new ::TrayMenu(this);
+    NudTrayIcon = new ::TrayIcon(TrayPopupMenu, this);
+    TrayPopupMenu->setEngineDisabled(m_settings.Disable);
+    NudTrayIcon->setEngineDisabled(m_settings.Disable);
+    updateEditingItems();
+
+    connect(TrayPopupMenu->PropItem, &QAction::triggered, this, &TnudForm::PropItemClick);
+    connect(TrayPopupMenu->WizItem, &QAction::triggered, this, &TnudForm::WizItemClick);
+    connect(TrayPopupMenu->ClockItem, &QAction::triggered, this, &TnudForm::ClockItemClick);
+    connect(TrayPopupMenu->StickItem, &QAction::triggered, this, &TnudForm::StickItemClick);
+    connect(TrayPopupMenu->CalItem, &QAction::triggered, this, &TnudForm::CalItemClick);
+    connect(TrayPopupMenu->HelpItem, &QAction::triggered, this, &TnudForm::HelpItemClick);
+    connect(TrayPopupMenu->AboutItem, &QAction::triggered, this, &TnudForm::AboutItemClick);
+    connect(TrayPopupMenu->DisItem, &QAction::triggered, this, &TnudForm::DisItemClick);
+    connect(TrayPopupMenu->ShutItem, &QAction::triggered, this, &TnudForm::ShutItemClick);
+    // A double click performs the menu's default item; while it is disabled that does nothing either.
+    connect(NudTrayIcon, &::TrayIcon::doubleClicked, this, &TnudForm::PropItemClick);
+    NudTrayIcon->show();
+}
+
+void TnudForm::setUpDesktopClock()
+{
+    DeskClock = new ::DesktopClock(*this, m_settings, *m_env.clock, *m_fontPicker, *m_colorPicker);
+    DingClock = DeskClock->DingClock;
+    DeskClock->applyFont();
+    connect(DeskClock, &::DesktopClock::hiddenByUser, this, [this] { TrayPopupMenu->setClockShown(false); });
+
+    TrayPopupMenu->setClockShown(m_settings.ClockVisible);
+    TrayPopupMenu->setStickerShown(m_settings.ShowSticker);
+    TrayPopupMenu->setCalendarShown(m_settings.CalVis);
+
+    DeskClock->applyPlace();
+}
+
+void TnudForm::attachSticker(TStickerForm* sticker)
+{
+    m_sticker = sticker;
+    connect(sticker, &TStickerForm::hiddenByUser, this, [this] { TrayPopupMenu->setStickerShown(false); });
+    connect(sticker, &TStickerForm::saveRequested, this, &TnudForm::SaveStickerSettings);
+}
+
+void TnudForm::attachCalendar(TnudCalForm* calendar)
+{
+    m_calendar = calendar;
+    connect(DingClock, &ClockFace::DingClockGetTime, calendar, &TnudCalForm::DingClockGetTime);
+    connect(calendar, &TnudCalForm::closedByUser, this, [this] {
+        SaveCalendarPosition();
+        TrayPopupMenu->setCalendarShown(false);
+    });
+}
+
+void TnudForm::setPropertiesRunner(std::function<void()> runner)
+{
+    m_propertiesRunner = std::move(runner);
+    updateEditingItems();
+}
+
+void TnudForm::setWizardRunner(std::function<void()> runner)
+{
+    m_wizardRunner = std::move(runner);
+    updateEditingItems();
+}
+
+void TnudForm::updateEditingItems()
+{
+    TrayPopupMenu->PropItem->setEnabled(m_propertiesRunner && !m_editingOpen);
+    TrayPopupMenu->WizItem->setEnabled(m_wizardRunner && !m_editingOpen);
+}
+
+void TnudForm::runEditingDialog(const std::function<void()>& runner)
+{
+    // The tray menu stays usable while a dialog is open: neither dialog may open twice, nor both at once.
+    m_editingOpen = true;
+    updateEditingItems();
+    const auto reopen = qScopeGuard([this] {
+        m_editingOpen = false;
+        updateEditingItems();
+    });
+    runner();
+}
+
+void TnudForm::PropItemClick()
+{
+    if (!TrayPopupMenu->PropItem->isEnabled() || !m_propertiesRunner)
+        return;
+    runEditingDialog(m_propertiesRunner);
+}
+
+void TnudForm::WizItemClick()
+{
+    if (!TrayPopupMenu->WizItem->isEnabled() || !m_wizardRunner)
+        return;
+    runEditingDialog(m_wizardRunner);
+}
+
+void TnudForm::ClockItemClick()
+{
+    if (DeskClock->isShown())
+        DeskClock->hideClock();
+    else
+        DeskClock->showClock();
+    TrayPopupMenu->setClockShown(DeskClock->isShown());
+}
+
+void TnudForm::StickItemClick()
+{
+    if (!m_sticker)
+        return;
+    m_sticker->setVisible(!m_sticker->isVisible());
+    TrayPopupMenu->setStickerShown(m_sticker->isVisible());
+}
+
+void TnudForm::CalItemClick()
+{
+    if (!m_calendar)
+        return;
+    m_settings.CalVis = !m_calendar->isVisible();
+    m_calendar->setVisible(m_settings.CalVis);
+    TrayPopupMenu->setCalendarShown(m_settings.CalVis);
+}
+
+void TnudForm::HelpItemClick()
+{
+    Help->showContents();
+}
+
+void TnudForm::AboutItemClick()
+{
+    TrayPopupMenu->AboutItem->setEnabled(false);
+    const auto reopen = qScopeGuard([this] { TrayPopupMenu->AboutItem->setEnabled(true); });
+    TAboutForm box(SystemInfo::local(), this);
+    box.exec();
+}
+
+void TnudForm::DisItemClick()
+{
+    m_settings.Disable = !m_settings.Disable;
+    TrayPopupMenu->setEngineDisabled(m_settings.Disable);
+    NudTrayIcon->setEngineDisabled(m_settings.Disable);
+    // Switching off leaves an alarm already set alone (the engine ignores it); switching on arms anew.
+    if (!m_settings.Disable)
+        emit engineEnabled();
+}

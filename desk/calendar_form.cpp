@@ -1,0 +1,57 @@
+#include "desk/calendar_form.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
+    // A tool window with a title bar but no close box; closing it is left to the system's close command.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings)
+{
+    setObjectName(u"nudCalForm"_s);
+    setWindowTitle(u"Calendar"_s);
+
+    nudCalendar = new QCalendarWidget(this);
+    nudCalendar->setObjectName(u"nudCalendar"_s);
+    nudCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    nudCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    nudCalendar->setGridVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(nudCalendar);
+
+    // The calendar asks for more room than the window has only with very large fonts; it then gets it
+    // rather than being cut off.
+    setFixedSize(kClientSize.expandedTo(nudCalendar->minimumSizeHint()));
+
+    move(m_settings.CalWL, m_settings.CalWT);
+    if (m_settings.CalVis)
+        show();
+    m_day = clock.today();
+    nudCalendar->setSelectedDate(m_day);
+}
+
+void TnudCalForm::DingClockGetTime(const LocalTime& reading)
+{
+    // Any reading on a new day turns the calendar, not only one in the first second after midnight: a
+    // night spent suspended or a busy moment at midnight must not leave yesterday selected.
+    if (reading.date == m_day || !reading.date.isValid())
+        return;
+    m_day = reading.date;
+    nudCalendar->setSelectedDate(m_day);
+}
+
+void TnudCalForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TnudCalForm::FormClose()
+{
+    m_settings.CalWL = x();
+    m_settings.CalWT = y();
+    emit closedByUser();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/settings/settings.h"
+#include "platform/clock.h"
+
+#include <QWidget>
+
+class QCalendarWidget;
+
+// The calendar window: a small tool window with a month calendar that shows today selected and turns to
+// the new day by itself. Closing it hides it and records its place at once.
+class TnudCalForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kClientSize{176, 153};
+
+    TnudCalForm(Settings& settings, Clock& clock, QWidget* parent = nullptr);
+
+    // The desktop clock's time hook: the first reading of a new day selects that day.
+    void DingClockGetTime(const LocalTime& reading);
+
+    QCalendarWidget* nudCalendar;
+
+signals:
+    // Closed by the system's close command: `CalWL`/`CalWT` hold the place it was closed at, to be saved now.
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormClose();
+
+    Settings& m_settings;
+    QDate m_day;
+};

@@ -1,0 +1,190 @@
+#include "desk/font_picker.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct PendingFont
+{
+    bool set = false;
+    std::optional<FontChoice> answer;
+    FontChoice offered;
+};
+PendingFont& pendingFont()
+{
+    static PendingFont pending;
+    return pending;
+}
+
+struct PendingColor
+{
+    bool set = false;
+    std::optional<QColor> answer;
+    QColor offered;
+};
+PendingColor& pendingColor()
+{
+    static PendingColor pending;
+    return pending;
+}
+
+struct NamedColor
+{
+    const char16_t* name;
+    QRgb rgb;
+};
+
+// The sixteen colours a font dialog traditionally offers.
+constexpr std::array<NamedColor, 16> kFontColors{{
+    {u"Black", 0x000000},
+    {u"Maroon", 0x800000},
+    {u"Green", 0x008000},
+    {u"Olive", 0x808000},
+    {u"Navy", 0x000080},
+    {u"Purple", 0x800080},
+    {u"Teal", 0x008080},
+    {u"Gray", 0x808080},
+    {u"Silver", 0xC0C0C0},
+    {u"Red", 0xFF0000},
+    {u"Lime", 0x00FF00},
+    {u"Yellow", 0xFFFF00},
+    {u"Blue", 0x0000FF},
+    {u"Fuchsia", 0xFF00FF},
+    {u"Aqua", 0x00FFFF},
+    {u"White", 0xFFFFFF},
+}};
+
+QIcon swatch(const QColor& color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.setBrush(color);
+    painter.drawRect(1, 1, 13, 13);
+    return QIcon(pixmap);
+}
+
+class FontColorDialog : public QDialog
+{
+public:
+    FontColorDialog(QWidget* parent, const FontChoice& current) : QDialog(parent)
+    {
+        setWindowTitle(u"Font"_s);
+        setObjectName(u"FontDialog"_s);
+
+        m_fonts = new QFontDialog(this);
+        m_fonts->setObjectName(u"FontChooser"_s);
+        m_fonts->setWindowFlags(Qt::Widget);
+        m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        m_fonts->setCurrentFont(current.font);
+        // The chooser is a dialog of its own: Escape inside it would close only it, leaving an empty frame.
+        connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
+        connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);
+
+        m_colors = new QComboBox(this);
+        m_colors->setObjectName(u"FontColorCombo"_s);
+        for (const NamedColor& named : kFontColors)
+            m_colors->addItem(swatch(QColor(named.rgb)), QString::fromUtf16(named.name), QColor(named.rgb));
+        int index = m_colors->findData(current.color.toRgb());
+        if (index < 0) {
+            m_colors->addItem(swatch(current.color), u"Custom"_s, current.color);
+            index = m_colors->count() - 1;
+        }
+        m_colors->setCurrentIndex(index);
+        auto* colorLabel = new QLabel(u"Colo&r:"_s, this);
+        colorLabel->setBuddy(m_colors);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        auto* colorRow = new QHBoxLayout;
+        colorRow->addWidget(colorLabel);
+        colorRow->addWidget(m_colors);
+        colorRow->addStretch();
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(m_fonts);
+        layout->addLayout(colorRow);
+        layout->addWidget(buttons);
+    }
+
+    FontChoice choice() const { return {m_fonts->currentFont(), m_colors->currentData().value<QColor>()}; }
+
+private:
+    QFontDialog* m_fonts;
+    QComboBox* m_colors;
+};
+} // namespace
+
+std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& current)
+{
+    PendingFont& pending = pendingFont();
+    pending.offered = current;
+    if (pending.set) {
+        pending.set = false;
+        return std::exchange(pending.answer, std::nullopt);
+    }
+    QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
+    dialog->adjustSize();
+    if (const QScreen* screen = dialog->screen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return std::nullopt;
+    std::optional<FontChoice> result;
+    if (accepted)
+        result = dialog->choice();
+    delete dialog;
+    return result;
+}
+
+void FontPicker::setNextAnswer(std::optional<FontChoice> answer)
+{
+    pendingFont().set = true;
+    pendingFont().answer = std::move(answer);
+}
+
+FontChoice FontPicker::lastOffered()
+{
+    return pendingFont().offered;
+}
+
+std::optional<QColor> ColorPicker::run(QWidget* parent, const QColor& current)
+{
+    PendingColor& pending = pendingColor();
+    pending.offered = current;
+    if (pending.set) {
+        pending.set = false;
+        return std::exchange(pending.answer, std::nullopt);
+    }
+    const QColor chosen = QColorDialog::getColor(current, parent, u"Color"_s);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+void ColorPicker::setNextAnswer(std::optional<QColor> answer)
+{
+    pendingColor().set = true;
+    pendingColor().answer = std::move(answer);
+}
+
+QColor ColorPicker::lastOffered()
+{
+    return pendingColor().offered;
+}

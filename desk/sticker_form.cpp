@@ -1,0 +1,233 @@
+#include "desk/sticker_form.h"
+
+#include "desk/desk_style.h"
+#include "desk/font_picker.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The stored text separates its lines with CR LF; the label wants plain line feeds.
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+QAction* addItem(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+} // namespace
+
+TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& colors, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_settings(settings), m_fonts(fonts), m_colors(colors)
+{
+    setObjectName(u"StickerForm"_s);
+    setWindowTitle(u"Sticker"_s);
+
+    StickerLabel = new QLabel(this);
+    StickerLabel->setObjectName(u"StickerLabel"_s);
+    StickerLabel->setTextFormat(Qt::PlainText);
+    StickerLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StickerLabel->setMargin(0);
+    StickerLabel->setIndent(0);
+    StickerLabel->setAutoFillBackground(false);
+    StickerLabel->move(0, 0);
+    // Every move over the note keeps its stored place current, with or without a button held.
+    StickerLabel->setMouseTracking(true);
+    StickerLabel->installEventFilter(this);
+
+    StickerPopupMenu = new QMenu(this);
+    StickerPopupMenu->setObjectName(u"StickerPopupMenu"_s);
+    StHideItem = addItem(StickerPopupMenu, u"StHideItem"_s, u"&Hide"_s);
+    StSep = StickerPopupMenu->addSeparator();
+    StSep->setObjectName(u"StSep"_s);
+    StFontItem = addItem(StickerPopupMenu, u"StFontItem"_s, u"&Font..."_s);
+    StColorItem = addItem(StickerPopupMenu, u"StColorItem"_s, u"&Color..."_s);
+    connect(StHideItem, &QAction::triggered, this, &TStickerForm::StHideItemClick);
+    connect(StFontItem, &QAction::triggered, this, &TStickerForm::StFontItemClick);
+    connect(StColorItem, &QAction::triggered, this, &TStickerForm::StColorItemClick);
+
+    StickerLabel->setText(displayText(m_settings.StickerText));
+    StickerLabel->setFont(
+        DeskStyle::makeFont(m_settings.StickerFName, m_settings.StickerFSize,
+                            {m_settings.StickerFB, m_settings.StickerFI, m_settings.StickerFU, m_settings.StickerFS}));
+    m_textColor = DeskStyle::colorFromPacked(m_settings.StickerFColor);
+    QPalette palette = StickerLabel->palette();
+    palette.setColor(QPalette::WindowText, m_textColor);
+    StickerLabel->setPalette(palette);
+    fitToText();
+    move(m_settings.StickerLeft, m_settings.StickerTop);
+    DeskStyle::setBackground(*this, DeskStyle::colorFromPacked(m_settings.StickerColor));
+    if (m_settings.ShowSticker)
+        show();
+}
+
+TStickerForm::~TStickerForm()
+{
+    FormDestroy();
+}
+
+QSize TStickerForm::noteSize(const QFont& font, const QString& text)
+{
+    const QString measured = text.isEmpty() ? u" "_s : displayText(text);
+    const QFontMetrics metrics(font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), kTextFlags, measured);
+    return {qMax(1, bounds.width()), qMax(1, bounds.height())};
+}
+
+void TStickerForm::fitToText()
+{
+    const QSize size = noteSize(StickerLabel->font(), m_settings.StickerText);
+    StickerLabel->setFixedSize(size);
+    setFixedSize(size);
+}
+
+void TStickerForm::applyText()
+{
+    StickerLabel->setText(displayText(m_settings.StickerText));
+    fitToText();
+}
+
+void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)
+{
+    StickerLabel->setFont(font);
+    m_textColor = textColor;
+    QPalette palette = StickerLabel->palette();
+    palette.setColor(QPalette::WindowText, textColor);
+    StickerLabel->setPalette(palette);
+    fitToText();
+
+    const DeskStyle::FontStyle style = DeskStyle::styleOf(font);
+    m_settings.StickerFName = font.family();
+    m_settings.StickerFSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    m_settings.StickerFColor = DeskStyle::packedFromColor(textColor);
+    m_settings.StickerFB = style.bold;
+    m_settings.StickerFI = style.italic;
+    m_settings.StickerFU = style.underline;
+    m_settings.StickerFS = style.strikeOut;
+    emit noteFontChanged(font, textColor);
+}
+
+void TStickerForm::setNoteColor(const QColor& color)
+{
+    m_settings.StickerColor = DeskStyle::packedFromColor(color);
+    DeskStyle::setBackground(*this, color);
+    emit noteColorChanged(color);
+}
+
+QFont TStickerForm::noteFont() const
+{
+    return StickerLabel->font();
+}
+
+QColor TStickerForm::noteTextColor() const
+{
+    return m_textColor;
+}
+
+QColor TStickerForm::noteColor() const
+{
+    return DeskStyle::colorFromPacked(m_settings.StickerColor);
+}
+
+void TStickerForm::StickerLabelMouseDown(Qt::MouseButtons buttons, QPoint pos)
+{
+    if (!(buttons & Qt::LeftButton))
+        return;
+    m_grab = pos;
+    if (QGuiApplication::platformName() == u"wayland" && windowHandle())
+        windowHandle()->startSystemMove();
+}
+
+void TStickerForm::StickerLabelMouseMove(Qt::MouseButtons buttons, QPoint pos)
+{
+    if (buttons & Qt::LeftButton) {
+        QPoint place = this->pos();
+        if (pos.x() != m_grab.x())
+            place.rx() += pos.x() - m_grab.x();
+        if (pos.y() != m_grab.y())
+            place.ry() += pos.y() - m_grab.y();
+        if (place != this->pos())
+            move(place);
+    }
+    m_settings.StickerLeft = x();
+    m_settings.StickerTop = y();
+}
+
+void TStickerForm::StHideItemClick()
+{
+    hide();
+    emit hiddenByUser();
+}
+
+void TStickerForm::StFontItemClick()
+{
+    const std::optional<FontChoice> chosen = m_fonts.run(this, {noteFont(), m_textColor});
+    if (chosen)
+        setNoteFont(chosen->font, chosen->color);
+}
+
+void TStickerForm::StColorItemClick()
+{
+    const std::optional<QColor> chosen = m_colors.run(this, noteColor());
+    if (chosen)
+        setNoteColor(*chosen);
+}
+
+void TStickerForm::closeEvent(QCloseEvent* event)
+{
+    // Closing only hides the note; it lives until the program ends.
+    FormClose();
+    event->accept();
+}
+
+void TStickerForm::FormClose()
+{
+    emit hiddenByUser();
+}
+
+void TStickerForm::FormDestroy()
+{
+    m_settings.StickerFName = StickerLabel->font().family();
+    emit saveRequested();
+}
+
+bool TStickerForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != StickerLabel)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        StickerLabelMouseDown(mouse->buttons(), mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        StickerLabelMouseMove(mouse->buttons(), mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::ContextMenu:
+        StickerPopupMenu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/settings/settings.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class ColorPicker;
+class FontPicker;
+class QAction;
+class QLabel;
+class QMenu;
+
+// The sticker: a borderless note on the desktop showing the user's text in its own font on its own colour,
+// exactly as large as its text. It can be dragged with the left button; its menu hides it and changes its
+// font and colour. Its settings are saved when it is destroyed at the end of the program.
+class TStickerForm : public QWidget
+{
+    Q_OBJECT
+public:
+    TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& colors, QWidget* parent = nullptr);
+    ~TStickerForm() override;
+
+    // The size of a note with `text` in `font`: as wide as its longest line and as high as its lines. An empty
+    // text measures as one space, so the note never vanishes.
+    static QSize noteSize(const QFont& font, const QString& text);
+
+    // Shows `StickerText` and fits the window to it (after the Properties dialog changed the text).
+    void applyText();
+    // The sticker's font and colour, changed from here or from the Properties dialog.
+    void setNoteFont(const QFont& font, const QColor& textColor);
+    void setNoteColor(const QColor& color);
+    QFont noteFont() const;
+    QColor noteTextColor() const;
+    QColor noteColor() const;
+
+    void StickerLabelMouseDown(Qt::MouseButtons buttons, QPoint pos);
+    void StickerLabelMouseMove(Qt::MouseButtons buttons, QPoint pos);
+    void StHideItemClick();
+    void StFontItemClick();
+    void StColorItemClick();
+
+    QLabel* StickerLabel;
+    QMenu* StickerPopupMenu;
+    QAction* StHideItem;
+    QAction* StSep;
+    QAction* StFontItem;
+    QAction* StColorItem;
+
+signals:
+    // The user hid the sticker from its menu or closed it.
+    void hiddenByUser();
+    // The sticker's font or colour changed (an open Properties dialog follows it in its preview).
+    void noteFontChanged(const QFont& font, const QColor& textColor);
+    void noteColorChanged(const QColor& color);
+    // The sticker is being destroyed at the end of the program: its settings are to be saved now.
+    void saveRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormClose();
+    void FormDestroy();
+    void fitToText();
+
+    Settings& m_settings;
+    FontPicker& m_fonts;
+    ColorPicker& m_colors;
+    QColor m_textColor;
+    QPoint m_grab;
+};

@@ -1,0 +1,95 @@
+#include "help/help_viewer.h"
+
+#include "help/help_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+static void initHelpResources()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace {
+HelpViewer* g_current = nullptr;
+}
+
+HelpViewer::HelpViewer(QObject* parent) : QObject(parent)
+{
+    initHelpResources();
+    g_current = this;
+}
+
+HelpViewer::~HelpViewer()
+{
+    // The window has no parent (it is a window of its own), so it goes with its viewer.
+    delete m_window;
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+HelpWindow* HelpViewer::window() const
+{
+    return m_window;
+}
+
+HelpViewer* HelpViewer::current()
+{
+    return g_current;
+}
+
+QUrl HelpViewer::contentsPage()
+{
+    return QUrl(u"qrc:/help/index.html"_s);
+}
+
+QUrl HelpViewer::pageFor(int context)
+{
+    switch (context) {
+    case Wizard:
+        return QUrl(u"qrc:/help/wizard.html"_s);
+    case EventsPage:
+        return QUrl(u"qrc:/help/events.html"_s);
+    case ConnectionPage:
+        return QUrl(u"qrc:/help/connection.html"_s);
+    case Properties:
+        return QUrl(u"qrc:/help/properties.html"_s);
+    case ParametersPage:
+        return QUrl(u"qrc:/help/parameters.html"_s);
+    case Schedule:
+        return QUrl(u"qrc:/help/schedule.html"_s);
+    case StickerPage:
+        return QUrl(u"qrc:/help/sticker_page.html"_s);
+    default:
+        return contentsPage();
+    }
+}
+
+void HelpViewer::showContents()
+{
+    showPage(contentsPage());
+}
+
+void HelpViewer::showContext(int context)
+{
+    showPage(pageFor(context));
+}
+
+void HelpViewer::showPage(const QUrl& page)
+{
+    if (!m_window) {
+        m_window = new HelpWindow;
+        m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            m_window->resize(m_window->size().boundedTo(area.size() * 0.9));
+            m_window->move(area.center() - m_window->rect().center());
+        }
+    }
+    m_window->showPage(page);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

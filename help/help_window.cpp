@@ -1,0 +1,64 @@
+#include "help/help_window.h"
+
+#include "help/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"HelpWindow"_s);
+    setWindowTitle(u"Nudgel! Help"_s);
+
+    HelpBrowser = new QTextBrowser(this);
+    HelpBrowser->setObjectName(u"HelpBrowser"_s);
+    HelpBrowser->setOpenExternalLinks(true);
+    HelpBrowser->setOpenLinks(true);
+    HelpBrowser->setSearchPaths({u":/help"_s});
+
+    ContentsButton = new QPushButton(u"&Contents"_s, this);
+    ContentsButton->setObjectName(u"ContentsButton"_s);
+    BackButton = new QPushButton(u"&Back"_s, this);
+    BackButton->setObjectName(u"BackButton"_s);
+    ForwardButton = new QPushButton(u"&Forward"_s, this);
+    ForwardButton->setObjectName(u"ForwardButton"_s);
+    BackButton->setEnabled(false);
+    ForwardButton->setEnabled(false);
+    for (QPushButton* button : {ContentsButton, BackButton, ForwardButton})
+        button->setAutoDefault(false);
+
+    connect(ContentsButton, &QPushButton::clicked, this, [this] { showPage(HelpViewer::contentsPage()); });
+    connect(BackButton, &QPushButton::clicked, HelpBrowser, &QTextBrowser::backward);
+    connect(ForwardButton, &QPushButton::clicked, HelpBrowser, &QTextBrowser::forward);
+    connect(HelpBrowser, &QTextBrowser::backwardAvailable, BackButton, &QPushButton::setEnabled);
+    connect(HelpBrowser, &QTextBrowser::forwardAvailable, ForwardButton, &QPushButton::setEnabled);
+    connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = HelpBrowser->documentTitle();
+        setWindowTitle(title.isEmpty() ? u"Nudgel! Help"_s : title + u" - Nudgel! Help"_s);
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ContentsButton);
+    buttons->addWidget(BackButton);
+    buttons->addWidget(ForwardButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(HelpBrowser);
+    resize(680, 560);
+}
+
+void HelpWindow::showPage(const QUrl& page)
+{
+    if (HelpBrowser->source() != page)
+        HelpBrowser->setSource(page);
+}
+
+QUrl HelpWindow::currentPage() const
+{
+    return HelpBrowser->source();
+}

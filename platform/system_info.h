@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The operating system's version as the About box shows it.
+struct OsVersion
+{
+    // The platform family of a Windows version record: 0 Win32s, 1 the Windows 95 family, 2 the NT family.
+    // Other systems have none (-1) and are named by the texts below.
+    int platformId = -1;
+    int major = 0;
+    int minor = 0;
+    quint32 build = 0;
+    QString productName;   // "Debian GNU/Linux 12 (bookworm)"
+    QString kernelName;    // "Linux"
+    QString kernelVersion; // "6.1.0-18-amd64"
+};
+
+// What the computer is: system, processor, memory. One implementation per system; tests use a fake.
+class SystemInfo
+{
+public:
+    virtual ~SystemInfo() = default;
+
+    virtual OsVersion osVersion() const = 0;
+    // The processor type number of the classic table: 386, 486, 586 (Pentium and later x86), 8664 (x86-64),
+    // 2200 (Itanium); 0 for a processor the table has no number for.
+    virtual quint32 processorType() const = 0;
+    // Installed physical memory in bytes.
+    virtual quint64 physicalMemory() const = 0;
+
+    // This computer.
+    static const SystemInfo& local();
+
+    // The processor type number for a CPU architecture as Qt names it ("x86_64", "i386", ...); for 32-bit x86
+    // the "cpu family" line of /proc/cpuinfo tells a 386 from a 486 from a later processor.
+    static quint32 processorTypeFor(QStringView architecture, QByteArrayView cpuinfo);
+};
