@@ -30,9 +30,9 @@ public:
 
     static bool arm(int fd)
     {
-        itimerspec spec = {};
-        spec.it_value.tv_sec = std::numeric_limits<time_t>::max();
-        return ::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+        itimerspec setting = {};
+        setting.it_value.tv_sec = std::numeric_limits<time_t>::max();
+        return ::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting, nullptr) == 0;
     }
 
 private:
