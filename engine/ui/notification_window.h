@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QListWidget;
+
+// The notification window: a plain list of one-line messages that opens by itself when a message arrives.
+// Closing it only hides it. The program creates it once at start, right after the main controller, and keeps
+// it to the end; it has no handlers of its own, the engine writes into it through PostNotification.
+//
+// The window does not reach into the engine. Its creation runs the hook given to the constructor as its very
+// last step, with the window complete and `nudNotifForm` already pointing at it, so the start-up work that may
+// post into it runs from there:
+//
+//     new TnudNotifForm([](TnudNotifForm&) {
+//         nudForm->ProcessStartupMessages();
+//         nudForm->ArmNextEvent();
+//         nudForm->nudCheckDing();
+//     });
+class TnudNotifForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 442;
+    static constexpr int kClientHeight = 173;
+    static constexpr int kItemHeight = 16;
+
+    explicit TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate = {}, QWidget* parent = nullptr);
+    ~TnudNotifForm() override;
+
+    // While the window is shown: adds the line at the end, without bringing the window forward or scrolling the
+    // list. While it is hidden: the list starts afresh with this line and the window shows, comes to the front
+    // and is activated: centred on the screen the first time, afterwards where it was last.
+    void PostNotification(const QString& line);
+
+    QListWidget* nudList = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool m_placed = false;
+    QPoint m_lastPos;
+};
+
+// The one notification window of the running program; set before the constructor's hook runs.
+extern TnudNotifForm* nudNotifForm;

@@ -1,0 +1,161 @@
+#include "engine/ui/notification_window.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QStringList lines(const TnudNotifForm& form)
+{
+    QStringList result;
+    for (int i = 0; i < form.nudList->count(); ++i)
+        result << form.nudList->item(i)->text();
+    return result;
+}
+} // namespace
+
+class TestNotificationWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lookAndFeel();
+    void creationHookRunsLastWithTheWindowInPlace();
+    void notificationsWhileOpenAreAppended();
+    void notificationAfterClosingStartsAfresh();
+    void appendingNeitherScrollsNorActivates();
+    void centredFirstThenWhereTheUserLeftIt();
+    void longLineScrollsSideways();
+};
+
+void TestNotificationWindow::lookAndFeel()
+{
+    TnudNotifForm form;
+    QCOMPARE(form.objectName(), u"nudNotifForm"_s);
+    QCOMPARE(form.windowTitle(), u"Notifications"_s);
+    QVERIFY(form.isWindow());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.size(), QSize(442, 173));
+    QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
+    QCOMPARE(form.font().pixelSize(), 13);
+
+    QCOMPARE(form.nudList->objectName(), u"nudList"_s);
+    QCOMPARE(form.nudList->selectionMode(), QAbstractItemView::SingleSelection);
+    form.PostNotification(u"Tea - 16:00:00"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.nudList->geometry(), form.rect());
+    form.PostNotification(u"Cake - 16:05:00"_s);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(form.nudList->visualItemRect(form.nudList->item(i)).height(), 16);
+}
+
+void TestNotificationWindow::creationHookRunsLastWithTheWindowInPlace()
+{
+    int calls = 0;
+    TnudNotifForm* seen = nullptr;
+    auto form = std::make_unique<TnudNotifForm>([&](TnudNotifForm& created) {
+        ++calls;
+        seen = nudNotifForm;
+        QCOMPARE(&created, nudNotifForm);
+        nudNotifForm->PostNotification(u"Birthday"_s); // what the start-up pass does
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(seen, form.get());
+    QVERIFY(form->isVisible());
+    QCOMPARE(lines(*form), QStringList{u"Birthday"_s});
+    form.reset();
+    QCOMPARE(nudNotifForm, nullptr);
+}
+
+void TestNotificationWindow::notificationsWhileOpenAreAppended()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"one"_s);
+    form.PostNotification(u"two"_s);
+    form.PostNotification(u"three"_s);
+    QVERIFY(form.isVisible());
+    QCOMPARE(lines(form), (QStringList{u"one"_s, u"two"_s, u"three"_s}));
+}
+
+void TestNotificationWindow::notificationAfterClosingStartsAfresh()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"one"_s);
+    form.PostNotification(u"two"_s);
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(lines(form), (QStringList{u"one"_s, u"two"_s})); // closing only hides
+    form.PostNotification(u"three"_s);
+    QVERIFY(form.isVisible());
+    QCOMPARE(lines(form), QStringList{u"three"_s});
+}
+
+void TestNotificationWindow::appendingNeitherScrollsNorActivates()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"line 0"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int i = 1; i < 40; ++i)
+        form.PostNotification(u"line %1"_s.arg(i));
+    QScrollBar* bar = form.nudList->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0); // the newest lines are below, not scrolled to
+
+    QWidget other;
+    other.setWindowTitle(u"Some other program"_s);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.PostNotification(u"line 40"_s);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &other);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(form.nudList->count(), 41);
+
+    // Hidden, it comes back to the front and takes the focus.
+    form.close();
+    form.PostNotification(u"fresh"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+void TestNotificationWindow::centredFirstThenWhereTheUserLeftIt()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"first"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2((form.geometry().center() - centre).manhattanLength() <= 2,
+             qPrintable(u"%1,%2"_s.arg(form.geometry().center().x()).arg(form.geometry().center().y())));
+
+    form.move(30, 40); // the user drags it away
+    QTRY_COMPARE(form.pos(), QPoint(30, 40));
+    form.close();
+    form.PostNotification(u"second"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.pos(), QPoint(30, 40));
+}
+
+void TestNotificationWindow::longLineScrollsSideways()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"short"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QScrollBar* bar = form.nudList->horizontalScrollBar();
+    QCOMPARE(bar->maximum(), 0);
+    form.PostNotification(u"A notification line far too long for the box - "_s.repeated(6));
+    QTRY_VERIFY(bar->maximum() > 0);
+    QVERIFY(form.nudList->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+}
+
+QTEST_MAIN(TestNotificationWindow)
+#include "test_notification_window.moc"
