@@ -3,6 +3,8 @@
 #include "app/error_box.h"
 #include "app/settings/settings_io.h"
 #include "desk/font_picker.h"
+#include "platform/opener.h"
+#include "platform/power.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     LoadEventFile();
     EvTable->setOrder(m_settings.Index);
     setUpDesktopClock();
+    setUpEngine();
 
     for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
         EvTable->setDigitsOnly(field, true);

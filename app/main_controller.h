@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/settings.h"
+#include "engine/engine_host.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
 
@@ -11,8 +12,14 @@
 #include <memory>
 
 class Clock;
-class SettingsStore;
+class EventEngine;
+class Opener;
 class PasswordVault;
+class Power;
+class SettingsStore;
+class SoundOutput;
+class SoundPlayer;
+class TimeOfDayAlarm;
 class ClockFace;
 class ColorPicker;
 class DesktopClock;
@@ -30,11 +37,15 @@ struct AppEnvironment
     SettingsStore* settingsStore = nullptr;
     PasswordVault* vault = nullptr; // may be null: the password then stays in the settings file, scrambled
     QString eventFolder;
+    // What the events act on; null gives the system's own (tests hand in fakes).
+    Opener* opener = nullptr;
+    Power* power = nullptr;
+    SoundOutput* soundOutput = nullptr;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
 // the small borderless desktop clock window (hidden unless the user shows the clock).
-class TnudForm : public QWidget
+class TnudForm : public QWidget, public EngineHost
 {
     Q_OBJECT
 public:
@@ -48,8 +59,8 @@ public:
 
     // Settings store operations.
     void LoadSettings();
-    void SaveSettings();
-    void SaveClockSettings();
+    void SaveSettings() override;
+    void SaveClockSettings() override;
     void SaveStickerSettings();
     void SaveCalendarPosition();
 
@@ -59,6 +70,17 @@ public:
     void SaveEventBackup() { m_events.SaveEventBackup(); }
     void LoadEventBackup() { m_events.LoadEventBackup(); }
     EventStore& eventStore() { return m_events; }
+
+    // The event engine.
+    void ArmNextEvent();
+    void DeleteCurrentEvent();
+    void ProcessStartupMessages();
+    void PostNotification(const QString& line) override;
+    void PlayEventSound(const QString& customSound) override;
+    EventEngine& engine() { return *m_engine; }
+    SoundPlayer& soundPlayer() { return *m_soundPlayer; }
+    // The hidden alarm clock that goes off for the armed event.
+    TimeOfDayAlarm* AlarmClock = nullptr;
 
     // "E&xit": closes this window, which ends the program.
     void ShutItemClick();
@@ -95,9 +117,6 @@ public:
 
     bool RunningOnNT = false;
     bool PropertiesOpen = false;
-    bool MailCheckBusy = false;
-    bool MailSendBusy = false;
-    bool SyncBusy = false;
     int ScrollBarWidth = 0;
 
 signals:
@@ -112,6 +131,7 @@ private:
     void showRegistryError();
     void setUpTray();
     void setUpDesktopClock();
+    void setUpEngine();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
 
@@ -127,6 +147,10 @@ private:
     Settings m_settings;
     ::EvTable* EvTable;
     EventStore m_events;
+    std::unique_ptr<Opener> m_ownOpener;
+    std::unique_ptr<Power> m_ownPower;
+    SoundPlayer* m_soundPlayer = nullptr;
+    EventEngine* m_engine = nullptr;
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

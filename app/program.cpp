@@ -1,12 +1,18 @@
 #include "app/program.h"
 
 #include "desk/calendar_form.h"
+#include "engine/ui/notification_window.h"
 #include "desk/sticker_form.h"
 
 Program::Program(const AppEnvironment& env)
 {
     m_nudForm = std::make_unique<TnudForm>(env);
     TnudForm& nud = *m_nudForm;
+    // The notification window's creation starts the engine: start-up messages go into it, then the first arming.
+    m_notifForm = std::make_unique<TnudNotifForm>([&nud](TnudNotifForm&) {
+        nud.ProcessStartupMessages();
+        nud.ArmNextEvent();
+    });
     m_sticker = std::make_unique<TStickerForm>(nud.settings(), *nud.FontDialog, *nud.ClockColorDialog);
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
@@ -18,6 +24,7 @@ Program::~Program()
     // The reverse of the order of creation; the sticker saves its settings as it goes.
     m_calendar.reset();
     m_sticker.reset();
+    m_notifForm.reset();
     m_nudForm.reset();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class TnudCalForm;
+class TnudNotifForm;
 class TStickerForm;
 
 // The long-lived windows of one run, created in a fixed order and destroyed in the reverse order.
@@ -17,6 +18,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     TnudForm& mainController() { return *m_nudForm; }
+    TnudNotifForm& notificationWindow() { return *m_notifForm; }
     TStickerForm& sticker() { return *m_sticker; }
     TnudCalForm& calendar() { return *m_calendar; }
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<TnudForm> m_nudForm;
+    std::unique_ptr<TnudNotifForm> m_notifForm;
     std::unique_ptr<TStickerForm> m_sticker;
     std::unique_ptr<TnudCalForm> m_calendar;
 };

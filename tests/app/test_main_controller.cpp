@@ -2,6 +2,7 @@
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
 #include "app/settings/json_settings_store.h"
+#include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "platform/clock.h"
 #include "tests/support/test_support.h"
@@ -69,7 +70,8 @@ private slots:
             QCOMPARE(form.settings().EvNum, 0);
             QVERIFY(form.table().isEmpty());
             QVERIFY(!form.isVisible());
-            QVERIFY(!form.PropertiesOpen && !form.MailCheckBusy && !form.MailSendBusy && !form.SyncBusy);
+            QVERIFY(!form.PropertiesOpen);
+            QVERIFY(!form.engine().MailCheckBusy() && !form.engine().MailSendBusy() && !form.engine().SyncBusy());
             QVERIFY(form.ScrollBarWidth > 0);
             QVERIFY(form.table().isDigitsOnly(EvField::EvRecMonths));
             QVERIFY(!form.table().isDigitsOnly(EvField::EvType));

@@ -1,0 +1,60 @@
+// The main controller's side of the event engine: it owns the alarm clock, the engine and what the engine acts on.
+#include "app/main_controller.h"
+
+#include "engine/event_engine.h"
+#include "engine/time_of_day_alarm.h"
+#include "engine/ui/notification_window.h"
+#include "engine/ui/sound_player.h"
+#include "platform/opener.h"
+#include "platform/power.h"
+
+void TnudForm::setUpEngine()
+{
+    if (!m_env.opener) {
+        m_ownOpener = std::make_unique<XdgOpener>();
+        m_env.opener = m_ownOpener.get();
+    }
+    if (!m_env.power) {
+        m_ownPower = std::make_unique<LogindPower>();
+        m_env.power = m_ownPower.get();
+    }
+    m_soundPlayer = new SoundPlayer(m_env.soundOutput, this);
+    AlarmClock = new TimeOfDayAlarm(*m_env.clock, this);
+    EventEngine::Services services;
+    services.clock = m_env.clock;
+    services.settings = &m_settings;
+    services.table = EvTable;
+    services.store = &m_events;
+    services.host = this;
+    services.opener = m_env.opener;
+    services.power = m_env.power;
+    services.alarm = AlarmClock;
+    m_engine = new EventEngine(services, this);
+    connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
+}
+
+void TnudForm::ArmNextEvent()
+{
+    m_engine->ArmNextEvent();
+}
+
+void TnudForm::DeleteCurrentEvent()
+{
+    m_engine->DeleteCurrentEvent();
+}
+
+void TnudForm::ProcessStartupMessages()
+{
+    m_engine->ProcessStartupMessages();
+}
+
+void TnudForm::PostNotification(const QString& line)
+{
+    if (nudNotifForm)
+        nudNotifForm->PostNotification(line);
+}
+
+void TnudForm::PlayEventSound(const QString& customSound)
+{
+    ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile);
+}

@@ -1,0 +1,124 @@
+// The whole program as it starts and runs: a notification due at 16:00 fires at 16:00 and is saved, start-up
+// messages show at start, and the tray's engine switch re-arms.
+#include "app/error_box.h"
+#include "app/nudgel_application.h"
+#include "app/program.h"
+#include "app/settings/json_settings_store.h"
+#include "engine/event_engine.h"
+#include "engine/event_file.h"
+#include "engine/time_of_day_alarm.h"
+#include "engine/ui/notification_window.h"
+#include "tests/engine/ui/fake_sound_output.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using TestSupport::simpleRecord;
+
+class TestEngineIntegration : public QObject
+{
+    Q_OBJECT
+
+    const QDate m_today{2026, 5, 9};
+    ManualClock m_clock{m_today, hm(15, 59, 58)};
+    CallLog m_log;
+    FakeOpener m_opener{m_log};
+    FakePower m_power{m_log};
+    FakeSoundOutput m_sound;
+    QString m_folder;
+    std::unique_ptr<JsonSettingsStore> m_store;
+
+    std::unique_ptr<Program> start()
+    {
+        AppEnvironment env;
+        env.clock = &m_clock;
+        env.settingsStore = m_store.get();
+        env.eventFolder = m_folder;
+        env.opener = &m_opener;
+        env.power = &m_power;
+        env.soundOutput = &m_sound;
+        return std::make_unique<Program>(env);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir(config + u"/nudgel"_s).removeRecursively();
+        m_store = std::make_unique<JsonSettingsStore>(config + u"/nudgel/settings.json"_s);
+        m_clock.set(m_today, hm(15, 59, 58));
+        ErrorBox::setHandler([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+    }
+
+    void teaFiresAtItsSecondAndLeavesTheFile()
+    {
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
+        tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
+        tea.setFlag(EvField::EvDelete, true);
+        EventRecord daily = simpleRecord(u"Stretch"_s, m_today, hm(16, 0));
+        daily.setFlag(EvField::EvRec, true);
+        daily.setNumber(EvField::EvRecMinutes, 30);
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {tea, daily}));
+
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        QVERIFY(nud.AlarmClock->isEnabled());
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 0));
+        QVERIFY(!nudNotifForm->isVisible());
+
+        m_clock.set(m_today, hm(16, 0) + 5);
+        nud.AlarmClock->check();
+        QVERIFY(nudNotifForm->isVisible());
+        QStringList lines;
+        for (int i = 0; i < nudNotifForm->nudList->count(); ++i)
+            lines << nudNotifForm->nudList->item(i)->text();
+        QCOMPARE(lines, (QStringList{u"Stretch - 16:00:00"_s, u"Tea - 16:00:00"_s}));
+        QVERIFY(m_sound.log().join(u'\n').contains(u"/sounds/kettle.wav"_s));
+
+        const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().text(EvField::EvName), u"Stretch"_s);
+        QCOMPARE(saved.first().time(EvField::EvTime), hm(16, 30));
+        QCOMPARE(nud.settings().EvNum, 1);
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 30));
+    }
+
+    void startupMessagesShowAtStartEvenWhenDisabled()
+    {
+        EventRecord hello = simpleRecord(u"Good morning"_s, m_today, 0);
+        hello.setNumber(EvField::EvType, EvStartupMessage);
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {hello, simpleRecord(u"Later"_s, m_today, hm(17, 0))}));
+        {
+            auto first = start();
+            first->mainController().settings().Disable = true;
+            first->mainController().SaveClockSettings();
+        }
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        QVERIFY(nud.settings().Disable);
+        QVERIFY(nudNotifForm->isVisible());
+        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Good morning"_s);
+        QVERIFY(!nud.AlarmClock->isEnabled()); // nothing armed while the engine is off
+
+        nud.DisItemClick(); // "Enab&le"
+        QVERIFY(!nud.settings().Disable);
+        QVERIFY(nud.AlarmClock->isEnabled());
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(17, 0));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    NudgelApplication app(argc, argv);
+    TestEngineIntegration test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_engine_integration.moc"
