@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Chimes;
 class Clock;
 class EventEngine;
 class Opener;
@@ -78,6 +79,9 @@ public:
     void PostNotification(const QString& line) override;
     void PlayEventSound(const QString& customSound) override;
     EventEngine& engine() { return *m_engine; }
+    // The chimes, armed on the desktop clock's alarm.
+    void nudCheckDing();
+    Chimes& chimes() { return *m_chimes; }
     SoundPlayer& soundPlayer() { return *m_soundPlayer; }
     // The hidden alarm clock that goes off for the armed event.
     TimeOfDayAlarm* AlarmClock = nullptr;
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<Power> m_ownPower;
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
+    Chimes* m_chimes = nullptr;
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

@@ -1,6 +1,8 @@
 // The main controller's side of the event engine: it owns the alarm clock, the engine and what the engine acts on.
 #include "app/main_controller.h"
 
+#include "chimes/chimes.h"
+#include "desk/clock_face.h"
 #include "engine/event_engine.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
@@ -31,6 +33,16 @@ void TnudForm::setUpEngine()
     services.alarm = AlarmClock;
     m_engine = new EventEngine(services, this);
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
+
+    // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.
+    auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
+    DingClock->setAlarm(dingAlarm);
+    m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
+}
+
+void TnudForm::nudCheckDing()
+{
+    m_chimes->nudCheckDing();
 }
 
 void TnudForm::ArmNextEvent()

@@ -12,6 +12,7 @@ Program::Program(const AppEnvironment& env)
     m_notifForm = std::make_unique<TnudNotifForm>([&nud](TnudNotifForm&) {
         nud.ProcessStartupMessages();
         nud.ArmNextEvent();
+        nud.nudCheckDing();
     });
     m_sticker = std::make_unique<TStickerForm>(nud.settings(), *nud.FontDialog, *nud.ClockColorDialog);
     nud.attachSticker(m_sticker.get());

@@ -1,0 +1,14 @@
+#include "resources/sounds/voice_recordings.h"
+
+#include <QtCore/qglobal.h>
+
+static void registerSounds()
+{
+    Q_INIT_RESOURCE(sounds);
+}
+
+void initVoiceRecordings()
+{
+    static const bool done = (registerSounds(), true);
+    Q_UNUSED(done);
+}

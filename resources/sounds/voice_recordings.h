@@ -1,0 +1,5 @@
+#pragma once
+
+// The talking clock's recordings, built into the program as ":/sounds/<name>.wav". Call once before they are
+// played (a static library's resources are not registered by themselves).
+void initVoiceRecordings();
