@@ -4,6 +4,7 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/sound_player.h"
 #include "platform/clock.h"
+#include "platform/timing_log.h"
 #include "resources/sounds/voice_recordings.h"
 
 #include <QTime>
@@ -56,6 +57,8 @@ void Chimes::DingClockAlarm()
             m_player.playFile(m_settings.File1h);
         break;
     }
+    qCDebug(lcTiming, "chime at %02d:%02d started %d ms late", hour, minute,
+            m_clock.timeOfDay() - at.msecsSinceStartOfDay());
     nudCheckDing();
 }
 

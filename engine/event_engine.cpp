@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/timing_log.h"
 
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
@@ -168,8 +169,11 @@ void EventEngine::AlarmClockAlarm()
 {
     if (m_s.settings->Disable)
         return;
-    if (m_s.clock->today() != m_armed.DueDate)
+    const LocalTime now = m_s.clock->now();
+    if (now.date != m_armed.DueDate)
         return;
+    qCDebug(lcTiming, "event due %d ms after midnight fired %d ms late", m_armed.DueTime / 1000 * 1000,
+            now.msecs - m_armed.DueTime / 1000 * 1000);
     // Events due at the same moment are all performed, one after the other, in the table's order.
     const QList<ArmedEvent> due = m_due;
     bool unsaved = false;

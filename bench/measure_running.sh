@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Measures the running program (Release build, headless): how often it wakes up and how much CPU it uses when
+# idle, how late an event fires after its second, and how late a chime starts after its quarter hour.
+# Usage: bench/measure_running.sh [idle seconds, default 60]   (run ./dev bench first, or it builds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+IDLE=${1:-60}
+BIN=build/bench/app/nudgel
+[ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
+command -v faketime >/dev/null || { echo "needs faketime (apt-get install faketime)" >&2; exit 1; }
+
+home=$(mktemp -d /tmp/nudgel-measure.XXXXXX)
+trap 'kill $APP 2>/dev/null; rm -rf "$home"' EXIT
+mkdir -p "$home/c/nudgel" "$home/d/nudgel" "$home/r"; chmod 700 "$home/r"
+export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOME=$home
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="nudgel.timing.debug=true"
+unset DISPLAY WAYLAND_DISPLAY
+
+switches() { # pid -> total context switches of all its threads
+    cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'
+}
+cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+
+# Events due a few seconds from now, one after another.
+events() {
+    /usr/bin/python3 - "$home/d/nudgel/nudgel.dat" <<'PY'
+import sqlite3, sys, datetime
+db = sqlite3.connect(sys.argv[1])
+cols = ["EvName TEXT","EvDate TEXT","EvTime TEXT","EvType INTEGER","EvShutType INTEGER","EvPath TEXT","EvParam TEXT",
+        "EvURL TEXT","EvMMAddress TEXT","EvMMSubj TEXT","EvCS TEXT","EvIntBTime TEXT","EvIntETime TEXT",
+        "EvInterval INTEGER","EvInactive INTEGER","EvRec INTEGER","EvRecDays INTEGER","EvRecHours INTEGER",
+        "EvRecMinutes INTEGER","EvRecMonths INTEGER","EvDelete INTEGER","EvMMBody TEXT","EVRecUseFinDate INTEGER",
+        "EvRecFinDate TEXT"]
+db.execute("DROP TABLE IF EXISTS events")
+db.execute("CREATE TABLE events (%s)" % ", ".join(cols))
+now = datetime.datetime.now()
+for i in range(5):
+    t = (now + datetime.timedelta(seconds=4 + 2 * i)).replace(microsecond=0)
+    db.execute("INSERT INTO events (EvName, EvDate, EvTime, EvType, EvDelete) VALUES (?, ?, ?, 0, 1)",
+               ("bench %d" % i, t.date().isoformat(), t.time().isoformat() + ".000"))
+db.commit()
+PY
+}
+
+echo "== idle: ${IDLE} s with every window hidden"
+"$BIN" 2>"$home/idle.log" & APP=$!
+sleep 3
+s0=$(switches $APP); c0=$(cputicks $APP)
+sleep "$IDLE"
+s1=$(switches $APP); c1=$(cputicks $APP)
+kill $APP; wait $APP 2>/dev/null || true
+hz=$(getconf CLK_TCK)
+awk -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$IDLE" -v hz="$hz" \
+    'BEGIN { printf "wake-ups per second: %.3f   CPU: %.4f %%\n", s / t, 100 * c / hz / t }'
+
+echo "== event latency: five notifications due 4 to 12 s from now"
+events
+"$BIN" 2>"$home/events.log" & APP=$!
+sleep 15
+kill $APP; wait $APP 2>/dev/null || true
+grep -o 'fired [0-9-]* ms late' "$home/events.log" | awk '{ print; s += $2; if ($2 > m) m = $2 } END { printf "mean %.1f ms, worst %d ms\n", s / NR, m }'
+
+echo "== chime latency: the talking clock at 10:15, 10:30 and 10:45 (faked wall clock)"
+rm -f "$home/d/nudgel/nudgel.dat"
+/usr/bin/python3 - "$home/c/nudgel/settings.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+s = json.load(open(path))
+s.update({"Ding15": 1, "Ding30": 1, "Ding1h": 1})
+json.dump(s, open(path, "w"))
+PY
+for start in "10:14:57" "10:29:57" "10:44:57"; do
+    faketime -f "@2026-05-09 $start" "$BIN" 2>"$home/chime.log" & APP=$!
+    sleep 5
+    kill $APP; wait $APP 2>/dev/null || true
+    grep -o 'chime at .* started [0-9-]* ms late' "$home/chime.log" || echo "no chime seen"
+done
