@@ -5,7 +5,7 @@
 
 namespace {
 // Bytes taken from the socket per read; lines are cut from them as they come.
-constexpr qint64 kReadChunk = 16 * 1024;
+constexpr qint64 kReadChunk = qint64(16) * 1024;
 // How long a polite close may wait for the server before the connection is dropped.
 constexpr int kCloseGraceMs = 5000;
 // A time-out of zero or less (a setting of 0 minutes) would end every exchange at once.

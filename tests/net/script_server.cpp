@@ -4,7 +4,7 @@
 
 namespace {
 // A flood stops here, far beyond anything a client should read.
-constexpr qint64 kFloodLimit = 64 * 1024 * 1024;
+constexpr qint64 kFloodLimit = qint64(64) * 1024 * 1024;
 } // namespace
 
 ScriptServer::ScriptServer(QObject* parent) : QTcpServer(parent)

@@ -52,7 +52,7 @@ public:
     QByteArray unknownReply;
     bool implicitTls = false;
     QSslConfiguration tls;
-    QByteArray floodChunk = QByteArray(64 * 1024, 'A');
+    QByteArray floodChunk = QByteArray(qsizetype(64) * 1024, 'A');
 
     // What the server saw.
     QList<Received> received;

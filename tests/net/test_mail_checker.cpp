@@ -177,7 +177,7 @@ void TestMailChecker::lineLengthLimit()
 void TestMailChecker::floodEndsCheck_data()
 {
     QTest::addColumn<QByteArray>("chunk");
-    QTest::newRow("one endless line") << QByteArray(64 * 1024, 'A');
+    QTest::newRow("one endless line") << QByteArray(qsizetype(64) * 1024, 'A');
     QTest::newRow("endless short lines") << QByteArray("+OK\r\n").repeated(10'000);
 }
 
