@@ -34,7 +34,12 @@ void LineChannel::open(const Options& options)
     // We drain the socket on every readyRead; the cap only keeps Qt from buffering without end in between.
     m_socket->setReadBufferSize(4 * kReadChunk);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(m_options.caCertificates);
+    // Setting authorities by hand stops Qt from looking up the system's own on demand, so with extra ones the
+    // system's are listed with them; without, the default (on demand) stays as it is.
+    if (!m_options.caCertificates.isEmpty()) {
+        static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
+        tls.setCaCertificates(systemAuthorities + m_options.caCertificates);
+    }
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket->setSslConfiguration(tls);
 

@@ -44,7 +44,7 @@ void MailChecker::check(const MailboxConfig& config)
     m_capaLines = 0;
 
     // A user name or password that could end the command line early would smuggle in commands of its own.
-    const bool usable = !config.host.isEmpty() && config.port > 0 && config.port <= 65535 &&
+    const bool usable = !config.host.trimmed().isEmpty() && config.port > 0 && config.port <= 65535 &&
                         ProtocolText::isSafeArgument(config.user) && ProtocolText::isSafeArgument(config.password);
     if (!usable) {
         QMetaObject::invokeMethod(
@@ -53,7 +53,7 @@ void MailChecker::check(const MailboxConfig& config)
     }
 
     LineChannel::Options options;
-    options.host = config.host;
+    options.host = config.host.trimmed();
     options.port = static_cast<quint16>(config.port);
     options.implicitTls = config.tls == TlsPolicy::Implicit || config.port == kImplicitTlsPort;
     options.caCertificates = config.caCertificates;

@@ -22,13 +22,16 @@ bool isAscii(const QString& text)
     return true;
 }
 
-// A name fit for EHLO: printable ASCII without spaces.
+// A name fit for EHLO: host-name characters only (a login such as "alice@example.test" is not a name a strict
+// server accepts there).
 bool isUsableHeloName(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.') || name.startsWith(u'-'))
         return false;
     for (const QChar c : name) {
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
+        const bool hostChar =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+        if (!hostChar)
             return false;
     }
     return true;
@@ -78,13 +81,13 @@ void MMSender::send(const SmtpConfig& config, const MailMessage& message)
     m_extensions.clear();
     m_authMechanisms.clear();
 
-    if (config.host.isEmpty() || config.port <= 0 || config.port > 65535) {
+    if (config.host.trimmed().isEmpty() || config.port <= 0 || config.port > 65535) {
         QMetaObject::invokeMethod(
             this, [this] { finish(false); }, Qt::QueuedConnection);
         return;
     }
     LineChannel::Options options;
-    options.host = config.host;
+    options.host = config.host.trimmed();
     options.port = static_cast<quint16>(config.port);
     options.implicitTls = config.tls == TlsPolicy::Implicit || config.port == kImplicitTlsPort;
     options.caCertificates = config.caCertificates;

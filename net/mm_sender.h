@@ -16,7 +16,8 @@ struct SmtpConfig
 {
     QString host;
     int port = 25;
-    // The name given in EHLO/HELO. Empty or unusable as a name: the connection's own address is given instead.
+    // The name given in EHLO/HELO. Empty or not shaped like a host name: the connection's own address is given
+    // instead, as [127.0.0.1].
     QString heloName;
     // Login for servers that ask for one; used only inside TLS, never sent in the clear.
     QString user;

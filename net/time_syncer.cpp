@@ -48,7 +48,7 @@ void TimeSyncer::sync(const TimeServerConfig& config)
     m_busy = true;
     m_answer.clear();
     m_sinceAnswer.invalidate();
-    if (config.host.isEmpty() || config.port <= 0 || config.port > 65535) {
+    if (config.host.trimmed().isEmpty() || config.port <= 0 || config.port > 65535) {
         QMetaObject::invokeMethod(
             this, [this] { finish(false); }, Qt::QueuedConnection);
         return;
@@ -62,7 +62,7 @@ void TimeSyncer::sync(const TimeServerConfig& config)
     connect(m_socket, &QTcpSocket::disconnected, this, &TimeSyncer::onEnded);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TimeSyncer::onEnded);
     m_timeout.start(timeoutMs);
-    m_socket->connectToHost(config.host, static_cast<quint16>(config.port));
+    m_socket->connectToHost(config.host.trimmed(), static_cast<quint16>(config.port));
 }
 
 void TimeSyncer::onReadyRead()
