@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(TlsPolicy)
 
 namespace {
 // Short enough to keep the silent-server cases quick, long enough for a loaded machine under the sanitizers.
-constexpr int kShortTimeoutMs = 400;
+constexpr int kShortTimeoutMs = 1000;
 // How long a test waits for a result that must come without any time-out running out.
 constexpr int kPromptMs = 10'000;
 

@@ -15,7 +15,8 @@ Q_DECLARE_METATYPE(ScriptServer::Reply)
 Q_DECLARE_METATYPE(TlsPolicy)
 
 namespace {
-constexpr int kShortTimeoutMs = 400;
+// Short enough to keep the silent-server cases quick, long enough for a loaded machine under the sanitizers.
+constexpr int kShortTimeoutMs = 1000;
 constexpr int kPromptMs = 10'000;
 using Then = ScriptServer::Then;
 
@@ -335,6 +336,7 @@ void TestMMSender::heloName_data()
     QTest::newRow("with a space: own address") << u"Alice Smith"_s << QByteArray("EHLO [127.0.0.1]");
     QTest::newRow("beyond ASCII: own address") << u"Jörg"_s << QByteArray("EHLO [127.0.0.1]");
     QTest::newRow("with a line end: own address") << u"a\r\nRSET"_s << QByteArray("EHLO [127.0.0.1]");
+    QTest::newRow("a mail address: own address") << u"alice@example.test"_s << QByteArray("EHLO [127.0.0.1]");
 }
 
 void TestMMSender::heloName()

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(ScriptServer::Then)
 
 namespace {
-constexpr int kShortTimeoutMs = 400;
+constexpr int kShortTimeoutMs = 1000;
 constexpr int kPromptMs = 10'000;
 
 QDateTime utc(int y, int mo, int d, int h, int mi, int s)
