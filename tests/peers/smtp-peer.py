@@ -55,8 +55,8 @@ ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
 ctx.load_cert_chain(cert, key)
 auth = dict(auth_required=True, auth_require_tls=True, authenticator=authenticator)
 controllers = []
-for spec in sys.argv[4:]:
-    mode, port = spec.split("=")
+for arg in sys.argv[4:]:
+    mode, port = arg.split("=")
     kw, cls = {}, Controller
     if mode == "starttls-auth":
         kw = dict(auth, tls_context=ctx, require_starttls=True)
