@@ -1,0 +1,97 @@
+#pragma once
+
+#include "net/mail_message.h"
+#include "net/tls_policy.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSslCertificate>
+#include <QString>
+
+class LineChannel;
+
+// Where and how to hand a message to an SMTP server.
+struct SmtpConfig
+{
+    QString host;
+    int port = 25;
+    // The name given in EHLO/HELO. Empty or not shaped like a host name: the connection's own address is given
+    // instead, as [127.0.0.1].
+    QString heloName;
+    // Login for servers that ask for one; used only inside TLS, never sent in the clear.
+    QString user;
+    QString password;
+    QString returnAddress; // the sender, "box@host" or "Name <box@host>"
+    // Bounds each wait: connecting, every TLS handshake and every answer.
+    int timeoutMs = 3 * 60'000;
+    TlsPolicy tls = TlsPolicy::Opportunistic;
+    // Trusted in addition to the system's certificate authorities.
+    QList<QSslCertificate> caCertificates;
+};
+
+// Sends one prepared message through an SMTP server: greeting, EHLO (HELO when refused), STARTTLS when offered,
+// AUTH PLAIN or LOGIN inside TLS when the server lists it and a login is given, MAIL FROM, RCPT TO, DATA, QUIT.
+// Runs on the event loop; finished() always comes later than send() returns.
+class MMSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kImplicitTlsPort = 465;
+
+    explicit MMSender(QObject* parent = nullptr);
+    ~MMSender() override;
+
+    // Starts a sending. While one runs, further calls are ignored (and bring no finished()).
+    void send(const SmtpConfig& config, const MailMessage& message);
+    bool isBusy() const { return m_step != Step::Idle; }
+
+signals:
+    // True when the server accepted the message, false on any failure.
+    void finished(bool ok);
+
+private:
+    enum class Step
+    {
+        Idle,
+        Connecting,
+        Greeting,
+        Ehlo,
+        Helo,
+        StartTls,
+        EhloInTls,
+        AuthPlain,
+        AuthPlainResponse,
+        AuthLoginUser,
+        AuthLoginPassword,
+        AuthLoginDone,
+        Mail,
+        Rcpt,
+        Data,
+        DataEnd,
+    };
+
+    void onLine(const QByteArray& line);
+    void onReply(int code);
+    void onEncrypted();
+    void sendHello(const QByteArray& verb, Step step);
+    void readExtensions();
+    void afterHello();
+    void authenticate();
+    void announceMessage();
+    void refuse();
+    void finish(bool ok);
+
+    LineChannel* m_channel;
+    SmtpConfig m_config;
+    MailMessage m_message;
+    Step m_step = Step::Idle;
+    // The answer being read: its code and the text of each line.
+    int m_replyCode = 0;
+    QList<QByteArray> m_replyText;
+    // What the server listed after EHLO.
+    QSet<QByteArray> m_extensions;
+    QSet<QByteArray> m_authMechanisms;
+    QString m_recipient;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+
+// Sets the computer's clock. The system may take its time to answer (it may check the user's rights first), so
+// the outcome comes through a callback.
+class SystemClockSetter
+{
+public:
+    using Done = std::function<void(bool ok)>;
+
+    virtual ~SystemClockSetter() = default;
+    // Sets the system clock to `instant`. `done` is called exactly once, with whether the system took the time;
+    // a fake may call it before this returns.
+    virtual void setSystemClock(const QDateTime& instant, Done done) = 0;
+};
+
+// The clock setter of the operating system the program runs on.
+std::unique_ptr<SystemClockSetter> createSystemClockSetter();

@@ -1,0 +1,66 @@
+#include "platform/system_clock_setter_linux.h"
+
+#include "platform/dbus_async.h"
+
+#include <QDBusError>
+#include <QDBusMessage>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// timedated answers at once; the bound only keeps a hung service from holding the action for long.
+constexpr int kCallTimeoutMs = 15'000;
+
+// Errors that mean timedated is not there to ask, as opposed to timedated saying no.
+bool isUnreachable(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::Disconnected:
+    case QDBusError::NoServer:
+    case QDBusError::ServiceUnknown:
+        return true;
+    default:
+        return error.name() == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s;
+    }
+}
+} // namespace
+
+TimedatedClockSetter::TimedatedClockSetter(const QDBusConnection& bus, DirectSetter direct, QObject* parent)
+    : QObject(parent), m_bus(bus), m_direct(std::move(direct))
+{
+}
+
+void TimedatedClockSetter::setSystemClock(const QDateTime& instant, Done done)
+{
+    const qint64 usec = instant.toMSecsSinceEpoch() * 1000;
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.timedate1"_s, u"/org/freedesktop/timedate1"_s,
+                                                       u"org.freedesktop.timedate1"_s, u"SetTime"_s);
+    // usec_utc, relative, interactive
+    call.setArguments({QVariant::fromValue(usec), false, false});
+    callDBusAsync(m_bus, call, kCallTimeoutMs, this, [this, usec, done = std::move(done)](const QDBusMessage& reply) {
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return done(true);
+        done(isUnreachable(QDBusError(reply)) && m_direct && m_direct(usec));
+    });
+}
+
+bool TimedatedClockSetter::setClockDirectly(qint64 usecSinceEpoch)
+{
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(usecSinceEpoch / 1'000'000);
+    ts.tv_nsec = static_cast<long>((usecSinceEpoch % 1'000'000) * 1000);
+    if (ts.tv_nsec < 0) {
+        ts.tv_nsec += 1'000'000'000;
+        --ts.tv_sec;
+    }
+    // Without the privilege to set the time the kernel refuses (EPERM) and nothing changes.
+    return clock_settime(CLOCK_REALTIME, &ts) == 0;
+}
+
+std::unique_ptr<SystemClockSetter> createSystemClockSetter()
+{
+    return std::make_unique<TimedatedClockSetter>(QDBusConnection::systemBus(),
+                                                  &TimedatedClockSetter::setClockDirectly);
+}

@@ -1,0 +1,66 @@
+# A private "system" bus with python-dbusmock's logind, timedated and NetworkManager on it.
+# Source it; dbus_peer_start / dbus_peer_stop. Exports DBUS_SYSTEM_BUS_ADDRESS (the private bus) and
+# NUDGEL_PRIVATE_SYSTEM_BUS (the same address: a test that acts on the system bus refuses to run unless the two
+# agree, so it can never reach a real logind or timedated).
+dbus_peer_start() {
+  DBUSP_DIR=$(mktemp -d /tmp/dbus-peer.XXXXXX)
+  cat > "$DBUSP_DIR/bus.conf" <<EOT
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$DBUSP_DIR/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_type="method_call"/>
+    <allow send_type="signal"/>
+    <allow send_type="method_return"/>
+    <allow send_type="error"/>
+    <allow receive_type="method_call"/>
+    <allow receive_type="signal"/>
+    <allow receive_type="method_return"/>
+    <allow receive_type="error"/>
+  </policy>
+</busconfig>
+EOT
+  dbus-daemon --config-file="$DBUSP_DIR/bus.conf" --nofork --print-address=3 \
+      3>"$DBUSP_DIR/bus.addr" 2>"$DBUSP_DIR/bus.err" & DBUSP_BUS_PID=$!
+  until [ -s "$DBUSP_DIR/bus.addr" ]; do
+    kill -0 "$DBUSP_BUS_PID" 2>/dev/null || { echo "dbus-daemon did not start:"; cat "$DBUSP_DIR/bus.err"; return 1; }
+    sleep 0.02
+  done
+  DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$DBUSP_DIR/bus.addr")
+  NUDGEL_PRIVATE_SYSTEM_BUS=$DBUS_SYSTEM_BUS_ADDRESS
+  export DBUS_SYSTEM_BUS_ADDRESS NUDGEL_PRIVATE_SYSTEM_BUS
+  # Each mock logs its calls with -l; its own complaints (such as an error it was told to raise) go to .err.
+  /usr/bin/python3 -m dbusmock --system -t logind -l "$DBUSP_DIR/logind.log" 2>"$DBUSP_DIR/logind.err" &
+  DBUSP_LOGIND_PID=$!
+  /usr/bin/python3 -m dbusmock --system -t timedated -l "$DBUSP_DIR/timedated.log" 2>"$DBUSP_DIR/timedated.err" &
+  DBUSP_TIMEDATED_PID=$!
+  /usr/bin/python3 -m dbusmock --system -t networkmanager -l "$DBUSP_DIR/nm.log" 2>"$DBUSP_DIR/nm.err" &
+  DBUSP_NM_PID=$!
+  local n i
+  for n in org.freedesktop.login1 org.freedesktop.timedate1 org.freedesktop.NetworkManager; do
+    for i in $(seq 1 200); do
+      gdbus call --system -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+          -m org.freedesktop.DBus.NameHasOwner $n 2>/dev/null | grep -q true && continue 2
+      sleep 0.05
+    done
+    echo "$n did not appear on the private bus"; return 1
+  done
+  # The logind template (dbusmock 0.28.7) lacks Manager.Halt and has no sessions: add them.
+  local M=org.freedesktop.DBus.Mock
+  gdbus call --system -d org.freedesktop.login1 -o /org/freedesktop/login1 -m $M.AddMethod \
+      org.freedesktop.login1.Manager Halt b "" "" >/dev/null
+  gdbus call --system -d org.freedesktop.login1 -o /org/freedesktop/login1 -m $M.AddSession \
+      c1 seat0 1000 alice true >/dev/null
+}
+
+dbus_peer_stop() {
+  kill "$DBUSP_LOGIND_PID" "$DBUSP_TIMEDATED_PID" "$DBUSP_NM_PID" 2>/dev/null
+  wait "$DBUSP_LOGIND_PID" "$DBUSP_TIMEDATED_PID" "$DBUSP_NM_PID" 2>/dev/null
+  kill "$DBUSP_BUS_PID" 2>/dev/null; wait "$DBUSP_BUS_PID" 2>/dev/null
+  unset DBUS_SYSTEM_BUS_ADDRESS NUDGEL_PRIVATE_SYSTEM_BUS; rm -rf "$DBUSP_DIR"
+}
