@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 IDLE=${1:-60}
 BIN=build/bench/app/nudgel
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
-command -v faketime >/dev/null || { echo "needs faketime (apt-get install faketime)" >&2; exit 1; }
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[ -f "$FAKETIME_LIB" ] || { echo "needs faketime (apt-get install faketime)" >&2; exit 1; }
 
 home=$(mktemp -d /tmp/nudgel-measure.XXXXXX)
 trap 'kill $APP 2>/dev/null; rm -rf "$home"' EXIT
@@ -70,7 +71,8 @@ s.update({"Ding15": 1, "Ding30": 1, "Ding1h": 1})
 json.dump(s, open(path, "w"))
 PY
 for start in "10:14:57" "10:29:57" "10:44:57"; do
-    faketime -f "@2026-05-09 $start" "$BIN" 2>"$home/chime.log" & APP=$!
+    # The library itself, not the faketime wrapper, so that the program is our child and can be stopped.
+    LD_PRELOAD=$FAKETIME_LIB FAKETIME="@2026-05-09 $start" "$BIN" 2>"$home/chime.log" & APP=$!
     sleep 5
     kill $APP; wait $APP 2>/dev/null || true
     grep -o 'chime at .* started [0-9-]* ms late' "$home/chime.log" || echo "no chime seen"
