@@ -5,6 +5,8 @@
 #include "desk/font_picker.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/dial_up_links.h"
+#include "platform/system_clock_setter.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -13,6 +13,7 @@
 
 class Chimes;
 class Clock;
+class DialUpLinks;
 class EventEngine;
 class Opener;
 class PasswordVault;
@@ -20,6 +21,7 @@ class Power;
 class SettingsStore;
 class SoundOutput;
 class SoundPlayer;
+class SystemClockSetter;
 class TimeOfDayAlarm;
 class ClockFace;
 class ColorPicker;
@@ -42,6 +44,8 @@ struct AppEnvironment
     Opener* opener = nullptr;
     Power* power = nullptr;
     SoundOutput* soundOutput = nullptr;
+    SystemClockSetter* clockSetter = nullptr;
+    DialUpLinks* dialUpLinks = nullptr;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -153,6 +157,8 @@ private:
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;
     std::unique_ptr<Power> m_ownPower;
+    std::unique_ptr<SystemClockSetter> m_ownClockSetter;
+    std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
     Chimes* m_chimes = nullptr;

@@ -7,8 +7,11 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
+#include "net/network_actions.h"
+#include "platform/dial_up_links.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/system_clock_setter.h"
 
 void TnudForm::setUpEngine()
 {
@@ -19,6 +22,14 @@ void TnudForm::setUpEngine()
     if (!m_env.power) {
         m_ownPower = std::make_unique<LogindPower>();
         m_env.power = m_ownPower.get();
+    }
+    if (!m_env.clockSetter) {
+        m_ownClockSetter = createSystemClockSetter();
+        m_env.clockSetter = m_ownClockSetter.get();
+    }
+    if (!m_env.dialUpLinks) {
+        m_ownDialUpLinks = createDialUpLinks();
+        m_env.dialUpLinks = m_ownDialUpLinks.get();
     }
     m_soundPlayer = new SoundPlayer(m_env.soundOutput, this);
     AlarmClock = new TimeOfDayAlarm(*m_env.clock, this);
@@ -32,6 +43,10 @@ void TnudForm::setUpEngine()
     services.power = m_env.power;
     services.alarm = AlarmClock;
     m_engine = new EventEngine(services, this);
+    m_engine->setAction(EvCheckMail, new MailCheckAction(m_settings, *this, *m_env.dialUpLinks, m_engine));
+    m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.dialUpLinks, m_engine));
+    m_engine->setAction(EvTimeSync,
+                        new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.

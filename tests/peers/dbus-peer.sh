@@ -56,6 +56,9 @@ EOT
       org.freedesktop.login1.Manager Halt b "" "" >/dev/null
   gdbus call --system -d org.freedesktop.login1 -o /org/freedesktop/login1 -m $M.AddSession \
       c1 seat0 1000 alice true >/dev/null
+  # "auto" is what logind calls the caller's own session.
+  gdbus call --system -d org.freedesktop.login1 -o /org/freedesktop/login1 -m $M.AddSession \
+      auto seat0 0 root true >/dev/null
 }
 
 dbus_peer_stop() {

@@ -1,4 +1,4 @@
-// LogindPower against a mock of logind on a private system bus (started by tests/peers/with-system-bus.sh).
+// LogindPower against a mock of logind on a private system bus (started by tests/peers/run-with-peers.sh).
 #include "platform/power.h"
 
 #include <QDBusArgument>
@@ -54,7 +54,7 @@ private slots:
     {
         // Never talk to a real logind: the bus must be the private one the test script started.
         const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        QVERIFY2(!bus.isEmpty() && bus == qgetenv("NUDGEL_TEST_SYSTEM_BUS") && bus.contains("/tmp/nudgel-bus."),
+        QVERIFY2(!bus.isEmpty() && bus == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS") && bus.contains("/tmp/dbus-peer."),
                  "refusing to run without the private test bus");
         QVERIFY(QDBusConnection::systemBus().isConnected());
     }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/armed_event.h"
+#include "engine/event_action.h"
+#include "net/dial_up_guard.h"
+#include "net/mail_checker.h"
+#include "net/mm_sender.h"
+#include "net/time_syncer.h"
+
+class EngineHost;
+struct Settings;
+
+// The three event actions that talk to a server, as the event engine starts them. Each reads its settings when
+// it starts, keeps the dial-up guard around its exchange, and ends with finished() whatever happened; failures
+// are silent.
+
+// "Check mailbox": when messages wait, the event's sound and its line with " New messages:<count>".
+class MailCheckAction final : public EventAction
+{
+    Q_OBJECT
+public:
+    MailCheckAction(const Settings& settings, EngineHost& host, DialUpLinks& links, QObject* parent = nullptr);
+    void start(const ArmedEvent& event) override;
+
+private:
+    void done(int count);
+
+    const Settings& m_settings;
+    EngineHost& m_host;
+    DialUpGuard m_guard;
+    MailChecker m_checker;
+    ArmedEvent m_event;
+};
+
+// "Mail message": the prepared message to its recipient, from the return address.
+class MailSendAction final : public EventAction
+{
+    Q_OBJECT
+public:
+    MailSendAction(const Settings& settings, DialUpLinks& links, QObject* parent = nullptr);
+    void start(const ArmedEvent& event) override;
+
+private:
+    const Settings& m_settings;
+    DialUpGuard m_guard;
+    MMSender m_sender;
+};
+
+// "Time synchronization": the system clock set from the time server.
+class TimeSyncAction final : public EventAction
+{
+    Q_OBJECT
+public:
+    TimeSyncAction(const Settings& settings, SystemClockSetter& setter, DialUpLinks& links, QObject* parent = nullptr);
+    void start(const ArmedEvent& event) override;
+
+private:
+    const Settings& m_settings;
+    DialUpGuard m_guard;
+    TimeSyncer m_syncer;
+};
