@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
         Program program(env);
         QObject::connect(&termination, &TerminationSignals::terminateRequested, &program.mainController(),
                          &TnudForm::ShutItemClick);
+        if (termination.requested())
+            QMetaObject::invokeMethod(&program.mainController(), &TnudForm::ShutItemClick, Qt::QueuedConnection);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &program.mainController(),
                          [&program](QSessionManager&) { program.saveSessionState(); });
         app.exec();

@@ -13,9 +13,13 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // A request came in (possibly before anything was connected to terminateRequested).
+    bool requested() const { return m_requested; }
+
 signals:
     void terminateRequested();
 
 private:
     QSocketNotifier* m_notifier = nullptr;
+    bool m_requested = false;
 };

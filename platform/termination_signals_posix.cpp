@@ -28,6 +28,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         char buffer[16];
         while (::read(g_pipe[1], buffer, sizeof buffer) > 0) {
         }
+        m_requested = true;
         emit terminateRequested();
     });
     struct sigaction action = {};
