@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a tray host: the icon appears in the tray, a right click opens the
+# menu, "Show &clock" shows the clock, "E&xit" ends the program with its settings saved.
+# Runs inside tests/isolate.sh (a temporary home); needs Xvfb, openbox, trayer, xdotool and xwininfo.
+set -uo pipefail
+BIN=${NUDGEL_BINARY:?}
+for tool in Xvfb openbox trayer xdotool xwininfo; do
+    command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
+done
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+# wait_for SECONDS COMMAND...: retries the command until it succeeds
+wait_for() {
+    local limit=$(( $1 * 10 )) i; shift
+    for ((i = 0; i < limit; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+
+display=:$(( 150 + RANDOM % 500 ))
+Xvfb "$display" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+export DISPLAY=$display
+wait_for 10 xwininfo -root || fail "Xvfb did not start"
+openbox >/dev/null 2>&1 & pids+=($!)
+trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
+# trayer's panel is the window named "panel"; the icons it hosts are embedded in it.
+wait_for 10 xdotool search --name '^panel$' || fail "no tray host"
+
+tray=$(xdotool search --name '^panel$' | head -1)
+"$BIN" >"$HOME/nudgel.log" 2>&1 & app=$!; pids+=($app)
+# The icon is the program's window embedded in the panel.
+wait_for 20 bash -c "xwininfo -tree -id $tray | grep -q '(\"nudgel\"'" || fail "no icon in the tray"
+echo "icon in the tray"
+# Right click on the icon (the right end of the tray), then the access key of "Show &clock".
+read -r x y w h < <(xwininfo -id "$tray" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
+xdotool mousemove $(( x + w - 12 )) $(( y + h / 2 )) click 3
+sleep 0.5
+xdotool key c
+wait_for 10 xdotool search --onlyvisible --name '^Nudgel!$' || fail "the clock did not show"
+echo "clock shown"
+xdotool mousemove $(( x + w - 12 )) $(( y + h / 2 )) click 3
+sleep 0.5
+xdotool key x
+wait_for 20 bash -c "! kill -0 $app" || fail "Exit did not end the program"
+wait "$app"; code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+settings=${XDG_CONFIG_HOME:-$HOME/.config}/nudgel/settings.json
+grep -q '"ClockVisible": 1' "$settings" || fail "ClockVisible not saved: $(cat "$settings")"
+echo "1 passed, 0 failed"
