@@ -71,8 +71,8 @@ void EvTable::resort()
     m_order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         m_order[i] = static_cast<int>(i);
-    if (const auto spec = orderSpec(m_orderName)) {
-        if (spec->key == EvField::EvName) {
+    if (const auto order = orderSpec(m_orderName)) {
+        if (order->key == EvField::EvName) {
             // Names compare by the user's language and still tell upper from lower case.
             QCollator collator;
             collator.setCaseSensitivity(Qt::CaseSensitive);
@@ -82,17 +82,17 @@ void EvTable::resort()
                 keys.push_back(collator.sortKey(record.text(EvField::EvName)));
             std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
                 const int c = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
-                return spec->descending ? c > 0 : c < 0;
+                return order->descending ? c > 0 : c < 0;
             });
         } else {
             std::vector<qint32> keys;
             keys.reserve(n);
             for (const EventRecord& record : std::as_const(m_records))
-                keys.push_back(record.number(spec->key));
+                keys.push_back(record.number(order->key));
             std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
                 const qint32 ka = keys[static_cast<std::size_t>(a)];
                 const qint32 kb = keys[static_cast<std::size_t>(b)];
-                return spec->descending ? ka > kb : ka < kb;
+                return order->descending ? ka > kb : ka < kb;
             });
         }
     }
