@@ -72,6 +72,7 @@ private slots:
         FakeSystemClockSetter setter;
         FakeDialUpLinks links;
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         EventRecord letter = due(u"Letter"_s, EvMailMessage);
         letter.setText(EvField::EvMMAddress, u"Bob <bob@example.test>"_s);
@@ -132,6 +133,55 @@ private slots:
         // All three were performed and deleted on completion, and the file says so.
         QCOMPARE(nud.settings().EvNum, 0);
         QVERIFY(EventFile::read(folder + u"/nudgel.dat"_s).records.isEmpty());
+    }
+
+    void unreachableServersAreSilentAndTheEventsMoveOn()
+    {
+        ManualClock clock(QDate(2026, 5, 9), hm(9, 59, 58));
+        CallLog log;
+        FakeOpener opener(log);
+        FakePower power(log);
+        FakeSoundOutput sound;
+        FakeSystemClockSetter setter;
+        FakeDialUpLinks links;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        EventRecord mail = due(u"Mail"_s, EvCheckMail);
+        mail.setFlag(EvField::EvDelete, false);
+        mail.setFlag(EvField::EvRec, true);
+        mail.setNumber(EvField::EvRecDays, 1);
+        QVERIFY(EventFile::write(folder + u"/nudgel.dat"_s, {mail, due(u"Sync"_s, EvTimeSync)}));
+        JsonSettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                u"/nudgel/settings.json"_s);
+        AppEnvironment env;
+        env.clock = &clock;
+        env.settingsStore = &store;
+        env.eventFolder = folder;
+        env.opener = &opener;
+        env.power = &power;
+        env.soundOutput = &sound;
+        env.clockSetter = &setter;
+        env.dialUpLinks = &links;
+        Program program(env);
+        TnudForm& nud = program.mainController();
+        // Nothing listens on port 1; the daytime service answers with text instead of a time count.
+        nud.settings().Server = u"127.0.0.1"_s;
+        nud.settings().Port = 1;
+        nud.settings().User = u"alice"_s;
+        nud.settings().Pas = u"alicepw"_s;
+        nud.settings().SyncServer = u"127.0.0.1"_s;
+        nud.settings().SyncPort = envPort("DAYTIME_PORT");
+        nud.ArmNextEvent();
+        clock.set(clock.today(), hm(10, 0));
+        nud.AlarmClock->check();
+        QTRY_VERIFY_WITH_TIMEOUT(!nud.engine().MailCheckBusy() && !nud.engine().SyncBusy(), 30000);
+        QVERIFY(notificationLines().isEmpty());
+        QVERIFY(sound.log().isEmpty());
+        QVERIFY(setter.instants.isEmpty());
+        const QList<EventRecord> saved = EventFile::read(folder + u"/nudgel.dat"_s).records;
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().date(EvField::EvDate), QDate(2026, 5, 10));
     }
 };
 
