@@ -37,6 +37,37 @@ EventRecord due(const QString& name, int type)
     return r;
 }
 
+// The program's surroundings for one run: a manual clock at 09:59:58, fakes for what must not act on this
+// machine, and an empty data folder.
+struct NetworkRun
+{
+    NetworkRun()
+    {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        env.clock = &clock;
+        env.settingsStore = &store;
+        env.eventFolder = folder;
+        env.opener = &opener;
+        env.power = &power;
+        env.soundOutput = &sound;
+        env.clockSetter = &setter;
+        env.dialUpLinks = &links;
+    }
+
+    ManualClock clock{QDate(2026, 5, 9), hm(9, 59, 58)};
+    CallLog log;
+    FakeOpener opener{log};
+    FakePower power{log};
+    FakeSoundOutput sound;
+    FakeSystemClockSetter setter;
+    FakeDialUpLinks links;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+    JsonSettingsStore store{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                            u"/nudgel/settings.json"_s};
+    AppEnvironment env;
+};
+
 QStringList notificationLines()
 {
     QStringList lines;
@@ -64,36 +95,16 @@ private slots:
 
     void threeNetworkEventsAtTen()
     {
-        ManualClock clock(QDate(2026, 5, 9), hm(9, 59, 58));
-        CallLog log;
-        FakeOpener opener(log);
-        FakePower power(log);
-        FakeSoundOutput sound;
-        FakeSystemClockSetter setter;
-        FakeDialUpLinks links;
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        NetworkRun run;
         EventRecord letter = due(u"Letter"_s, EvMailMessage);
         letter.setText(EvField::EvMMAddress, u"Bob <bob@example.test>"_s);
         letter.setText(EvField::EvMMSubj, u"Lunch"_s);
         letter.setText(EvField::EvMMBody, u"First line\n.second line starts with a dot"_s);
         EventRecord mail = due(u"Mail"_s, EvCheckMail);
         mail.setText(EvField::EvCS, u"/s/mail.wav"_s);
-        QVERIFY(EventFile::write(folder + u"/nudgel.dat"_s, {mail, letter, due(u"Sync"_s, EvTimeSync)}));
+        QVERIFY(EventFile::write(run.folder + u"/nudgel.dat"_s, {mail, letter, due(u"Sync"_s, EvTimeSync)}));
 
-        JsonSettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                u"/nudgel/settings.json"_s);
-        AppEnvironment env;
-        env.clock = &clock;
-        env.settingsStore = &store;
-        env.eventFolder = folder;
-        env.opener = &opener;
-        env.power = &power;
-        env.soundOutput = &sound;
-        env.clockSetter = &setter;
-        env.dialUpLinks = &links;
-        Program program(env);
+        Program program(run.env);
         TnudForm& nud = program.mainController();
         Settings& s = nud.settings();
         s.Server = u"localhost"_s;
@@ -108,7 +119,7 @@ private slots:
         nud.ArmNextEvent();
         QCOMPARE(nud.engine().dueEvents().size(), 3);
 
-        clock.set(clock.today(), hm(10, 0));
+        run.clock.set(run.clock.today(), hm(10, 0));
         const QDateTime fired = QDateTime::currentDateTimeUtc();
         nud.AlarmClock->check();
         QVERIFY(nud.engine().MailCheckBusy() && nud.engine().MailSendBusy() && nud.engine().SyncBusy());
@@ -117,7 +128,7 @@ private slots:
                                      !nud.engine().SyncBusy(),
                                  30000);
         QCOMPARE(notificationLines(), QStringList{u"Mail - 10:00:00 New messages:3"_s});
-        QVERIFY(sound.log().join(u'\n').contains(u"/s/mail.wav"_s));
+        QVERIFY(run.sound.log().join(u'\n').contains(u"/s/mail.wav"_s));
         // The letter arrived, from the return address, with its body intact.
         const QString box = qEnvironmentVariable("SMTP_DIR") + u"/starttls-auth/"_s;
         const QStringList delivered = QDir(box).entryList({u"*.eml"_s}, QDir::Files);
@@ -128,42 +139,22 @@ private slots:
         QVERIFY(message.contains("First line\n.second line starts with a dot") ||
                 message.contains("First line\r\n.second line starts with a dot"));
         // The clock was handed the server's time (this machine's own, as the service runs here).
-        QCOMPARE(setter.instants.size(), 1);
-        QVERIFY(qAbs(setter.instants.first().secsTo(fired)) <= 5);
+        QCOMPARE(run.setter.instants.size(), 1);
+        QVERIFY(qAbs(run.setter.instants.first().secsTo(fired)) <= 5);
         // All three were performed and deleted on completion, and the file says so.
         QCOMPARE(nud.settings().EvNum, 0);
-        QVERIFY(EventFile::read(folder + u"/nudgel.dat"_s).records.isEmpty());
+        QVERIFY(EventFile::read(run.folder + u"/nudgel.dat"_s).records.isEmpty());
     }
 
     void unreachableServersAreSilentAndTheEventsMoveOn()
     {
-        ManualClock clock(QDate(2026, 5, 9), hm(9, 59, 58));
-        CallLog log;
-        FakeOpener opener(log);
-        FakePower power(log);
-        FakeSoundOutput sound;
-        FakeSystemClockSetter setter;
-        FakeDialUpLinks links;
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        NetworkRun run;
         EventRecord mail = due(u"Mail"_s, EvCheckMail);
         mail.setFlag(EvField::EvDelete, false);
         mail.setFlag(EvField::EvRec, true);
         mail.setNumber(EvField::EvRecDays, 1);
-        QVERIFY(EventFile::write(folder + u"/nudgel.dat"_s, {mail, due(u"Sync"_s, EvTimeSync)}));
-        JsonSettingsStore store(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                                u"/nudgel/settings.json"_s);
-        AppEnvironment env;
-        env.clock = &clock;
-        env.settingsStore = &store;
-        env.eventFolder = folder;
-        env.opener = &opener;
-        env.power = &power;
-        env.soundOutput = &sound;
-        env.clockSetter = &setter;
-        env.dialUpLinks = &links;
-        Program program(env);
+        QVERIFY(EventFile::write(run.folder + u"/nudgel.dat"_s, {mail, due(u"Sync"_s, EvTimeSync)}));
+        Program program(run.env);
         TnudForm& nud = program.mainController();
         // Nothing listens on port 1; the daytime service answers with text instead of a time count.
         nud.settings().Server = u"127.0.0.1"_s;
@@ -173,13 +164,13 @@ private slots:
         nud.settings().SyncServer = u"127.0.0.1"_s;
         nud.settings().SyncPort = envPort("DAYTIME_PORT");
         nud.ArmNextEvent();
-        clock.set(clock.today(), hm(10, 0));
+        run.clock.set(run.clock.today(), hm(10, 0));
         nud.AlarmClock->check();
         QTRY_VERIFY_WITH_TIMEOUT(!nud.engine().MailCheckBusy() && !nud.engine().SyncBusy(), 30000);
         QVERIFY(notificationLines().isEmpty());
-        QVERIFY(sound.log().isEmpty());
-        QVERIFY(setter.instants.isEmpty());
-        const QList<EventRecord> saved = EventFile::read(folder + u"/nudgel.dat"_s).records;
+        QVERIFY(run.sound.log().isEmpty());
+        QVERIFY(run.setter.instants.isEmpty());
+        const QList<EventRecord> saved = EventFile::read(run.folder + u"/nudgel.dat"_s).records;
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().date(EvField::EvDate), QDate(2026, 5, 10));
     }
