@@ -1,16 +1,12 @@
 #include "app/tray_menu.h"
 
+#include "desk/menu_item.h"
+
 #include <QAction>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QAction* addItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 
 QAction* addNamedSeparator(QMenu* menu, const QString& name)
 {
@@ -23,18 +19,18 @@ QAction* addNamedSeparator(QMenu* menu, const QString& name)
 TrayMenu::TrayMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(u"TrayPopupMenu"_s);
-    PropItem = addItem(this, u"PropItem"_s, u"&Properties..."_s);
-    WizItem = addItem(this, u"WizItem"_s, u"&Wizard..."_s);
+    PropItem = addMenuItem(this, u"PropItem"_s, u"&Properties..."_s);
+    WizItem = addMenuItem(this, u"WizItem"_s, u"&Wizard..."_s);
     Sep1 = addNamedSeparator(this, u"Sep1"_s);
-    ClockItem = addItem(this, u"ClockItem"_s, u"Show &clock"_s);
-    StickItem = addItem(this, u"StickItem"_s, u"Show stick&er"_s);
-    CalItem = addItem(this, u"CalItem"_s, u"Show calen&dar"_s);
+    ClockItem = addMenuItem(this, u"ClockItem"_s, u"Show &clock"_s);
+    StickItem = addMenuItem(this, u"StickItem"_s, u"Show stick&er"_s);
+    CalItem = addMenuItem(this, u"CalItem"_s, u"Show calen&dar"_s);
     Sep4 = addNamedSeparator(this, u"Sep4"_s);
-    HelpItem = addItem(this, u"HelpItem"_s, u"&Help"_s);
-    AboutItem = addItem(this, u"AboutItem"_s, u"&About..."_s);
+    HelpItem = addMenuItem(this, u"HelpItem"_s, u"&Help"_s);
+    AboutItem = addMenuItem(this, u"AboutItem"_s, u"&About..."_s);
     Sep3 = addNamedSeparator(this, u"Sep3"_s);
-    DisItem = addItem(this, u"DisItem"_s, u"Disab&le"_s);
-    ShutItem = addItem(this, u"ShutItem"_s, u"E&xit"_s);
+    DisItem = addMenuItem(this, u"DisItem"_s, u"Disab&le"_s);
+    ShutItem = addMenuItem(this, u"ShutItem"_s, u"E&xit"_s);
 
     // The item a double click on the icon performs is drawn bold, as menus mark their default item.
     setDefaultAction(PropItem);

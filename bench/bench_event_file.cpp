@@ -2,7 +2,6 @@
 #include "engine/event_file.h"
 #include "engine/event_table.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -86,12 +85,3 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SaveEventFile)->Apply(sizes);
 BENCHMARK(BM_LoadEventFile)->Apply(sizes);
 BENCHMARK(BM_VisitInEachOrder)->Apply(sizes);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // Arming the next event over growing tables.
 #include "tests/support/engine_fixture.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -34,12 +33,3 @@ void BM_ArmNextEvent(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_ArmNextEvent)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,7 @@
 #include "desk/desktop_clock.h"
 
+#include "desk/menu_item.h"
+
 #include "desk/clock_face.h"
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
@@ -14,15 +16,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QAction* addItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
-} // namespace
-
 DesktopClock::DesktopClock(QWidget& window, Settings& settings, Clock& clock, FontPicker& fonts, ColorPicker& colors)
     : QObject(&window), m_window(window), m_settings(settings), m_fonts(fonts), m_colors(colors)
 {
@@ -32,14 +25,14 @@ DesktopClock::DesktopClock(QWidget& window, Settings& settings, Clock& clock, Fo
 
     ClockPopupMenu = new QMenu(&window);
     ClockPopupMenu->setObjectName(u"ClockPopupMenu"_s);
-    HideItem = addItem(ClockPopupMenu, u"HideItem"_s, u"&Hide"_s);
-    OnTopItem = addItem(ClockPopupMenu, u"OnTopItem"_s, u"&On top"_s);
+    HideItem = addMenuItem(ClockPopupMenu, u"HideItem"_s, u"&Hide"_s);
+    OnTopItem = addMenuItem(ClockPopupMenu, u"OnTopItem"_s, u"&On top"_s);
     OnTopItem->setCheckable(true);
-    SecItem = addItem(ClockPopupMenu, u"SecItem"_s, u"Hide &seconds"_s);
+    SecItem = addMenuItem(ClockPopupMenu, u"SecItem"_s, u"Hide &seconds"_s);
     Sep2 = ClockPopupMenu->addSeparator();
     Sep2->setObjectName(u"Sep2"_s);
-    FontItem = addItem(ClockPopupMenu, u"FontItem"_s, u"&Font..."_s);
-    ColorItem = addItem(ClockPopupMenu, u"ColorItem"_s, u"&Color..."_s);
+    FontItem = addMenuItem(ClockPopupMenu, u"FontItem"_s, u"&Font..."_s);
+    ColorItem = addMenuItem(ClockPopupMenu, u"ColorItem"_s, u"&Color..."_s);
 
     connect(ClockPopupMenu, &QMenu::aboutToShow, this, &DesktopClock::ClockPopupMenuPopup);
     connect(HideItem, &QAction::triggered, this, &DesktopClock::HideItemClick);

@@ -1,5 +1,7 @@
 #include "desk/sticker_form.h"
 
+#include "desk/menu_item.h"
+
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
 
@@ -27,12 +29,6 @@ QString displayText(const QString& text)
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 
-QAction* addItem(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    return action;
-}
 } // namespace
 
 TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& colors, QWidget* parent)
@@ -55,11 +51,11 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
 
     StickerPopupMenu = new QMenu(this);
     StickerPopupMenu->setObjectName(u"StickerPopupMenu"_s);
-    StHideItem = addItem(StickerPopupMenu, u"StHideItem"_s, u"&Hide"_s);
+    StHideItem = addMenuItem(StickerPopupMenu, u"StHideItem"_s, u"&Hide"_s);
     StSep = StickerPopupMenu->addSeparator();
     StSep->setObjectName(u"StSep"_s);
-    StFontItem = addItem(StickerPopupMenu, u"StFontItem"_s, u"&Font..."_s);
-    StColorItem = addItem(StickerPopupMenu, u"StColorItem"_s, u"&Color..."_s);
+    StFontItem = addMenuItem(StickerPopupMenu, u"StFontItem"_s, u"&Font..."_s);
+    StColorItem = addMenuItem(StickerPopupMenu, u"StColorItem"_s, u"&Color..."_s);
     connect(StHideItem, &QAction::triggered, this, &TStickerForm::StHideItemClick);
     connect(StFontItem, &QAction::triggered, this, &TStickerForm::StFontItemClick);
     connect(StColorItem, &QAction::triggered, this, &TStickerForm::StColorItemClick);

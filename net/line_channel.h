@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/tls_policy.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -32,6 +34,20 @@ public:
         bool implicitTls = false;
         QList<QSslCertificate> caCertificates;
         int timeoutMs = 0;
+
+        // For a client's server settings (host, port, tls, caCertificates, timeoutMs); `implicitTlsPort` is the
+        // port that speaks TLS from the first byte.
+        template <typename Config>
+        static Options forServer(const Config& config, int implicitTlsPort)
+        {
+            Options options;
+            options.host = config.host.trimmed();
+            options.port = static_cast<quint16>(config.port);
+            options.implicitTls = config.tls == TlsPolicy::Implicit || config.port == implicitTlsPort;
+            options.caCertificates = config.caCertificates;
+            options.timeoutMs = config.timeoutMs;
+            return options;
+        }
     };
 
     explicit LineChannel(QObject* parent = nullptr);

@@ -52,13 +52,7 @@ void MailChecker::check(const MailboxConfig& config)
         return;
     }
 
-    LineChannel::Options options;
-    options.host = config.host.trimmed();
-    options.port = static_cast<quint16>(config.port);
-    options.implicitTls = config.tls == TlsPolicy::Implicit || config.port == kImplicitTlsPort;
-    options.caCertificates = config.caCertificates;
-    options.timeoutMs = config.timeoutMs;
-    m_channel->open(options);
+    m_channel->open(LineChannel::Options::forServer(config, kImplicitTlsPort));
 }
 
 void MailChecker::onReady()

@@ -86,13 +86,7 @@ void MMSender::send(const SmtpConfig& config, const MailMessage& message)
             this, [this] { finish(false); }, Qt::QueuedConnection);
         return;
     }
-    LineChannel::Options options;
-    options.host = config.host.trimmed();
-    options.port = static_cast<quint16>(config.port);
-    options.implicitTls = config.tls == TlsPolicy::Implicit || config.port == kImplicitTlsPort;
-    options.caCertificates = config.caCertificates;
-    options.timeoutMs = config.timeoutMs;
-    m_channel->open(options);
+    m_channel->open(LineChannel::Options::forServer(config, kImplicitTlsPort));
 }
 
 void MMSender::onLine(const QByteArray& line)
