@@ -84,6 +84,15 @@ inline void pickItem(QComboBox* combo, int index)
     QTest::keyClick(view, Qt::Key_Return);
 }
 
+// The next widget of the focus chain that Tab stops at, stepping over the inner parts of a compound control.
+inline QWidget* nextTabStop(QWidget* from)
+{
+    QWidget* w = from->nextInFocusChain();
+    while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(w)))
+        w = w->nextInFocusChain();
+    return w;
+}
+
 // Clicks a row of a grid and lets the table follow.
 inline void clickRow(QAbstractItemView* grid, int row)
 {

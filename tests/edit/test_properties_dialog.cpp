@@ -57,15 +57,6 @@ void verifyNoEventsState(const TcfgForm& form)
     QVERIFY(form.EvGrid->isEnabled());
 }
 
-// The next widget of the focus chain that Tab stops at, stepping over the inner parts of a compound control.
-QWidget* nextTabStop(QWidget* from)
-{
-    QWidget* w = from->nextInFocusChain();
-    while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || from->isAncestorOf(w)))
-        w = w->nextInFocusChain();
-    return w;
-}
-
 QStringList gridNames(const TcfgForm& form)
 {
     QStringList out;
