@@ -299,6 +299,7 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     MMBodyDBMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MMBodyDBMemo->setTabChangesFocus(false);
     MMBodyDBMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MMBodyDBMemo->setMinimumHeight(2 * MMBodyDBMemo->fontMetrics().lineSpacing() + 8);
     auto* mail = new QGridLayout;
     mail->setVerticalSpacing(4);
     mail->addWidget(PageStyle::buddyLabel(u"T&o"_s, MMAddressEdit, cfgMMSheet, u"MMAddressLabel"_s), 0, 0);
@@ -348,7 +349,11 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
 
     for (QWidget* sheet : {cfgNoneSheet, cfgAppSheet, cfgShutSheet, cfgMMSheet, cfgURLSheet, cfgStartupSheet})
         cfgParamPanels->addWidget(sheet);
-    cfgParamPanels->setMinimumHeight(kParameterAreaHeight);
+    // The area is as high as its tallest panel needs at least, and no higher: the grid takes the rest.
+    int height = kParameterAreaHeight;
+    for (int i = 0; i < cfgParamPanels->count(); ++i)
+        height = std::max(height, cfgParamPanels->widget(i)->minimumSizeHint().height());
+    cfgParamPanels->setFixedHeight(height);
     return cfgParamPanels;
 }
 
@@ -403,6 +408,12 @@ void TcfgForm::connectEventsPage()
     connect(cfgPathButton, &QToolButton::clicked, this, &TcfgForm::cfgPathButtonClick);
     connect(ScheduleButton, &QPushButton::clicked, this, &TcfgForm::ScheduleButtonClick);
     connect(EvGrid->titleRow(), &QHeaderView::sectionClicked, this, &TcfgForm::EvGridTitleBtnClick);
+
+    m_wheelGuarded = {cfgTypeCombo, cfgShutTypeCombo, cfgDatePicker, cfgTimePicker, IBTimePicker, IETimePicker};
+    for (QWidget* control : std::as_const(m_wheelGuarded)) {
+        control->setFocusPolicy(Qt::StrongFocus);
+        control->installEventFilter(this);
+    }
 }
 
 void TcfgForm::sizeGridColumns()
@@ -429,6 +440,9 @@ void TcfgForm::fillEventsPage()
     m_showing = true;
     cfgTypeCombo->setCurrentIndex(0);
     cfgShutTypeCombo->setCurrentIndex(0);
+    // With no event to show, the pickers show today rather than an arbitrary day.
+    if (m_s.clock)
+        cfgDatePicker->setDate(m_s.clock->today());
     m_showing = false;
     m_binder->load();
     if (m_s.table->isEmpty()) {
@@ -732,6 +746,15 @@ void TcfgForm::EvGridTitleBtnClick(int column)
 
 bool TcfgForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The lists and pickers that write into the event take the mouse wheel only while they have the focus: a
+    // wheel turned over them on the way elsewhere must not change an event's type, date or time unseen.
+    if (event->type() == QEvent::Wheel) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (control && m_wheelGuarded.contains(control) && !control->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
     // The dialog has a fixed size: the grid is resized only while the dialog is laid out for opening, and then its
     // columns are fitted to it.
     if (watched == EvGrid && event->type() == QEvent::Resize)

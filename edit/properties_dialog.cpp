@@ -37,6 +37,8 @@ TcfgForm::~TcfgForm()
     if (QCalendarWidget* calendar = cfgDatePicker->calendarWidget())
         calendar->window()->removeEventFilter(this);
     EvGrid->removeEventFilter(this);
+    for (QWidget* control : std::as_const(m_wheelGuarded))
+        control->removeEventFilter(this);
     if (cfgForm == this)
         cfgForm = nullptr;
 }
@@ -109,6 +111,12 @@ void TcfgForm::keyPressEvent(QKeyEvent* event)
 {
     // No button answers Esc: an edit of many minutes is not thrown away by one key.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        if (HelpViewer* help = HelpViewer::current())
+            help->showContext(HelpViewer::Properties);
         event->accept();
         return;
     }

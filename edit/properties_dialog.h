@@ -171,6 +171,7 @@ private:
 
     PropertiesServices m_s;
     FieldBinder* m_binder;
+    QList<QWidget*> m_wheelGuarded;
     bool m_showing = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -161,6 +162,16 @@ void TSchedForm::HelpButtonClick()
 {
     if (HelpViewer* help = HelpViewer::current())
         help->showContext(HelpViewer::Schedule);
+}
+
+void TSchedForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        HelpButtonClick();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TSchedForm::showEvent(QShowEvent* event)

@@ -44,6 +44,7 @@ public:
     QPushButton* HelpButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -758,6 +759,31 @@ private slots:
         QTest::mouseClick(form.cfgHelpButton, Qt::LeftButton);
         QVERIFY(help.window());
         QCOMPARE(help.window()->currentPage(), HelpViewer::pageFor(context));
+        // F1 asks for the dialog's own topic, whatever the page.
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(help.window()->currentPage(), HelpViewer::pageFor(15));
+    }
+
+    void wheelChangesOnlyAFocusedControl()
+    {
+        EditFixture e;
+        TcfgForm& form = e.open({eventOf(u"Tea"_s, EvLaunch, QDate(2026, 5, 10))});
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.cfgPathEdit->setFocus();
+        const auto wheel = [](QWidget* target) {
+            const QPointF at = QPointF(target->rect().center());
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        wheel(form.cfgTypeCombo);
+        wheel(form.cfgDatePicker);
+        QCOMPARE(e.current().number(EvField::EvType), int(EvLaunch));
+        QCOMPARE(e.current().date(EvField::EvDate), QDate(2026, 5, 10));
+        QCOMPARE(e.f.table.state(), EvTable::State::Browse);
+        form.cfgDatePicker->setFocus();
+        wheel(form.cfgDatePicker);
+        QVERIFY(e.current().date(EvField::EvDate) != QDate(2026, 5, 10));
     }
 };
 
