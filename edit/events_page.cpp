@@ -43,9 +43,9 @@ constexpr int kDesignTimeWidth = 50;
 
 const QStringList& typeItems()
 {
-    static const QStringList items = {u"Notification"_s,    u"Launch/Open"_s,          u"Shutdown"_s,
-                                      u"Check mailbox"_s,   u"Startup message"_s,      u"Time synchronization"_s,
-                                      u"Mail message"_s,    u"Open URL"_s};
+    static const QStringList items = {u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
+                                      u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
+                                      u"Mail message"_s,  u"Open URL"_s};
     return items;
 }
 
@@ -323,8 +323,8 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     layout->addLayout(url);
     layout->addStretch(1);
 
-    cfgStartupSheet = panel(u"cfgStartupSheet"_s, u"Startup message  - additional parameters"_s, cfgParamPanels,
-                            layout);
+    cfgStartupSheet =
+        panel(u"cfgStartupSheet"_s, u"Startup message  - additional parameters"_s, cfgParamPanels, layout);
     IntervalCheckBox = new QCheckBox(u"Interva&l"_s, cfgStartupSheet);
     IntervalCheckBox->setObjectName(u"IntervalCheckBox"_s);
     cfgstupPanel = new QGroupBox(cfgStartupSheet);
@@ -359,11 +359,11 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
 
 void TcfgForm::setTabOrderOfEventsPage()
 {
-    const QList<QWidget*> chain = {cfgEvEdit,        cfgTypeCombo,   cfgInactiveCheckBox, cfgDelCheckBox,
-                                   cfgDatePicker,    cfgTimePicker,  cfgRecDBCheckBox,    cfgCSEdit,
-                                   cfgAddButton,     cfgRemoveButton, cfgPathEdit,        cfgParamEdit,
-                                   cfgShutTypeCombo, MMAddressEdit,  MMSubjEdit,          MMBodyDBMemo,
-                                   cfgURLEdit,       IntervalCheckBox, IBTimePicker,      IETimePicker,
+    const QList<QWidget*> chain = {cfgEvEdit,        cfgTypeCombo,     cfgInactiveCheckBox, cfgDelCheckBox,
+                                   cfgDatePicker,    cfgTimePicker,    cfgRecDBCheckBox,    cfgCSEdit,
+                                   cfgAddButton,     cfgRemoveButton,  cfgPathEdit,         cfgParamEdit,
+                                   cfgShutTypeCombo, MMAddressEdit,    MMSubjEdit,          MMBodyDBMemo,
+                                   cfgURLEdit,       IntervalCheckBox, IBTimePicker,        IETimePicker,
                                    EvGrid,           ScheduleButton};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -515,8 +515,8 @@ TcfgForm::Panel TcfgForm::panelInFront() const
 
 void TcfgForm::setCustomSoundEnabled(bool enabled)
 {
-    for (QWidget* w : {static_cast<QWidget*>(cfgCSEdit), static_cast<QWidget*>(cfgCSButton),
-                       static_cast<QWidget*>(cfgCSTestButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cfgCSEdit), static_cast<QWidget*>(cfgCSButton), static_cast<QWidget*>(cfgCSTestButton)})
         w->setEnabled(enabled);
 }
 
@@ -532,8 +532,7 @@ void TcfgForm::enterNoEventsState()
     bringToFront(NonePanel);
 }
 
-template <typename Write>
-void TcfgForm::editAndPost(Write write)
+template <typename Write> void TcfgForm::editAndPost(Write write)
 {
     EvTable& table = *m_s.table;
     if (table.isEmpty() && table.state() != EvTable::State::Insert)

@@ -16,7 +16,9 @@ QString memoText(QString shown)
 }
 } // namespace
 
-FieldBinder::FieldBinder(EvTable& table, QObject* parent) : QObject(parent), m_table(table) {}
+FieldBinder::FieldBinder(EvTable& table, QObject* parent) : QObject(parent), m_table(table)
+{
+}
 
 void FieldBinder::bind(QLineEdit* edit, EvField field)
 {

@@ -164,8 +164,7 @@ private:
     void setCustomSoundEnabled(bool enabled);
     void enterNoEventsState();
     // Writes into the current event and posts it, as the date, time and list handlers do.
-    template <typename Write>
-    void editAndPost(Write write);
+    template <typename Write> void editAndPost(Write write);
     // The user changed a value of the current event on the page.
     void currentEdited();
 

@@ -41,18 +41,17 @@ QStringList enabledNames(const TcfgForm& form, const QStringList& names)
 }
 
 // The controls that the no-events state disables.
-const QStringList kEventControls = {u"cfgTypeCombo"_s,     u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,
-                                    u"cfgTimePicker"_s,    u"cfgEvEdit"_s,        u"cfgInactiveCheckBox"_s,
-                                    u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s,   u"cfgRecDBCheckBox"_s,
-                                    u"ScheduleButton"_s,   u"cfgCSEdit"_s,        u"cfgCSButton"_s,
-                                    u"cfgCSTestButton"_s};
+const QStringList kEventControls = {
+    u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,  u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
+    u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s, u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
+    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s};
 
 void verifyNoEventsState(const TcfgForm& form)
 {
     QCOMPARE(enabledNames(form, kEventControls), QStringList());
     QCOMPARE(form.panelInFront(), TcfgForm::NonePanel);
-    for (QWidget* sheet : {form.cfgAppSheet, form.cfgShutSheet, form.cfgMMSheet, form.cfgURLSheet,
-                           form.cfgStartupSheet})
+    for (QWidget* sheet :
+         {form.cfgAppSheet, form.cfgShutSheet, form.cfgMMSheet, form.cfgURLSheet, form.cfgStartupSheet})
         QVERIFY(!sheet->isEnabled());
     QVERIFY(form.cfgAddButton->isEnabled());
     QVERIFY(form.EvGrid->isEnabled());
@@ -117,11 +116,16 @@ private slots:
             QString text;
         };
         const QList<Caption> captions = {
-            {u"cgfEvLabel"_s, u"&Name"_s},           {u"cfgTypeLabel"_s, u"Ty&pe"_s},
-            {u"cfgInactiveCheckBox"_s, u"Inacti&ve"_s}, {u"cfgDelCheckBox"_s, u"Delete on co&mpletion"_s},
-            {u"cfgDateLabel"_s, u"&Date"_s},          {u"cfgTimeLabel"_s, u"&Time"_s},
-            {u"cfgRecDBCheckBox"_s, u"Re&curring"_s}, {u"cfgAddButton"_s, u"&Add"_s},
-            {u"cfgRemoveButton"_s, u"&Remove"_s},     {u"ScheduleButton"_s, u"&Schedule..."_s},
+            {u"cgfEvLabel"_s, u"&Name"_s},
+            {u"cfgTypeLabel"_s, u"Ty&pe"_s},
+            {u"cfgInactiveCheckBox"_s, u"Inacti&ve"_s},
+            {u"cfgDelCheckBox"_s, u"Delete on co&mpletion"_s},
+            {u"cfgDateLabel"_s, u"&Date"_s},
+            {u"cfgTimeLabel"_s, u"&Time"_s},
+            {u"cfgRecDBCheckBox"_s, u"Re&curring"_s},
+            {u"cfgAddButton"_s, u"&Add"_s},
+            {u"cfgRemoveButton"_s, u"&Remove"_s},
+            {u"ScheduleButton"_s, u"&Schedule..."_s},
             {u"IntervalCheckBox"_s, u"Interva&l"_s},
         };
         for (const Caption& c : captions) {
@@ -137,9 +141,9 @@ private slots:
         QStringList types;
         for (int i = 0; i < form.cfgTypeCombo->count(); ++i)
             types << form.cfgTypeCombo->itemText(i);
-        QCOMPARE(types, (QStringList{u"Notification"_s, u"Launch/Open"_s, u"Shutdown"_s, u"Check mailbox"_s,
-                                     u"Startup message"_s, u"Time synchronization"_s, u"Mail message"_s,
-                                     u"Open URL"_s}));
+        QCOMPARE(types,
+                 (QStringList{u"Notification"_s, u"Launch/Open"_s, u"Shutdown"_s, u"Check mailbox"_s,
+                              u"Startup message"_s, u"Time synchronization"_s, u"Mail message"_s, u"Open URL"_s}));
         QStringList shutTypes;
         for (int i = 0; i < form.cfgShutTypeCombo->count(); ++i)
             shutTypes << form.cfgShutTypeCombo->itemText(i);
@@ -149,14 +153,13 @@ private slots:
         QVERIFY(!form.MMBodyDBMemo->tabChangesFocus());
 
         // The tab order of the page, from the name to "&Schedule...".
-        const QList<QWidget*> order = {form.cfgEvEdit,      form.cfgTypeCombo,    form.cfgInactiveCheckBox,
-                                       form.cfgDelCheckBox, form.cfgDatePicker,   form.cfgTimePicker,
-                                       form.cfgRecDBCheckBox, form.cfgCSEdit,     form.cfgAddButton,
-                                       form.cfgRemoveButton, form.cfgPathEdit,    form.cfgParamEdit,
-                                       form.cfgShutTypeCombo, form.MMAddressEdit, form.MMSubjEdit,
-                                       form.MMBodyDBMemo,   form.cfgURLEdit,      form.IntervalCheckBox,
-                                       form.IBTimePicker,   form.IETimePicker,    form.EvGrid,
-                                       form.ScheduleButton, form.cfgOkButton};
+        const QList<QWidget*> order = {
+            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgDatePicker,    form.cfgTimePicker,    form.cfgRecDBCheckBox,    form.cfgCSEdit,
+            form.cfgAddButton,     form.cfgRemoveButton,  form.cfgPathEdit,         form.cfgParamEdit,
+            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
+            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
+            form.EvGrid,           form.ScheduleButton,   form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -248,8 +251,8 @@ private slots:
             QVERIFY(!added.isNull(field));
             QVERIFY(!added.flag(field));
         }
-        for (EvField field : {EvField::EvName, EvField::EvCS, EvField::EvPath, EvField::EvShutType,
-                              EvField::EvRecDays, EvField::EvRecFinDate, EvField::EvMMBody})
+        for (EvField field : {EvField::EvName, EvField::EvCS, EvField::EvPath, EvField::EvShutType, EvField::EvRecDays,
+                              EvField::EvRecFinDate, EvField::EvMMBody})
             QVERIFY(added.isNull(field));
         // Every event control is usable again, the shutdown list included; only "&Schedule..." waits for
         // "Re&curring".
@@ -425,8 +428,8 @@ private slots:
     void dateTimeAndShutdownTypePostAtOnce()
     {
         EditFixture e;
-        TcfgForm& form = e.open({eventOf(u"A"_s, EvShutdown, QDate(2026, 5, 20)), eventOf(u"B"_s, EvNotification,
-                                                                                         QDate(2026, 5, 15))});
+        TcfgForm& form = e.open(
+            {eventOf(u"A"_s, EvShutdown, QDate(2026, 5, 20)), eventOf(u"B"_s, EvNotification, QDate(2026, 5, 15))});
         QTest::mouseClick(form.EvGrid->titleRow()->viewport(), Qt::LeftButton, {},
                           QPoint(form.EvGrid->titleRow()->sectionViewportPosition(1) + 5, 5));
         QCOMPARE(e.f.settings.Index, u"ADateIndex"_s);
@@ -556,9 +559,9 @@ private slots:
     void sortingByTitles()
     {
         EditFixture e;
-        TcfgForm& form = e.open({eventOf(u"b"_s, 0, QDate(2026, 5, 12), hm(8, 0)),
-                                 eventOf(u"A"_s, 0, QDate(2026, 5, 11), hm(9, 0)),
-                                 eventOf(u"a"_s, 0, QDate(2026, 5, 13), hm(7, 0))});
+        TcfgForm& form =
+            e.open({eventOf(u"b"_s, 0, QDate(2026, 5, 12), hm(8, 0)), eventOf(u"A"_s, 0, QDate(2026, 5, 11), hm(9, 0)),
+                    eventOf(u"a"_s, 0, QDate(2026, 5, 13), hm(7, 0))});
         EvGridHeader* header = form.EvGrid->titleRow();
         const auto markers = [&] {
             return QList<SortMarker>{header->markerOf(0), header->markerOf(1), header->markerOf(2)};
@@ -655,7 +658,8 @@ private slots:
         }
         // The selection keeps its colours, and stays visible when the grid loses the focus.
         const QPalette grid = form.EvGrid->palette();
-        QCOMPARE(grid.color(QPalette::Inactive, QPalette::Highlight), grid.color(QPalette::Active, QPalette::Highlight));
+        QCOMPARE(grid.color(QPalette::Inactive, QPalette::Highlight),
+                 grid.color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(grid.color(QPalette::Inactive, QPalette::HighlightedText),
                  grid.color(QPalette::Active, QPalette::HighlightedText));
     }

@@ -107,7 +107,8 @@ private slots:
         QFETCH(bool, closeBox);
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
         tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
-        const QList<EventRecord> before = {tea, TestSupport::fullRecord(1), simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        const QList<EventRecord> before = {tea, TestSupport::fullRecord(1),
+                                           simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
         QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
         auto program = start();
         TnudForm& nud = program->mainController();

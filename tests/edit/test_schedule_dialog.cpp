@@ -84,10 +84,9 @@ private slots:
             QCOMPARE(sched.FinDatePicker->date(), kEventDate);
             QVERIFY(!sched.FinDatePicker->isEnabled());
             // Tab order: the four counts, the box, the picker, the buttons.
-            const QList<QWidget*> order = {sched.RecMonthsEdit,      sched.RecDaysEdit,   sched.RecHoursEdit,
-                                           sched.RecMinutesEdit,     sched.UseFinDateCheckBox,
-                                           sched.FinDatePicker,      sched.OKButton,      sched.CancelButton,
-                                           sched.HelpButton};
+            const QList<QWidget*> order = {sched.RecMonthsEdit,  sched.RecDaysEdit,        sched.RecHoursEdit,
+                                           sched.RecMinutesEdit, sched.UseFinDateCheckBox, sched.FinDatePicker,
+                                           sched.OKButton,       sched.CancelButton,       sched.HelpButton};
             for (qsizetype i = 1; i < order.size(); ++i)
                 QCOMPARE(nextTabStop(order[i - 1]), order[i]);
             typeInto(sched.RecDaysEdit, u"7"_s);
@@ -152,13 +151,12 @@ private slots:
         QTest::addColumn<QDate>("finDate");
         QTest::newRow("daily, no finish date: the picker's date is stored anyway")
             << QStringList{u"-"_s, u"1"_s, u"-"_s, u"-"_s} << false << QList<int>{0, 1, 4, 0} << kEventDate;
-        QTest::newRow("every part, with a finish date")
-            << QStringList{u"2"_s, u"30"_s, u"999"_s, u"5"_s} << true << QList<int>{2, 30, 999, 5}
-            << QDate(2026, 12, 24);
-        QTest::newRow("emptied fields are 0") << QStringList{u""_s, u""_s, u""_s, u""_s} << false
-                                               << QList<int>{0, 0, 0, 0} << kEventDate;
-        QTest::newRow("a fourth digit is not taken") << QStringList{u"1000"_s, u"12345"_s, u"-"_s, u"-"_s} << false
-                                                      << QList<int>{100, 123, 4, 0} << kEventDate;
+        QTest::newRow("every part, with a finish date") << QStringList{u"2"_s, u"30"_s, u"999"_s, u"5"_s} << true
+                                                        << QList<int>{2, 30, 999, 5} << QDate(2026, 12, 24);
+        QTest::newRow("emptied fields are 0")
+            << QStringList{u""_s, u""_s, u""_s, u""_s} << false << QList<int>{0, 0, 0, 0} << kEventDate;
+        QTest::newRow("a fourth digit is not taken")
+            << QStringList{u"1000"_s, u"12345"_s, u"-"_s, u"-"_s} << false << QList<int>{100, 123, 4, 0} << kEventDate;
     }
     void okStores()
     {
