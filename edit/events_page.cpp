@@ -6,6 +6,7 @@
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"
 #include "edit/page_style.h"
+#include "edit/pickers.h"
 #include "edit/schedule_dialog.h"
 #include "engine/event_engine.h"
 #include "engine/event_table.h"
@@ -70,7 +71,7 @@ QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, c
 
 QTimeEdit* timePicker(const QString& name, QWidget* parent)
 {
-    auto* picker = new QTimeEdit(parent);
+    auto* picker = new TimePicker(parent);
     picker->setObjectName(name);
     picker->setDisplayFormat(PageStyle::timeFormat());
     // Up and down go round the clock: 23:59 then 00:00.
@@ -133,7 +134,7 @@ void TcfgForm::buildEventsPage()
     cfgDelCheckBox = new QCheckBox(u"Delete on co&mpletion"_s, page);
     cfgDelCheckBox->setObjectName(u"cfgDelCheckBox"_s);
 
-    cfgDatePicker = new QDateEdit(page);
+    cfgDatePicker = new DatePicker(page);
     cfgDatePicker->setObjectName(u"cfgDatePicker"_s);
     cfgDatePicker->setCalendarPopup(true);
     cfgDatePicker->setDisplayFormat(PageStyle::dateFormat());
@@ -198,10 +199,8 @@ void TcfgForm::buildEventsPage()
     cfgAddButton->setObjectName(u"cfgAddButton"_s);
     cfgRemoveButton = new QPushButton(EditPictures::icon(EditPictures::Picture::Remove), u"&Remove"_s, page);
     cfgRemoveButton->setObjectName(u"cfgRemoveButton"_s);
-    for (QPushButton* button : {cfgAddButton, cfgRemoveButton}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {cfgAddButton, cfgRemoveButton})
         button->setMinimumWidth(90);
-    }
     auto* addRemove = new QHBoxLayout;
     addRemove->addStretch(1);
     addRemove->addWidget(cfgAddButton);

@@ -1,6 +1,7 @@
 #include "edit/schedule_dialog.h"
 
 #include "edit/page_style.h"
+#include "edit/pickers.h"
 #include "edit/spin_edit.h"
 #include "engine/event_record.h"
 #include "help/help_viewer.h"
@@ -48,10 +49,10 @@ TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* pare
 
     UseFinDateCheckBox = new QCheckBox(u"&Recur till"_s, this);
     UseFinDateCheckBox->setObjectName(u"UseFinDateCheckBox"_s);
-    FinDatePicker = new QDateEdit(this);
+    FinDatePicker = new DatePicker(this);
     FinDatePicker->setObjectName(u"FinDatePicker"_s);
     FinDatePicker->setCalendarPopup(true);
-    FinDatePicker->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    FinDatePicker->setDisplayFormat(PageStyle::dateFormat());
 
     OKButton = new QPushButton(u"OK"_s, this);
     OKButton->setObjectName(u"OKButton"_s);

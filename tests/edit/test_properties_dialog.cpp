@@ -166,6 +166,30 @@ private slots:
         }
     }
 
+    void tabWalksThePage()
+    {
+        EditFixture e;
+        EventRecord r = eventOf(u"Tea"_s, EvOpenUrl);
+        r.setFlag(EvField::EvRec, true);
+        TcfgForm& form = e.open({r});
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.cfgEvEdit->setFocus();
+        const QList<QWidget*> expected = {
+            form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox, form.cfgDatePicker,
+            form.cfgTimePicker,   form.cfgRecDBCheckBox,    form.cfgCSEdit,      form.cfgAddButton,
+            form.cfgRemoveButton, form.cfgURLEdit,          form.EvGrid,         form.ScheduleButton,
+            form.cfgOkButton};
+        // The custom sound edit of an "Open URL" event is disabled, and skipped.
+        QList<QWidget*> wanted = expected;
+        wanted.removeOne(form.cfgCSEdit);
+        for (QWidget* next : std::as_const(wanted)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || next->isAncestorOf(focus),
+                     qPrintable(next->objectName() + u" wanted, focus on "_s + focus->objectName()));
+        }
+    }
+
     void accessKeys_data()
     {
         QTest::addColumn<int>("key");
