@@ -1,8 +1,28 @@
 #include "app/program.h"
 
 #include "desk/calendar_form.h"
+#include "edit/properties_run.h"
 #include "engine/ui/notification_window.h"
 #include "desk/sticker_form.h"
+
+namespace {
+// What the Properties dialog works on, all of it the main controller's.
+PropertiesServices propertiesServices(TnudForm& nud)
+{
+    PropertiesServices s;
+    s.settings = &nud.settings();
+    s.table = &nud.table();
+    s.store = &nud.eventStore();
+    s.host = &nud;
+    s.clock = &nud.clock();
+    s.sound = &nud.soundPlayer();
+    s.engine = &nud.engine();
+    s.propertiesOpen = &nud.PropertiesOpen;
+    s.scrollBarWidth = nud.ScrollBarWidth;
+    s.owner = &nud;
+    return s;
+}
+} // namespace
 
 Program::Program(const AppEnvironment& env)
 {
@@ -18,6 +38,12 @@ Program::Program(const AppEnvironment& env)
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
+    // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
+    nud.setPropertiesRunner([&nud] {
+        runPropertiesDialog(propertiesServices(nud));
+        nud.ArmNextEvent();
+        nud.nudCheckDing();
+    });
 }
 
 Program::~Program()

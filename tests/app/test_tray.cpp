@@ -110,8 +110,8 @@ private slots:
         QVERIFY(!nud.isVisible());
         QVERIFY(!f.program->sticker().isVisible());
         QVERIFY(!f.program->calendar().isVisible());
-        // The editing dialogs come with their own parts of the program; until then their items are greyed.
-        QVERIFY(!f.menu().PropItem->isEnabled());
+        // The wizard comes with its own part of the program; until then its item is greyed.
+        QVERIFY(f.menu().PropItem->isEnabled());
         QVERIFY(!f.menu().WizItem->isEnabled());
         QVERIFY(f.menu().AboutItem->isEnabled());
     }

@@ -38,15 +38,22 @@ echo "icon in the tray"
 # Right click on the icon (the right end of the tray), then the access key of "Show &clock".
 read -r x y w h < <(xwininfo -id "$tray" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width/ {w=$2} /Height/ {h=$2} END {print x, y, w, h}')
-xdotool mousemove $(( x + w - 12 )) $(( y + h / 2 )) click 3
-sleep 0.5
-xdotool key c
-wait_for 10 xdotool search --onlyvisible --name '^Nudgel!$' || fail "the clock did not show"
+# menu_key KEY CHECK...: right-click the icon, press the item's access key, and wait for CHECK to succeed;
+# tries again (a busy machine may open the menu late) before giving up.
+menu_key() {
+    local key=$1 try; shift
+    for try in 1 2 3; do
+        xdotool mousemove $(( x + w - 12 )) $(( y + h / 2 )) click 3
+        sleep $(( try ))
+        xdotool key "$key"
+        wait_for 10 "$@" && return 0
+        xdotool key Escape
+    done
+    return 1
+}
+menu_key c xdotool search --onlyvisible --name '^Nudgel!$' || fail "the clock did not show"
 echo "clock shown"
-xdotool mousemove $(( x + w - 12 )) $(( y + h / 2 )) click 3
-sleep 0.5
-xdotool key x
-wait_for 20 bash -c "! kill -0 $app" || fail "Exit did not end the program"
+menu_key x bash -c "! kill -0 $app" || fail "Exit did not end the program"
 wait "$app"; code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
 settings=${XDG_CONFIG_HOME:-$HOME/.config}/nudgel/settings.json

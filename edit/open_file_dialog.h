@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// An "open file" dialog kept by a window for its browse buttons: a filter, a default extension and the file
+// name it offers. Each run starts from the name it is given, so a window clears it before every browse.
+class OpenFileDialog
+{
+public:
+    // `filter` in the form "Sound files (*.wav)".
+    OpenFileDialog(QString filter, QString defaultSuffix = {});
+
+    void setFileName(const QString& name) { m_fileName = name; }
+    QString fileName() const { return m_fileName; }
+    QString filter() const { return m_filter; }
+    QString defaultSuffix() const { return m_defaultSuffix; }
+
+    // Runs the dialog; the chosen path, or nothing when the user cancelled. The chosen path becomes the file name.
+    std::optional<QString> run(QWidget* parent, const QString& caption = {});
+
+    // Tests: the next run answers `answer` (nothing meaning Cancel) at once, without showing a window.
+    static void setNextAnswer(std::optional<QString> answer);
+    // Tests: the filter and file name the last run was started with.
+    static QString lastFilter();
+    static QString lastFileName();
+
+private:
+    QString m_filter;
+    QString m_defaultSuffix;
+    QString m_fileName;
+};

@@ -1,0 +1,11 @@
+#include "edit/pickers.h"
+
+bool DatePicker::focusNextPrevChild(bool next)
+{
+    return QAbstractSpinBox::focusNextPrevChild(next);
+}
+
+bool TimePicker::focusNextPrevChild(bool next)
+{
+    return QAbstractSpinBox::focusNextPrevChild(next);
+}

@@ -1,0 +1,32 @@
+#include "edit/properties_run.h"
+
+#include "edit/properties_dialog.h"
+#include "engine/engine_host.h"
+#include "engine/event_store.h"
+
+#include <QScopeGuard>
+
+#include <memory>
+
+void runPropertiesDialog(const PropertiesServices& services)
+{
+    // The backup is what Cancel goes back to.
+    services.store->SaveEventBackup();
+    *services.propertiesOpen = true;
+    auto clearOpen = qScopeGuard([&services] { *services.propertiesOpen = false; });
+
+    auto form = std::make_unique<TcfgForm>(services, services.owner);
+    const bool accepted = form->exec() == QDialog::Accepted;
+    clearOpen.dismiss();
+    *services.propertiesOpen = false;
+
+    form.reset();
+    if (accepted) {
+        services.host->SaveSettings();
+        services.store->SaveEventFile();
+        services.host->SaveClockSettings();
+    } else {
+        // Every change since opening goes, those an event firing meanwhile made included.
+        services.store->LoadEventBackup();
+    }
+}

@@ -1,0 +1,258 @@
+// One run of the Properties dialog inside the whole program, from the tray item to the end: the backup, OK and
+// Cancel, and an event that a new user sets up and that then fires on time.
+#include "app/error_box.h"
+#include "app/nudgel_application.h"
+#include "app/program.h"
+#include "app/settings/json_settings_store.h"
+#include "app/tray_menu.h"
+#include "edit/properties_dialog.h"
+#include "edit/schedule_dialog.h"
+#include "edit/spin_edit.h"
+#include "engine/event_file.h"
+#include "engine/time_of_day_alarm.h"
+#include "engine/ui/notification_window.h"
+#include "tests/edit/edit_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using TestSupport::simpleRecord;
+
+class TestPropertiesRun : public QObject
+{
+    Q_OBJECT
+
+    const QDate m_today{2026, 5, 9};
+    ManualClock m_clock{m_today, hm(15, 0)};
+    CallLog m_log;
+    FakeOpener m_opener{m_log};
+    FakePower m_power{m_log};
+    FakeSoundOutput m_sound;
+    QString m_folder;
+    QString m_settingsPath;
+    std::unique_ptr<JsonSettingsStore> m_store;
+
+    std::unique_ptr<Program> start()
+    {
+        AppEnvironment env;
+        env.clock = &m_clock;
+        env.settingsStore = m_store.get();
+        env.eventFolder = m_folder;
+        env.opener = &m_opener;
+        env.power = &m_power;
+        env.soundOutput = &m_sound;
+        return std::make_unique<Program>(env);
+    }
+
+    QList<EventRecord> fileRecords(const QString& name = u"nudgel.dat"_s) const
+    {
+        return EventFile::read(m_folder + u'/' + name).records;
+    }
+
+    // Opens Properties from the tray and runs `inside` on the dialog while it is open. `inside` ends the dialog;
+    // a dialog still open afterwards (a failed check) is cancelled so the test goes on.
+    static void runProperties(TnudForm& nud, const std::function<void(TcfgForm&)>& inside)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &nud, [&] {
+            ran = true;
+            TcfgForm* form = cfgForm;
+            QVERIFY(form);
+            const auto close = qScopeGuard([form] {
+                if (cfgForm == form && form->isVisible())
+                    form->reject();
+            });
+            inside(*form);
+        });
+        nud.TrayPopupMenu->PropItem->trigger();
+        QVERIFY(ran);
+        QVERIFY(!cfgForm);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir(config + u"/nudgel"_s).removeRecursively();
+        m_settingsPath = config + u"/nudgel/settings.json"_s;
+        m_store = std::make_unique<JsonSettingsStore>(m_settingsPath);
+        m_clock.set(m_today, hm(15, 0));
+        ErrorBox::setHandler([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+    }
+
+    void cancelPutsEverythingBack_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelPutsEverythingBack()
+    {
+        QFETCH(bool, closeBox);
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
+        tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
+        const QList<EventRecord> before = {tea, TestSupport::fullRecord(1),
+                                           simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(nud.settings().EvNum, 3);
+        QVERIFY(!nud.PropertiesOpen);
+
+        runProperties(nud, [&](TcfgForm& form) {
+            // While it is open: the flag is set, neither editing item works, and the backup holds the table.
+            QVERIFY(nud.PropertiesOpen);
+            QVERIFY(!nud.TrayPopupMenu->PropItem->isEnabled());
+            QVERIFY(!nud.TrayPopupMenu->WizItem->isEnabled());
+            QVERIFY(form.isModal());
+            QCOMPARE(fileRecords(u"rb.dat"_s), before);
+
+            QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
+            QTest::keyClicks(form.cfgEvEdit, u"New one"_s);
+            clickRow(form.EvGrid, 1);
+            QTest::mouseClick(form.cfgRemoveButton, Qt::LeftButton);
+            clickRow(form.EvGrid, 0);
+            form.cfgDatePicker->setDate(m_today.addDays(3));
+            pickItem(form.cfgTypeCombo, EvOpenUrl);
+            QTest::keyClicks(form.cfgURLEdit, u"https://example.org/"_s);
+            clickTitle(form.EvGrid->titleRow(), 1);
+            QCOMPARE(nud.settings().EvNum, 3);
+            if (closeBox)
+                form.close();
+            else
+                QTest::mouseClick(form.cfgCancelButton, Qt::LeftButton);
+        });
+
+        QVERIFY(!nud.PropertiesOpen);
+        QVERIFY(nud.TrayPopupMenu->PropItem->isEnabled());
+        QCOMPARE(nud.settings().EvNum, 3);
+        QCOMPARE(nud.table().recordCount(), 3);
+        QList<EventRecord> now = nud.table().storedRecords();
+        QCOMPARE(now, before);
+        QCOMPARE(fileRecords(), before);
+        // The order chosen by a title click stays, though Cancel was pressed.
+        QCOMPARE(nud.settings().Index, u"ADateIndex"_s);
+        QCOMPARE(nud.table().orderName(), u"ADateIndex"_s);
+        // The next event is armed anew.
+        QVERIFY(nud.AlarmClock->isEnabled());
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 0));
+    }
+
+    void okSavesTheTableAndTheSettings()
+    {
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {simpleRecord(u"Walk"_s, m_today, hm(18, 0))}));
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        runProperties(nud, [&](TcfgForm& form) {
+            QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
+            QTest::keyClicks(form.cfgEvEdit, u"Call mum"_s);
+            form.cfgTimePicker->setTime(QTime(17, 30));
+            clickTitle(form.EvGrid->titleRow(), 2);
+            QTest::mouseClick(form.cfgDelCheckBox, Qt::LeftButton);
+            // Enter in an edit is OK; the tick just made is saved with the rest.
+            QTest::keyClick(form.cfgEvEdit, Qt::Key_Return);
+        });
+        const QList<EventRecord> saved = fileRecords();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[1].text(EvField::EvName), u"Call mum"_s);
+        QCOMPARE(saved[1].time(EvField::EvTime), hm(17, 30));
+        QVERIFY(saved[1].flag(EvField::EvDelete));
+        QCOMPARE(nud.settings().EvNum, 2);
+        QCOMPARE(TestSupport::readJson(m_settingsPath).value(u"Index"_s).toString(), u"ATimeIndex"_s);
+        QCOMPARE(TestSupport::readJson(m_settingsPath).value(u"EvNum"_s).toInt(), 2);
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(17, 30));
+    }
+
+    void cancelUndoesWhatAFiringChanged()
+    {
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(15, 1));
+        tea.setFlag(EvField::EvDelete, true);
+        const QList<EventRecord> before = {tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        runProperties(nud, [&](TcfgForm& form) {
+            clickRow(form.EvGrid, 0);
+            QCOMPARE(form.cfgEvEdit->text(), u"Tea"_s);
+            m_clock.set(m_today, hm(15, 1, 2));
+            nud.AlarmClock->check();
+            // Tea fired and went; the page shows what is current now, and the file already lacks Tea.
+            QCOMPARE(nud.table().recordCount(), 1);
+            QCOMPARE(form.cfgEvEdit->text(), u"Walk"_s);
+            QCOMPARE(fileRecords().size(), 1);
+            QVERIFY(nudNotifForm->isVisible());
+            QTest::mouseClick(form.cfgCancelButton, Qt::LeftButton);
+        });
+        QCOMPARE(nud.table().storedRecords(), before);
+        QCOMPARE(nud.settings().EvNum, 2);
+        // Tea's time has passed: the walk is next.
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(18, 0));
+    }
+
+    void newUserSetsUpADailyNotification()
+    {
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        QVERIFY(!nud.AlarmClock->isEnabled());
+        runProperties(nud, [&](TcfgForm& form) {
+            QVERIFY(!form.cfgEvEdit->isEnabled());
+            QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
+            QTest::keyClicks(form.cfgEvEdit, u"Stretch"_s);
+            // Two minutes from now, typed into the time picker's minutes.
+            form.cfgTimePicker->setFocus();
+            form.cfgTimePicker->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(form.cfgTimePicker, u"02"_s);
+            QCOMPARE(form.cfgTimePicker->time(), QTime(15, 2));
+            QTest::mouseClick(form.cfgRecDBCheckBox, Qt::LeftButton);
+            QVERIFY(form.ScheduleButton->isEnabled());
+            QTimer::singleShot(0, &form, [] {
+                QVERIFY(SchedForm);
+                SchedForm->RecDaysEdit->setFocus();
+                SchedForm->RecDaysEdit->selectAll();
+                QTest::keyClicks(SchedForm->RecDaysEdit, u"1"_s);
+                QTest::mouseClick(SchedForm->OKButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(form.ScheduleButton, Qt::LeftButton);
+            QTest::mouseClick(form.cfgOkButton, Qt::LeftButton);
+        });
+        QCOMPARE(nud.settings().EvNum, 1);
+        QVERIFY(nud.AlarmClock->isEnabled());
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(15, 2));
+
+        m_clock.set(m_today, hm(15, 2) + 300);
+        nud.AlarmClock->check();
+        QVERIFY(nudNotifForm->isVisible());
+        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Stretch - 15:02:00"_s);
+        const QList<EventRecord> saved = fileRecords();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0].date(EvField::EvDate), m_today.addDays(1));
+        QCOMPARE(saved[0].time(EvField::EvTime), hm(15, 2));
+        QVERIFY(saved[0].flag(EvField::EvRec));
+        QCOMPARE(saved[0].number(EvField::EvRecDays), 1);
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(15, 2));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    NudgelApplication app(argc, argv);
+    TestPropertiesRun test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_properties_run.moc"
