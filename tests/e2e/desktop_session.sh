@@ -21,10 +21,11 @@ wait_for() {
     return 1
 }
 
-display=:$(( 150 + RANDOM % 500 ))
-Xvfb "$display" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=$display
-wait_for 10 xwininfo -root || fail "Xvfb did not start"
+# Xvfb picks a free display itself and tells which.
+Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$HOME/display" >/dev/null 2>&1 & pids+=($!)
+wait_for 10 test -s "$HOME/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$HOME/display")
+wait_for 10 xwininfo -root || fail "Xvfb does not answer"
 openbox >/dev/null 2>&1 & pids+=($!)
 trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
 # trayer's panel is the window named "panel"; the icons it hosts are embedded in it.
