@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "desk/calendar_form.h"
+#include "edit/wizard/events_wizard.h"
 #include "engine/ui/notification_window.h"
 #include "desk/sticker_form.h"
 
@@ -18,6 +19,9 @@ Program::Program(const AppEnvironment& env)
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
+    nud.setWizardRunner([&nud] {
+        runEventsWizard({&nud.table(), &nud.settings(), &nud.eventStore(), &nud.engine(), &nud.clock(), &nud});
+    });
 }
 
 Program::~Program()
