@@ -254,8 +254,10 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     buttons->addSpacing(11);
     buttons->addWidget(wizCalncelButton);
 
+    // Taller buttons than usual (a larger font) take their room from the margin under them first.
+    const int bottomMargin = qMax(8, 11 - (wizNextButton->height() - kButtonSize.height()));
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(8, 8, 8, 11);
+    main->setContentsMargins(8, 8, 8, bottomMargin);
     main->setSpacing(0);
     main->addLayout(top);
     main->addSpacing(8);
@@ -411,20 +413,25 @@ void TnudWizForm::buildPages()
     body[URLPage]->addWidget(buddyLabel(u"&URL"_s, wizURLEdit, wizURLPanel, u"wizURLLabel"_s));
     body[URLPage]->addWidget(wizURLEdit);
 
-    // 7: the display window of a startup message: the check box heads a framed panel with the two times.
-    IntervalCheckBox = new QCheckBox(u"&Interval"_s, wizStartupPanel);
-    IntervalCheckBox->setObjectName(u"IntervalCheckBox"_s);
-    cfgstupPanel = new QFrame(wizStartupPanel);
+    // 7: the display window of a startup message: the check box stands on the top line of the framed panel that
+    // holds the two times, as the title of a group does.
+    auto* intervalBox = new QWidget(wizStartupPanel);
+    intervalBox->setObjectName(u"wizIntervalBox"_s);
+    cfgstupPanel = new QFrame(intervalBox);
     cfgstupPanel->setObjectName(u"cfgstupPanel"_s);
     cfgstupPanel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    IntervalCheckBox = new QCheckBox(u"&Interval"_s, intervalBox);
+    IntervalCheckBox->setObjectName(u"IntervalCheckBox"_s);
+    IntervalCheckBox->setAutoFillBackground(true); // the frame's line stops at the check box
     IBTimePicker = timePicker(cfgstupPanel, u"IBTimePicker"_s);
     IETimePicker = timePicker(cfgstupPanel, u"IETimePicker"_s);
     // The end is checked against the begin when the user has finished typing it, not at every keystroke.
     IETimePicker->setKeyboardTracking(false);
     IBTimeLabel = buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBTimeLabel"_s);
     IETimeLabel = buddyLabel(u"E&nd"_s, IETimePicker, cfgstupPanel, u"IETimeLabel"_s);
+    const int halfBox = IntervalCheckBox->sizeHint().height() / 2;
     auto* intervalGrid = new QGridLayout(cfgstupPanel);
-    intervalGrid->setContentsMargins(10, 8, 10, 8);
+    intervalGrid->setContentsMargins(10, halfBox + 6, 10, 8);
     intervalGrid->setHorizontalSpacing(8);
     intervalGrid->setVerticalSpacing(6);
     intervalGrid->addWidget(IBTimeLabel, 0, 0);
@@ -432,8 +439,18 @@ void TnudWizForm::buildPages()
     intervalGrid->addWidget(IETimeLabel, 1, 0);
     intervalGrid->addWidget(IETimePicker, 1, 1);
     intervalGrid->setColumnStretch(2, 1);
-    body[StartupPage]->addWidget(IntervalCheckBox, 0, Qt::AlignLeft);
-    body[StartupPage]->addWidget(cfgstupPanel);
+    // The frame starts half a check box down; the check box spans that row and the frame's top line.
+    auto* boxGrid = new QGridLayout(intervalBox);
+    boxGrid->setContentsMargins(0, 0, 0, 0);
+    boxGrid->setSpacing(0);
+    boxGrid->setRowMinimumHeight(0, halfBox);
+    boxGrid->setRowStretch(1, 1);
+    boxGrid->setColumnMinimumWidth(0, 8);
+    boxGrid->setColumnStretch(2, 1);
+    boxGrid->addWidget(cfgstupPanel, 1, 0, 1, 3);
+    boxGrid->addWidget(IntervalCheckBox, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    IntervalCheckBox->raise();
+    body[StartupPage]->addWidget(intervalBox);
 
     // 8: custom sound.
     wizCSEdit = textEdit(wizCSPanel, u"wizCSEdit"_s);

@@ -5,6 +5,8 @@
 #include "engine/event_file.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
+
+#include <QPushButton>
 #include "tests/edit/wizard/wizard_driver.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -656,20 +659,42 @@ private slots:
         QCOMPARE(w.wizRecHoursEdit->value(), 5);
     }
 
-    void helpShowsTheWizardPage()
+    // Help shows the wizard's page, and the help window answers while the modal wizard blocks every other window.
+    void helpShowsTheWizardPageAndStaysUsable()
     {
         HelpViewer help;
-        TnudWizForm& w = open();
-        QTest::mouseClick(w.wizHelpButton, Qt::LeftButton);
-        QVERIFY(help.window());
-        QCOMPARE(help.window()->currentPage(), HelpViewer::pageFor(11));
-        QVERIFY(w.isVisible());
+        run([&](TnudWizForm& w) {
+            QTest::mouseClick(w.wizHelpButton, Qt::LeftButton);
+            HelpWindow* window = help.window();
+            QVERIFY(window);
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->currentPage(), HelpViewer::pageFor(11));
+            const QPoint at = window->ContentsButton->mapTo(window, window->ContentsButton->rect().center());
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+            QCOMPARE(window->currentPage(), HelpViewer::contentsPage());
+            QVERIFY(w.isVisible());
+            QTest::mouseClick(w.wizCalncelButton, Qt::LeftButton);
+        });
+        QCOMPARE(m_f->table.recordCount(), 0);
     }
 
-    // Nothing is cut off: every control lies inside its page and every page inside the dialog; the dialog is at
-    // least as big as designed.
+    void everyPageFitsItsControls_data()
+    {
+        QTest::addColumn<int>("extraPoints");
+        QTest::newRow("desktop font") << 0;
+        QTest::newRow("large font") << 5;
+    }
+
+    // Nothing is cut off, whatever the font: every control lies inside its page and every page inside the dialog;
+    // the dialog is at least as big as designed.
     void everyPageFitsItsControls()
     {
+        QFETCH(int, extraPoints);
+        const QFont desktopFont = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+        QFont font = desktopFont;
+        font.setPointSizeF(font.pointSizeF() + extraPoints);
+        QApplication::setFont(font);
         TnudWizForm& w = open();
         QVERIFY(w.width() >= 456);
         QVERIFY(w.height() >= 293);
