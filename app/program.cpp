@@ -2,6 +2,7 @@
 
 #include "desk/calendar_form.h"
 #include "edit/properties_run.h"
+#include "edit/wizard/events_wizard.h"
 #include "engine/ui/notification_window.h"
 #include "desk/sticker_form.h"
 
@@ -43,6 +44,9 @@ Program::Program(const AppEnvironment& env)
         runPropertiesDialog(propertiesServices(nud));
         nud.ArmNextEvent();
         nud.nudCheckDing();
+    });
+    nud.setWizardRunner([&nud] {
+        runEventsWizard({&nud.table(), &nud.settings(), &nud.eventStore(), &nud.engine(), &nud.clock(), &nud});
     });
 }
 

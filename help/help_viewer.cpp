@@ -2,8 +2,9 @@
 
 #include "help/help_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +90,11 @@ void HelpViewer::showPage(const QUrl& page)
         }
     }
     m_window->showPage(page);
+    // While a modal dialog runs, every other window is blocked. The help that dialog asks for must stay usable,
+    // so it belongs to the dialog for the while (and to nobody once the dialog is gone).
+    m_window->winId();
+    QWidget* modal = QApplication::activeModalWidget();
+    m_window->windowHandle()->setTransientParent(modal && modal != m_window ? modal->windowHandle() : nullptr);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

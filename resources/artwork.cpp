@@ -45,4 +45,11 @@ QPixmap aboutBanner(qreal devicePixelRatio)
     const QIcon banner(u":/pictures/about_banner.png"_s);
     return banner.pixmap(QSize(361, 67), devicePixelRatio);
 }
+
+QPixmap wizardPicture(qreal devicePixelRatio)
+{
+    initArtworkResources();
+    const QIcon picture(u":/pictures/wizard_stopwatch.png"_s);
+    return picture.pixmap(QSize(118, 226), devicePixelRatio);
+}
 } // namespace Artwork

@@ -15,5 +15,7 @@ QIcon icon(QStringView name);
 QIcon applicationIcon();
 // The banner across the top of the About box, 361 × 67, sharp on screens with more pixels per point.
 QPixmap aboutBanner(qreal devicePixelRatio);
+// The stopwatch on the left of the Events Wizard, 118 × 226, on black.
+QPixmap wizardPicture(qreal devicePixelRatio);
 
 } // namespace Artwork

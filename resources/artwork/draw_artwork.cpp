@@ -1,5 +1,5 @@
-// Draws the program's pictures: the two tray icons at every size a tray or a menu asks for, and the banner of
-// the About box. The pictures in resources/ were made with it:
+// Draws the program's pictures: the two tray icons at every size a tray or a menu asks for, the banner of the
+// About box and the stopwatch on the left of the Events Wizard. The pictures in resources/ were made with it:
 //   QT_QPA_PLATFORM=offscreen nudgel_draw_artwork <resources folder>
 #include <QFont>
 #include <QGuiApplication>
@@ -237,6 +237,164 @@ QImage drawBanner(double scale)
     return image;
 }
 
+// The picture of the Events Wizard: a chrome stopwatch under a spotlight on black, as if photographed, with its
+// reflection on a dark glossy floor. 118 × 226 pixels at `scale` 1.
+QImage drawWizardPicture(double scale)
+{
+    const QSize size(118, 226);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QPointF c(size.width() / 2.0, 104);
+    const double r = 46;
+
+    // The light falls from above on the watch and fades to black at the edges.
+    QRadialGradient spot(QPointF(c.x(), c.y() - 10), 120);
+    spot.setColorAt(0, QColor(0x3a, 0x3e, 0x46));
+    spot.setColorAt(0.55, QColor(0x14, 0x15, 0x18));
+    spot.setColorAt(1, Qt::black);
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), spot);
+    // The floor line the watch stands on.
+    const double floorY = c.y() + r + 6;
+    QLinearGradient floor(0, floorY, 0, size.height());
+    floor.setColorAt(0, QColor(0x1c, 0x1d, 0x21));
+    floor.setColorAt(1, Qt::black);
+    p.fillRect(QRectF(0, floorY, size.width(), size.height() - floorY), floor);
+
+    const auto drawWatch = [&](QPainter& q) {
+        // The ring of the chain and the crown above the case.
+        q.setBrush(Qt::NoBrush);
+        QLinearGradient ringMetal(c.x() - 12, 0, c.x() + 12, 0);
+        ringMetal.setColorAt(0, QColor(0x9a, 0xa0, 0xa8));
+        ringMetal.setColorAt(0.5, QColor(0xf4, 0xf6, 0xf8));
+        ringMetal.setColorAt(1, QColor(0x70, 0x76, 0x7e));
+        q.setPen(QPen(QBrush(ringMetal), 3.2));
+        q.drawEllipse(QPointF(c.x(), c.y() - r * 1.52), r * 0.2, r * 0.17);
+        q.setPen(QPen(QColor(0x30, 0x33, 0x38), 0.8));
+        QLinearGradient crownMetal(c.x() - r * 0.16, 0, c.x() + r * 0.16, 0);
+        crownMetal.setColorAt(0, QColor(0x7a, 0x80, 0x88));
+        crownMetal.setColorAt(0.45, QColor(0xf0, 0xf2, 0xf5));
+        crownMetal.setColorAt(1, QColor(0x5a, 0x60, 0x68));
+        q.setBrush(crownMetal);
+        q.drawRect(QRectF(c.x() - r * 0.07, c.y() - r * 1.18, r * 0.14, r * 0.22));
+        q.drawRoundedRect(QRectF(c.x() - r * 0.17, c.y() - r * 1.36, r * 0.34, r * 0.2), 2, 2);
+        for (double x = -r * 0.12; x <= r * 0.121; x += r * 0.06)
+            q.drawLine(QPointF(c.x() + x, c.y() - r * 1.34), QPointF(c.x() + x, c.y() - r * 1.18));
+        // The two side buttons.
+        for (double side : {-1.0, 1.0}) {
+            q.save();
+            q.translate(c);
+            q.rotate(side * 42);
+            QLinearGradient buttonMetal(-r * 0.09, 0, r * 0.09, 0);
+            buttonMetal.setColorAt(0, QColor(0x6a, 0x70, 0x78));
+            buttonMetal.setColorAt(0.5, QColor(0xe8, 0xea, 0xee));
+            buttonMetal.setColorAt(1, QColor(0x50, 0x56, 0x5e));
+            q.setBrush(buttonMetal);
+            q.drawRect(QRectF(-r * 0.05, -r * 1.14, r * 0.1, r * 0.18));
+            q.drawRoundedRect(QRectF(-r * 0.1, -r * 1.26, r * 0.2, r * 0.14), 1.5, 1.5);
+            q.restore();
+        }
+
+        // The chrome case: a bright rim lit from the top left, a darker bezel inside it.
+        QConicalGradient chrome(c, 135);
+        chrome.setColorAt(0, QColor(0xff, 0xff, 0xff));
+        chrome.setColorAt(0.2, QColor(0x9c, 0xa2, 0xaa));
+        chrome.setColorAt(0.45, QColor(0x4a, 0x4f, 0x56));
+        chrome.setColorAt(0.6, QColor(0xb8, 0xbe, 0xc6));
+        chrome.setColorAt(0.8, QColor(0x5c, 0x62, 0x6a));
+        chrome.setColorAt(1, QColor(0xff, 0xff, 0xff));
+        q.setPen(QPen(QColor(0x20, 0x22, 0x26), 1.0));
+        q.setBrush(chrome);
+        q.drawEllipse(c, r, r);
+        q.setBrush(QColor(0x2a, 0x2d, 0x33));
+        q.setPen(Qt::NoPen);
+        q.drawEllipse(c, r * 0.88, r * 0.88);
+
+        // The dial: warm white, a little darker towards its edge.
+        QRadialGradient dial(c - QPointF(r * 0.25, r * 0.3), r * 1.1);
+        dial.setColorAt(0, QColor(0xff, 0xfe, 0xf8));
+        dial.setColorAt(0.7, QColor(0xf1, 0xec, 0xdc));
+        dial.setColorAt(1, QColor(0xc8, 0xc2, 0xb0));
+        q.setBrush(dial);
+        q.drawEllipse(c, r * 0.84, r * 0.84);
+        for (int tick = 0; tick < 60; ++tick) {
+            const double a = tick * M_PI / 30;
+            const QPointF dir(std::sin(a), -std::cos(a));
+            const bool major = tick % 5 == 0;
+            q.setPen(QPen(QColor(0x22, 0x22, 0x22), major ? 1.6 : 0.7, Qt::SolidLine, Qt::FlatCap));
+            q.drawLine(c + dir * (r * (major ? 0.64 : 0.72)), c + dir * (r * 0.79));
+        }
+        // The small minute counter under the centre.
+        const QPointF sub = c + QPointF(0, r * 0.34);
+        q.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.7));
+        q.setBrush(QColor(0xf6, 0xf2, 0xe6));
+        q.drawEllipse(sub, r * 0.17, r * 0.17);
+        for (int tick = 0; tick < 12; ++tick) {
+            const double a = tick * M_PI / 6;
+            const QPointF dir(std::sin(a), -std::cos(a));
+            q.drawLine(sub + dir * (r * 0.11), sub + dir * (r * 0.16));
+        }
+        q.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0, Qt::SolidLine, Qt::RoundCap));
+        q.drawLine(sub, sub + QPointF(std::sin(M_PI / 3), -std::cos(M_PI / 3)) * (r * 0.13));
+
+        // The red sweep hand, stopped at 40 seconds, with its counterweight.
+        const double sec = 40 * M_PI / 30;
+        const QPointF dir(std::sin(sec), -std::cos(sec));
+        q.setPen(QPen(QColor(0x60, 0x00, 0x00, 90), 1.6, Qt::SolidLine, Qt::RoundCap));
+        q.drawLine(c + QPointF(1.2, 1.6) - dir * (r * 0.18), c + QPointF(1.2, 1.6) + dir * (r * 0.74));
+        q.setPen(QPen(kStop, 1.4, Qt::SolidLine, Qt::RoundCap));
+        q.drawLine(c - dir * (r * 0.18), c + dir * (r * 0.76));
+        q.setPen(Qt::NoPen);
+        q.setBrush(kStop);
+        q.drawEllipse(c, r * 0.07, r * 0.07);
+        q.setBrush(QColor(0x40, 0x40, 0x40));
+        q.drawEllipse(c, r * 0.025, r * 0.025);
+
+        // The glass: a soft highlight across its upper left.
+        QPainterPath glass;
+        glass.addEllipse(c, r * 0.84, r * 0.84);
+        QPainterPath shine;
+        shine.addEllipse(QPointF(c.x() - r * 0.28, c.y() - r * 0.42), r * 0.62, r * 0.36);
+        QLinearGradient gloss(c - QPointF(0, r * 0.8), c);
+        gloss.setColorAt(0, QColor(255, 255, 255, 150));
+        gloss.setColorAt(1, QColor(255, 255, 255, 0));
+        q.setBrush(gloss);
+        q.drawPath(glass.intersected(shine));
+    };
+
+    // The reflection first, mirrored at the floor line and fading into the dark.
+    {
+        QImage mirror(image.size(), QImage::Format_ARGB32_Premultiplied);
+        mirror.setDevicePixelRatio(scale);
+        mirror.fill(Qt::transparent);
+        QPainter m(&mirror);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.translate(0, 2 * floorY);
+        m.scale(1, -1);
+        drawWatch(m);
+        m.resetTransform();
+        m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QLinearGradient fade(0, floorY, 0, floorY + 50);
+        fade.setColorAt(0, QColor(0, 0, 0, 90));
+        fade.setColorAt(1, QColor(0, 0, 0, 0));
+        m.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), fade);
+        m.end();
+        p.drawImage(QPointF(0, 0), mirror);
+    }
+    // A soft shadow where the case meets the floor, then the watch itself.
+    QRadialGradient shadow(QPointF(c.x(), floorY), r * 0.9);
+    shadow.setColorAt(0, QColor(0, 0, 0, 200));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(QPointF(c.x(), floorY), r * 0.9, r * 0.12);
+    drawWatch(p);
+    return image;
+}
+
 bool save(const QImage& image, const QString& path)
 {
     if (image.save(path))
@@ -261,5 +419,7 @@ int main(int argc, char* argv[])
         ok &= save(drawIcon(n, true), u"%1/icons/nud_icon_disabled_%2.png"_s.arg(out).arg(n));
     ok &= save(drawBanner(1), u"%1/pictures/about_banner.png"_s.arg(out));
     ok &= save(drawBanner(2), u"%1/pictures/about_banner@2x.png"_s.arg(out));
+    ok &= save(drawWizardPicture(1), u"%1/pictures/wizard_stopwatch.png"_s.arg(out));
+    ok &= save(drawWizardPicture(2), u"%1/pictures/wizard_stopwatch@2x.png"_s.arg(out));
     return ok ? 0 : 1;
 }

@@ -110,9 +110,9 @@ private slots:
         QVERIFY(!nud.isVisible());
         QVERIFY(!f.program->sticker().isVisible());
         QVERIFY(!f.program->calendar().isVisible());
-        // The wizard comes with its own part of the program; until then its item is greyed.
+        // Both editing windows are wired: their items are enabled.
         QVERIFY(f.menu().PropItem->isEnabled());
-        QVERIFY(!f.menu().WizItem->isEnabled());
+        QVERIFY(f.menu().WizItem->isEnabled());
         QVERIFY(f.menu().AboutItem->isEnabled());
     }
 
@@ -256,7 +256,6 @@ private slots:
             checkedInside = true;
         });
         QVERIFY(f.menu().PropItem->isEnabled());
-        QVERIFY(!f.menu().WizItem->isEnabled());
         nud.setWizardRunner([&] {
             ++wizardRuns;
             QVERIFY(!f.menu().PropItem->isEnabled());

@@ -1,0 +1,21 @@
+#include "edit/wizard/events_wizard.h"
+
+#include "app/settings/settings.h"
+#include "edit/wizard/wizard_form.h"
+#include "engine/event_engine.h"
+#include "engine/event_store.h"
+#include "engine/event_table.h"
+
+void runEventsWizard(const WizardServices& s)
+{
+    s.store->SaveEventBackup();
+    TnudWizForm wizard(*s.clock, s.owner);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    s.settings->EvNum += 1;
+    s.table->append();
+    wizard.writeEvent(s.table->buffer());
+    s.table->post();
+    s.store->SaveEventFile();
+    s.engine->ArmNextEvent();
+}

@@ -1,0 +1,115 @@
+// The wizard as the running program starts it from the tray menu: the event it creates is saved, armed, fires,
+// and is there again at the next start.
+#include "app/error_box.h"
+#include "app/nudgel_application.h"
+#include "app/program.h"
+#include "app/settings/json_settings_store.h"
+#include "app/tray_menu.h"
+#include "engine/event_file.h"
+#include "engine/time_of_day_alarm.h"
+#include "engine/ui/notification_window.h"
+#include "tests/edit/wizard/wizard_driver.h"
+#include "tests/engine/ui/fake_sound_output.h"
+#include "tests/support/engine_fixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTimeEdit>
+
+using namespace Qt::StringLiterals;
+using namespace WizardDriver;
+
+class TestWizardInProgram : public QObject
+{
+    Q_OBJECT
+
+    const QDate m_today{2026, 5, 9};
+    ManualClock m_clock{m_today, hm(15, 0)};
+    CallLog m_log;
+    FakeOpener m_opener{m_log};
+    FakePower m_power{m_log};
+    FakeSoundOutput m_sound;
+    QString m_folder;
+    std::unique_ptr<JsonSettingsStore> m_store;
+
+    std::unique_ptr<Program> start()
+    {
+        AppEnvironment env;
+        env.clock = &m_clock;
+        env.settingsStore = m_store.get();
+        env.eventFolder = m_folder;
+        env.opener = &m_opener;
+        env.power = &m_power;
+        env.soundOutput = &m_sound;
+        return std::make_unique<Program>(env);
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        m_store = std::make_unique<JsonSettingsStore>(config + u"/nudgel/settings.json"_s);
+        ErrorBox::setHandler([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+    }
+
+    void wizardItemCreatesAnEventThatFiresAndStays()
+    {
+        {
+            auto program = start();
+            TnudForm& nud = program->mainController();
+            TrayMenu& menu = *nud.TrayPopupMenu;
+            QVERIFY(menu.WizItem->isEnabled());
+            QVERIFY(!nud.AlarmClock->isEnabled());
+
+            bool itemsGreyedWhileOpen = false;
+            QVERIFY(whileOpen(
+                [&](TnudWizForm& w) {
+                    itemsGreyedWhileOpen = !menu.WizItem->isEnabled() && !menu.PropItem->isEnabled();
+                    QCOMPARE(w.parentWidget(), &nud);
+                    QCOMPARE(w.wizTimePicker->time(), QTime(15, 0));
+                    next(w);
+                    typeInto(w.wizNameEdit, u"Tea"_s);
+                    while (w.wizPage != TnudWizForm::WhenPage)
+                        next(w);
+                    typeInto(w.wizTimePicker, u"16:00:00"_s);
+                    next(w);
+                    next(w);
+                },
+                [&] { menu.WizItem->trigger(); }));
+            QVERIFY(itemsGreyedWhileOpen);
+            QVERIFY(menu.WizItem->isEnabled());
+            QCOMPARE(nud.settings().EvNum, 1);
+            QCOMPARE(nud.table().recordCount(), 1);
+            QVERIFY(nud.AlarmClock->isEnabled());
+            QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 0));
+
+            m_clock.set(m_today, hm(16, 0) + 5);
+            nud.AlarmClock->check();
+            QVERIFY(nudNotifForm->isVisible());
+            QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Tea - 16:00:00"_s);
+        }
+        const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().text(EvField::EvName), u"Tea"_s);
+
+        m_clock.set(m_today, hm(15, 30));
+        auto again = start();
+        QCOMPARE(again->mainController().settings().EvNum, 1);
+        QCOMPARE(again->mainController().table().at(0).text(EvField::EvName), u"Tea"_s);
+        QCOMPARE(again->mainController().AlarmClock->alarmTime(), QTime(16, 0));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    NudgelApplication app(argc, argv);
+    TestWizardInProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_wizard_in_program.moc"
