@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -33,10 +34,38 @@ void CheckFrame::placeTitle()
     m_title->setGeometry(kTitleIndent + kTitleGap, 0, hint.width(), hint.height());
 }
 
+int CheckFrame::styleFrameInset() const
+{
+    if (m_inset >= 0)
+        return m_inset;
+    // Draw the frame once on a sample and find its upper line.
+    constexpr int kProbeWidth = 48;
+    constexpr int kProbeHeight = 96;
+    QImage probe(kProbeWidth, kProbeHeight, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = probe.rect();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    }
+    m_inset = 0;
+    for (int y = 0; y < kProbeHeight; ++y) {
+        if (qAlpha(probe.pixel(kProbeWidth / 2, y)) > 0) {
+            m_inset = y;
+            break;
+        }
+    }
+    return m_inset;
+}
+
 QRect CheckFrame::frameRect() const
 {
-    const int top = m_title->sizeHint().height() / 2;
-    return rect().adjusted(0, top, 0, 0);
+    const int line = m_title->sizeHint().height() / 2;
+    return rect().adjusted(0, line - styleFrameInset(), 0, 0);
 }
 
 QSize CheckFrame::sizeHint() const
@@ -55,6 +84,7 @@ bool CheckFrame::event(QEvent* event)
 {
     const bool done = QWidget::event(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_inset = -1;
         updateMargins();
         placeTitle();
     }

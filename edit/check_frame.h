@@ -27,8 +27,12 @@ protected:
 private:
     void updateMargins();
     void placeTitle();
-    // Where the frame is drawn: from the middle of the title down to the bottom.
+    // The rectangle to hand the style so that its frame line runs through the middle of the title.
     QRect frameRect() const;
+    // How far below the top of the rectangle it is given the style draws a group frame's upper line (some styles
+    // keep room there for a title of their own).
+    int styleFrameInset() const;
 
     QCheckBox* m_title;
+    mutable int m_inset = -1;
 };
