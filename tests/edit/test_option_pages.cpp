@@ -249,6 +249,33 @@ private slots:
         }
     }
 
+    void panelTitleSitsOnTheFrameLine()
+    {
+        EditFixture e;
+        TcfgForm& form = e.open();
+        form.cfgPageControl->setCurrentIndex(ParamPageIndex);
+        CheckFrame* panel = form.cfgParamSheet->cfgAlarm30Panel;
+        const QRect title = panel->titleBox()->geometry();
+        const QImage image = render(panel);
+        const auto topmostInk = [&image](int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    return y / 2;
+            }
+            return -1;
+        };
+        // Right of the title the frame's upper line runs through the title's height; behind the title it is left
+        // open.
+        const int line = topmostInk((panel->width() - 20) * 2);
+        QVERIFY2(line >= title.top() + 2 && line <= title.bottom() - 2,
+                 qPrintable(u"line at %1, title %2-%3"_s.arg(line).arg(title.top()).arg(title.bottom())));
+        panel->titleBox()->hide();
+        const QImage titleless = render(panel);
+        panel->titleBox()->show();
+        for (int x = title.left(); x <= title.right(); x += 3)
+            QCOMPARE(qAlpha(titleless.pixel(x * 2, line * 2)), 0);
+    }
+
     void picturesAreDrawn()
     {
         // Each group picture of the Connection page is drawn, and no two are alike.
