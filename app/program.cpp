@@ -7,8 +7,8 @@
 #include "desk/sticker_form.h"
 
 namespace {
-// What the Properties dialog works on, all of it the main controller's.
-PropertiesServices propertiesServices(TnudForm& nud)
+// What the Properties dialog works on: the main controller's, and the sticker.
+PropertiesServices propertiesServices(TnudForm& nud, TStickerForm* sticker)
 {
     PropertiesServices s;
     s.settings = &nud.settings();
@@ -21,6 +21,10 @@ PropertiesServices propertiesServices(TnudForm& nud)
     s.propertiesOpen = &nud.PropertiesOpen;
     s.scrollBarWidth = nud.ScrollBarWidth;
     s.owner = &nud;
+    s.chimes = &nud.chimes();
+    s.sticker = sticker;
+    s.fonts = nud.FontDialog;
+    s.colors = nud.ClockColorDialog;
     return s;
 }
 } // namespace
@@ -40,8 +44,8 @@ Program::Program(const AppEnvironment& env)
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
     // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
-    nud.setPropertiesRunner([&nud] {
-        runPropertiesDialog(propertiesServices(nud));
+    nud.setPropertiesRunner([this, &nud] {
+        runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
         nud.ArmNextEvent();
         nud.nudCheckDing();
     });

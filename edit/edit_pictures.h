@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QWidget>
 
 // The small pictures of the editing dialogs, drawn at whatever size and pixel ratio they are shown at, so they stay
 // sharp on scaled screens. Disabled pictures are drawn in greys.
@@ -16,6 +17,12 @@ enum class Picture
     Remove,        // a red cross
     Browse,        // an open folder
     Test,          // a loudspeaker
+    // The groups of the Connection page, drawn at 32 × 32.
+    IncomingMail,     // an envelope with an arrow coming down into a tray
+    OutgoingMail,     // an envelope with an arrow leaving it
+    MailTimeout,      // an hourglass
+    TimeSync,         // a clock face in two turning arrows
+    RemoteConnection, // a plug drawn out of its socket
 };
 
 QIcon icon(Picture picture);
@@ -24,3 +31,22 @@ QIcon icon(Picture picture);
 QIcon tabPicture(int page);
 
 } // namespace EditPictures
+
+// A picture shown on a page at a fixed size, drawn straight onto the screen at its pixel ratio.
+class PictureView : public QWidget
+{
+    Q_OBJECT
+public:
+    PictureView(EditPictures::Picture picture, int side, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    EditPictures::Picture picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    EditPictures::Picture m_picture;
+    QIcon m_icon;
+    int m_side;
+};

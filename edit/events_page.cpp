@@ -56,18 +56,7 @@ const QStringList& shutTypeItems()
     return items;
 }
 
-QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(EditPictures::icon(picture));
-    button->setIconSize(QSize(16, 16));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(false);
-    return button;
-}
+using PageStyle::pictureButton;
 
 QTimeEdit* timePicker(const QString& name, QWidget* parent)
 {

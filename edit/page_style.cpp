@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,19 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent, cons
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
+}
+
+QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(EditPictures::icon(picture));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    return button;
 }
 
 QString dateFormat()

@@ -4,13 +4,112 @@
 
 #include <QWidget>
 
-// The "Parameters" page of the Properties dialog: the chimes and the sound and notification of events.
+class CheckFrame;
+class OpenFileDialog;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+// The "Parameters" page of the Properties dialog: the chimes and the sound and notification of events. It edits
+// copies: the settings take the values over only when the dialog is accepted.
 class ParamPage : public QWidget
 {
     Q_OBJECT
 public:
-    ParamPage(const PropertiesServices& services, QWidget* parent = nullptr);
+    // `wavDialog` serves the four browse buttons.
+    ParamPage(const PropertiesServices& services, OpenFileDialog& wavDialog, QWidget* parent = nullptr);
+
+    // Loads the controls from the settings and applies the enabling rules.
+    void fill();
+    // Takes the controls over into the settings (OK).
+    void takeOver();
+
+    // Handlers. The check boxes and radio buttons of a chime panel keep the panel's enabling rules; the test
+    // buttons try what the controls show now, saved or not.
+    void Alarm15mCheckBoxClick();
+    void Alarm30mCheckBoxClick();
+    void Alarm1hCheckBoxClick();
+    void cfgAlarm15SoundRadioClick();
+    void cfgAlarm30SoundRadioClick();
+    void cfgAlarm1hSoundRadioClick();
+    void cfgAlarm15TalkRadioClick();
+    void cfgAlarm30TalkRadioClick();
+    void cfgAlarm1hTalkRadioClick();
+    void Alarm15mTestButtonClick();
+    void Alarm30mTestButtonClick();
+    void Alarm1hTestButtonClick();
+    void cfgTestButtonClick();
+    void cfgS15ButtonClick();
+    void cfgS30ButtonClick();
+    void cfgS1hButtonClick();
+    void cfgSMainButtonClick();
+    void cfgSoundCheckBoxClick();
+
+    // The quarter-hour panel.
+    CheckFrame* cfgAlarm15Panel;
+    QCheckBox* Alarm15mCheckBox;
+    QRadioButton* cfgAlarm15SoundRadio;
+    QRadioButton* cfgAlarm15TalkRadio;
+    QLabel* S15Label;
+    QLineEdit* cfgS15Edit;
+    QToolButton* cfgS15Button;
+    QToolButton* Alarm15mTestButton;
+    // The half-hour panel.
+    CheckFrame* cfgAlarm30Panel;
+    QCheckBox* Alarm30mCheckBox;
+    QRadioButton* cfgAlarm30SoundRadio;
+    QRadioButton* cfgAlarm30TalkRadio;
+    QLabel* S30Label;
+    QLineEdit* cfgS30Edit;
+    QToolButton* cfgS30Button;
+    QToolButton* Alarm30mTestButton;
+    // The hourly panel.
+    CheckFrame* cfgAlarm1hPanel;
+    QCheckBox* Alarm1hCheckBox;
+    QRadioButton* cfgAlarm1hSoundRadio;
+    QRadioButton* cfgAlarm1hTalkRadio;
+    QCheckBox* cfgAlarmRepeatCheckBox;
+    QLabel* S1hLabel;
+    QLineEdit* cfgS1hEdit;
+    QToolButton* cfgS1hButton;
+    QToolButton* Alarm1hTestButton;
+    // The sound and notification of events.
+    QLabel* SELabel;
+    QLineEdit* cfgSMainEdit;
+    QToolButton* cfgSMainButton;
+    QToolButton* cfgTestButton;
+    QCheckBox* cfgSoundCheckBox;
+    QCheckBox* cfgShowMessageCheckBox;
 
 private:
+    // The controls of one chime panel.
+    struct Chime
+    {
+        QCheckBox* check;
+        QRadioButton* sound;
+        QRadioButton* talk;
+        QLabel* label;
+        QLineEdit* edit;
+        QToolButton* browse;
+        QToolButton* test;
+        QCheckBox* repeat; // the hourly panel only
+        int minute;        // what its talk test says after "ten"
+    };
+
+    CheckFrame* buildChime(Chime& chime, const QString& key, const QString& title, const QString& soundCaption,
+                           const QString& talkCaption, const QString& fileCaption, bool withRepeat);
+    void connectChime(const Chime& chime, void (ParamPage::*checkClick)(), void (ParamPage::*soundClick)(),
+                      void (ParamPage::*talkClick)(), void (ParamPage::*testClick)(), void (ParamPage::*browseClick)());
+    // Applies the panel's rules from the state of its controls.
+    static void applyRules(const Chime& chime);
+    void test(const Chime& chime);
+    void browse(QLineEdit* edit);
+
     PropertiesServices m_s;
+    OpenFileDialog& m_wavDialog;
+    Chime m_15;
+    Chime m_30;
+    Chime m_1h;
 };

@@ -29,7 +29,19 @@ TcfgForm::TcfgForm(const PropertiesServices& services, QWidget* parent)
     setObjectName(u"cfgForm"_s);
     setWindowTitle(u"Properties"_s);
     buildFrame();
+    // The option pages are filled around the event page: the note's text goes in last.
+    cfgConnectSheet->fill();
+    cfgStickerSheet->fillLook();
+    cfgParamSheet->fill();
     fillEventsPage();
+    cfgStickerSheet->fillNote();
+}
+
+void TcfgForm::takeOverOptions()
+{
+    cfgStickerSheet->takeOver();
+    cfgConnectSheet->takeOver();
+    cfgParamSheet->takeOver();
 }
 
 TcfgForm::~TcfgForm()
@@ -55,7 +67,7 @@ void TcfgForm::buildFrame()
 
     cfgEventsSheet = new QWidget;
     cfgEventsSheet->setObjectName(u"cfgEventsSheet"_s);
-    cfgParamSheet = new ParamPage(m_s);
+    cfgParamSheet = new ParamPage(m_s, WAVOpenDialog);
     cfgStickerSheet = new StickerPage(m_s);
     cfgConnectSheet = new ConnectPage(m_s);
     cfgPageControl->addTab(cfgEventsSheet, TabsImages[0], u"Events"_s);

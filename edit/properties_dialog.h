@@ -62,6 +62,10 @@ public:
     // The engine deleted the event under the cursor: the page shows the event now current, or none is left.
     void engineDeletedEvent();
 
+    // Takes the option pages over into the settings and shows the new note on the sticker: the first step after
+    // the dialog was accepted. Cancel takes nothing over.
+    void takeOverOptions();
+
     // Handlers.
     void cfgAddButtonClick();
     void cfgRemoveButtonClick();

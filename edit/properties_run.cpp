@@ -20,6 +20,8 @@ void runPropertiesDialog(const PropertiesServices& services)
     clearOpen.dismiss();
     *services.propertiesOpen = false;
 
+    if (accepted)
+        form->takeOverOptions();
     form.reset();
     if (accepted) {
         services.host->SaveSettings();

@@ -1,25 +1,33 @@
 #pragma once
 
+class Chimes;
 class Clock;
+class ColorPicker;
 class EngineHost;
 class EvTable;
 class EventEngine;
 class EventStore;
+class FontPicker;
 class QWidget;
 class SoundPlayer;
+class TStickerForm;
 struct Settings;
 
 // What the Properties dialog works on, all owned by the main controller for the whole run.
 struct PropertiesServices
 {
-    Settings* settings = nullptr;   // the settings it edits, with the event count `EvNum` and the order `Index`
-    EvTable* table = nullptr;       // the event table, edited in place
-    EventStore* store = nullptr;    // the event file and its backup
-    EngineHost* host = nullptr;     // saves the settings
-    const Clock* clock = nullptr;   // today and the time of day for new events
-    SoundPlayer* sound = nullptr;   // the test buttons
-    EventEngine* engine = nullptr;  // may be null; an event it deletes while the dialog is open refreshes the page
-    bool* propertiesOpen = nullptr; // set while the dialog is open
-    int scrollBarWidth = 0;         // the width of a vertical scroll bar, for the event list's columns
-    QWidget* owner = nullptr;       // the window the dialog belongs to
+    Settings* settings = nullptr;    // the settings it edits, with the event count `EvNum` and the order `Index`
+    EvTable* table = nullptr;        // the event table, edited in place
+    EventStore* store = nullptr;     // the event file and its backup
+    EngineHost* host = nullptr;      // saves the settings
+    const Clock* clock = nullptr;    // today and the time of day for new events
+    SoundPlayer* sound = nullptr;    // the test buttons
+    EventEngine* engine = nullptr;   // may be null; an event it deletes while the dialog is open refreshes the page
+    bool* propertiesOpen = nullptr;  // set while the dialog is open
+    int scrollBarWidth = 0;          // the width of a vertical scroll bar, for the event list's columns
+    QWidget* owner = nullptr;        // the window the dialog belongs to
+    Chimes* chimes = nullptr;        // the talking clock, for the talk tests of the chimes
+    TStickerForm* sticker = nullptr; // the sticker: its look is previewed and changed at once, its text at OK
+    FontPicker* fonts = nullptr;     // the shared font dialog
+    ColorPicker* colors = nullptr;   // the shared colour dialog
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "chimes/chimes.h"
+#include "desk/font_picker.h"
+#include "desk/sticker_form.h"
 #include "edit/properties_dialog.h"
 #include "edit/properties_services.h"
+#include "engine/time_of_day_alarm.h"
 #include "engine/ui/sound_player.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
@@ -15,13 +19,19 @@
 
 #include <memory>
 
-// The Properties dialog over an engine with a manual clock (9 May 2026, 15:00), fakes for the world and a sound
-// player that records what it plays.
+// The Properties dialog over an engine with a manual clock (9 May 2026, 15:00), fakes for the world, a sound
+// player that records what it plays, the chimes that play through it, and a sticker with the shared font and
+// colour dialogs.
 struct EditFixture
 {
     EngineFixture f;
     FakeSoundOutput soundOutput;
     SoundPlayer sound{&soundOutput};
+    TimeOfDayAlarm chimeAlarm{f.clock};
+    Chimes chimes{f.clock, f.settings, sound, chimeAlarm};
+    FontPicker fonts;
+    ColorPicker colors;
+    std::unique_ptr<TStickerForm> sticker;
     bool propertiesOpen = true;
     std::unique_ptr<TcfgForm> form;
 
@@ -39,6 +49,10 @@ struct EditFixture
         s.engine = f.engine.get();
         s.propertiesOpen = &propertiesOpen;
         s.scrollBarWidth = 16;
+        s.chimes = &chimes;
+        s.sticker = sticker.get();
+        s.fonts = &fonts;
+        s.colors = &colors;
         return s;
     }
 
@@ -52,6 +66,9 @@ struct EditFixture
     // Opens the dialog on the table as it stands.
     TcfgForm& build()
     {
+        // The sticker is made from the settings as they stand, as at the start of the program.
+        if (!sticker)
+            sticker = std::make_unique<TStickerForm>(f.settings, fonts, colors);
         form = std::make_unique<TcfgForm>(services());
         form->show();
         QApplication::setActiveWindow(form.get());

@@ -5,9 +5,16 @@
 #include "app/program.h"
 #include "app/settings/json_settings_store.h"
 #include "app/tray_menu.h"
+#include "desk/clock_face.h"
+#include "desk/desk_style.h"
+#include "desk/font_picker.h"
+#include "desk/sticker_form.h"
+#include "edit/connect_page.h"
+#include "edit/param_page.h"
 #include "edit/properties_dialog.h"
 #include "edit/schedule_dialog.h"
 #include "edit/spin_edit.h"
+#include "edit/sticker_page.h"
 #include "engine/event_file.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
@@ -16,6 +23,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
@@ -203,6 +214,93 @@ private slots:
         QCOMPARE(nud.settings().EvNum, 2);
         // Tea's time has passed: the walk is next.
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(18, 0));
+    }
+
+    void optionPagesAtCancelAndOk()
+    {
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        TStickerForm& sticker = program->sticker();
+        const Settings& s = nud.settings();
+        TimeOfDayAlarm* chimeAlarm = nud.DingClock->alarm();
+        QVERIFY(!chimeAlarm->isEnabled());
+        const auto tick = [](QAbstractButton* box) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        };
+
+        // Cancel: what was typed and ticked goes; the colour the sticker was given stays.
+        runProperties(nud, [&](TcfgForm& form) {
+            form.cfgPageControl->setCurrentIndex(1);
+            tick(form.cfgParamSheet->Alarm1hCheckBox);
+            form.cfgPageControl->setCurrentIndex(2);
+            QTest::keyClicks(form.cfgStickerSheet->cfgStickerMemo, u"Dentist"_s);
+            ColorPicker::setNextAnswer(QColor(255, 200, 0));
+            QTest::mouseClick(form.cfgStickerSheet->cfgStickerColorButton, Qt::LeftButton);
+            form.cfgPageControl->setCurrentIndex(3);
+            QTest::keyClicks(form.cfgConnectSheet->cfgUserEdit, u"bob"_s);
+            QTest::mouseClick(form.cfgCancelButton, Qt::LeftButton);
+        });
+        QVERIFY(!s.Ding1h);
+        QCOMPARE(s.StickerText, QString());
+        QCOMPARE(s.User, QString());
+        QCOMPARE(sticker.StickerLabel->text(), QString());
+        QCOMPARE(s.StickerColor, DeskStyle::packedFromColor(QColor(255, 200, 0)));
+        QCOMPARE(sticker.palette().color(QPalette::Window), QColor(255, 200, 0));
+        QVERIFY(!chimeAlarm->isEnabled());
+
+        // OK: everything is taken over, saved, and the new chime is armed at once.
+        runProperties(nud, [&](TcfgForm& form) {
+            form.cfgPageControl->setCurrentIndex(1);
+            tick(form.cfgParamSheet->Alarm1hCheckBox);
+            QVERIFY(form.cfgParamSheet->cfgAlarm1hTalkRadio->isChecked());
+            form.cfgPageControl->setCurrentIndex(2);
+            QTest::keyClicks(form.cfgStickerSheet->cfgStickerMemo, u"Dentist"_s);
+            QTest::keyClick(form.cfgStickerSheet->cfgStickerMemo, Qt::Key_Return);
+            QTest::keyClicks(form.cfgStickerSheet->cfgStickerMemo, u"at 5"_s);
+            tick(form.cfgStickerSheet->cfgShowStickerCheckBox);
+            form.cfgPageControl->setCurrentIndex(3);
+            ConnectPage& connect = *form.cfgConnectSheet;
+            QTest::keyClicks(connect.cfgUserEdit, u"bob"_s);
+            QTest::keyClicks(connect.cfgPasswordEdit, u"hunter2"_s);
+            connect.cfgTimeoutEdit->setFocus();
+            connect.cfgTimeoutEdit->selectAll();
+            QTest::keyClick(connect.cfgTimeoutEdit, Qt::Key_Backspace);
+            connect.SyncHostComboBox->setFocus();
+            QTest::keyClicks(connect.SyncHostComboBox, u"time.example.org"_s);
+            // Enter presses OK while the host list still has the focus.
+            QTest::keyClick(connect.SyncHostComboBox, Qt::Key_Return);
+        });
+        QVERIFY(s.Ding1h);
+        QVERIFY(!s.Sound1h);
+        QCOMPARE(s.StickerText, u"Dentist\r\nat 5"_s);
+        QVERIFY(s.ShowSticker);
+        QCOMPARE(s.User, u"bob"_s);
+        QCOMPARE(s.Pas, u"hunter2"_s);
+        QCOMPARE(s.Timeout, 1);
+        QCOMPARE(s.SyncServer, u"time.example.org"_s);
+        // The sticker shows the new note but is not shown by OK.
+        QCOMPARE(sticker.StickerLabel->text(), u"Dentist\nat 5"_s);
+        QVERIFY(!sticker.isVisible());
+        QVERIFY(chimeAlarm->isEnabled());
+        QCOMPARE(chimeAlarm->alarmTime(), QTime(16, 0));
+        const QJsonObject saved = TestSupport::readJson(m_settingsPath);
+        QCOMPARE(saved.value(u"Ding1h"_s).toInt(), 1);
+        QCOMPARE(saved.value(u"StickerText"_s).toString(), u"Dentist\r\nat 5"_s);
+        QCOMPARE(saved.value(u"SyncServer"_s).toString(), u"time.example.org"_s);
+        QCOMPARE(saved.value(u"Timeout"_s).toInt(), 1);
+        QVERIFY(!saved.value(u"Pas"_s).toString().contains(u"hunter2"_s));
+
+        // Remembered after a restart, the sticker's colour (saved when it went) included.
+        program.reset();
+        program = start();
+        const Settings& again = program->mainController().settings();
+        QVERIFY(again.Ding1h);
+        QCOMPARE(again.StickerText, u"Dentist\r\nat 5"_s);
+        QCOMPARE(again.Pas, u"hunter2"_s);
+        QCOMPARE(again.SyncServer, u"time.example.org"_s);
+        QCOMPARE(again.StickerColor, DeskStyle::packedFromColor(QColor(255, 200, 0)));
+        QVERIFY(program->sticker().isVisible());
+        QVERIFY(program->mainController().DingClock->alarm()->isEnabled());
     }
 
     void newUserSetsUpADailyNotification()

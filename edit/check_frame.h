@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+
+// A framed panel whose title is a check box sitting on the frame's upper line, as a group title does. The
+// check box stays a control of its own: what it switches is up to the panel's owner. The panel's contents go
+// into a layout set on it; the room for the title and the frame is kept by the panel's contents margins.
+class CheckFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    // `title` becomes a child of the panel.
+    CheckFrame(QCheckBox* title, QWidget* parent = nullptr);
+
+    QCheckBox* titleBox() const { return m_title; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateMargins();
+    void placeTitle();
+    // The rectangle to hand the style so that its frame line runs through the middle of the title.
+    QRect frameRect() const;
+    // How far below the top of the rectangle it is given the style draws a group frame's upper line (some styles
+    // keep room there for a title of their own).
+    int styleFrameInset() const;
+
+    QCheckBox* m_title;
+    mutable int m_inset = -1;
+};
