@@ -5,6 +5,7 @@
 #include "edit/properties_dialog.h"
 #include "tests/support/engine_fixture.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
