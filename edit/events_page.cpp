@@ -42,27 +42,15 @@ constexpr int kParameterAreaHeight = 89;
 constexpr int kDesignDateWidth = 50;
 constexpr int kDesignTimeWidth = 50;
 
-const QStringList& typeItems()
-{
-    static const QStringList items = {u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
-                                      u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
-                                      u"Mail message"_s,  u"Open URL"_s};
-    return items;
-}
-
-const QStringList& shutTypeItems()
-{
-    static const QStringList items = {u"Shutdown"_s, u"Logoff"_s, u"Power off"_s, u"Reboot"_s};
-    return items;
-}
-
+using PageStyle::shutTypeItems;
+using PageStyle::typeItems;
 using PageStyle::pictureButton;
 
 QTimeEdit* timePicker(const QString& name, QWidget* parent)
 {
     auto* picker = new TimePicker(parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(PageStyle::timeFormat());
+    picker->setDisplayFormat(longTimeFormat());
     // Up and down go round the clock: 23:59 then 00:00.
     picker->setWrapping(true);
     return picker;
@@ -126,7 +114,7 @@ void TcfgForm::buildEventsPage()
     cfgDatePicker = new DatePicker(page);
     cfgDatePicker->setObjectName(u"cfgDatePicker"_s);
     cfgDatePicker->setCalendarPopup(true);
-    cfgDatePicker->setDisplayFormat(PageStyle::dateFormat());
+    cfgDatePicker->setDisplayFormat(shortDateFormat());
     cfgDateLabel = PageStyle::buddyLabel(u"&Date"_s, cfgDatePicker, page, u"cfgDateLabel"_s);
     cfgTimePicker = timePicker(u"cfgTimePicker"_s, page);
     cfgTimeLabel = PageStyle::buddyLabel(u"&Time"_s, cfgTimePicker, page, u"cfgTimeLabel"_s);

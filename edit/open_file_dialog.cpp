@@ -10,6 +10,8 @@ struct Pending
     std::optional<QString> answer;
     QString filter;
     QString fileName;
+    QString defaultSuffix;
+    int runs = 0;
 };
 Pending& pending()
 {
@@ -28,6 +30,8 @@ std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& capti
     Pending& p = pending();
     p.filter = m_filter;
     p.fileName = m_fileName;
+    p.defaultSuffix = m_defaultSuffix;
+    ++p.runs;
     std::optional<QString> chosen;
     if (p.set) {
         p.set = false;
@@ -65,4 +69,14 @@ QString OpenFileDialog::lastFilter()
 QString OpenFileDialog::lastFileName()
 {
     return pending().fileName;
+}
+
+QString OpenFileDialog::lastDefaultSuffix()
+{
+    return pending().defaultSuffix;
+}
+
+int OpenFileDialog::runCount()
+{
+    return pending().runs;
 }

@@ -27,6 +27,8 @@ public:
     // Tests: the filter and file name the last run was started with.
     static QString lastFilter();
     static QString lastFileName();
+    static QString lastDefaultSuffix();
+    static int runCount();
 
 private:
     QString m_filter;

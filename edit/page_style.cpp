@@ -70,27 +70,18 @@ QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, c
     return button;
 }
 
-QString dateFormat()
+const QStringList& typeItems()
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression shortYear(u"(?<!y)yy(?!y)"_s);
-    format.replace(shortYear, u"yyyy"_s);
-    return format;
+    static const QStringList items = {u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
+                                      u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
+                                      u"Mail message"_s,  u"Open URL"_s};
+    return items;
 }
 
-QString timeFormat()
+const QStringList& shutTypeItems()
 {
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out.append(c);
-    }
-    return out.simplified();
+    static const QStringList items = {u"Shutdown"_s, u"Logoff"_s, u"Power off"_s, u"Reboot"_s};
+    return items;
 }
 
 } // namespace PageStyle

@@ -3,6 +3,7 @@
 #include "edit/edit_pictures.h"
 
 #include <QString>
+#include <QStringList>
 
 class QBoxLayout;
 class QLabel;
@@ -25,9 +26,8 @@ QLabel* buddyLabel(const QString& caption, QWidget* buddy, QWidget* parent, cons
 // these dialogs it takes no focus.
 QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, const QString& name, QWidget* parent);
 
-// The user's short date format, always with a four-digit year (a two-digit one cannot be typed unambiguously).
-QString dateFormat();
-// The user's long time format, without a time zone (which means nothing for a time of day).
-QString timeFormat();
+// The texts of the event type list and of the shutdown list; an item's position is the value stored.
+const QStringList& typeItems();
+const QStringList& shutTypeItems();
 
 } // namespace PageStyle

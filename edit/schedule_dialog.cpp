@@ -1,4 +1,5 @@
 #include "edit/schedule_dialog.h"
+#include "engine/time_text.h"
 
 #include "edit/page_style.h"
 #include "edit/pickers.h"
@@ -52,7 +53,7 @@ TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* pare
     FinDatePicker = new DatePicker(this);
     FinDatePicker->setObjectName(u"FinDatePicker"_s);
     FinDatePicker->setCalendarPopup(true);
-    FinDatePicker->setDisplayFormat(PageStyle::dateFormat());
+    FinDatePicker->setDisplayFormat(shortDateFormat());
 
     OKButton = new QPushButton(u"OK"_s, this);
     OKButton->setObjectName(u"OKButton"_s);

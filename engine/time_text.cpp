@@ -1,11 +1,12 @@
 #include "engine/time_text.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
-namespace {
-// The locale's long format without its time-zone part ("t"), which means nothing for a time of day.
-QString formatWithoutZone()
+using namespace Qt::StringLiterals;
+
+QString longTimeFormat()
 {
     const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     QString out;
@@ -19,10 +20,17 @@ QString formatWithoutZone()
     }
     return out.simplified();
 }
-} // namespace
+
+QString shortDateFormat()
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression shortYear(u"(?<!y)yy(?!y)"_s);
+    format.replace(shortYear, u"yyyy"_s);
+    return format;
+}
 
 QString longTimeText(int msecs)
 {
-    static const QString format = formatWithoutZone();
+    static const QString format = longTimeFormat();
     return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(msecs), format);
 }

@@ -1,4 +1,6 @@
 #include "edit/wizard/wizard_form.h"
+#include "edit/page_style.h"
+#include "engine/time_text.h"
 
 #include "engine/event_record.h"
 #include "help/help_viewer.h"
@@ -39,46 +41,6 @@ constexpr QSize kButtonSize{75, 25};
 constexpr int kTextWidth = EventFields::kTextWidth;
 // The recurrence counts.
 constexpr int kRecMax = 999;
-
-const QStringList& typeNames()
-{
-    static const QStringList names{u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
-                                   u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
-                                   u"Mail message"_s,  u"Open URL"_s};
-    return names;
-}
-
-const QStringList& shutTypeNames()
-{
-    static const QStringList names{u"Shutdown"_s, u"Logoff"_s, u"Power off"_s, u"Reboot"_s};
-    return names;
-}
-
-// The locale's short date, with the year in full: a two-digit year would put every date in the wrong century
-// once the field is edited.
-QString dateFormat()
-{
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression shortYear(u"(?<!y)yy(?!y)"_s);
-    format.replace(shortYear, u"yyyy"_s);
-    return format;
-}
-
-// The locale's long time, without its time-zone part, which means nothing for a time of day.
-QString timeFormat()
-{
-    const QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    QString out;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        out.append(c);
-    }
-    return out.simplified();
-}
 
 QTime timeOf(int msecs)
 {
@@ -148,7 +110,7 @@ QTimeEdit* timePicker(QWidget* parent, const QString& name)
 {
     auto* picker = new QTimeEdit(parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(timeFormat());
+    picker->setDisplayFormat(longTimeFormat());
     picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     return picker;
 }
@@ -157,7 +119,7 @@ QDateEdit* datePicker(QWidget* parent, const QString& name)
 {
     auto* picker = new QDateEdit(parent);
     picker->setObjectName(name);
-    picker->setDisplayFormat(dateFormat());
+    picker->setDisplayFormat(shortDateFormat());
     picker->setCalendarPopup(true);
     return picker;
 }
@@ -367,12 +329,12 @@ void TnudWizForm::buildPages()
     body[NamePage]->addWidget(wizDeleteCheckBox, 0, Qt::AlignLeft);
 
     // 2: event type.
-    wizTypeCombo = dropDownList(wizTypePanel, u"wizTypeCombo"_s, typeNames());
+    wizTypeCombo = dropDownList(wizTypePanel, u"wizTypeCombo"_s, PageStyle::typeItems());
     body[TypePage]->addWidget(buddyLabel(u"Event t&ype"_s, wizTypeCombo, wizTypePanel, u"wizTypeLabel"_s));
     body[TypePage]->addWidget(wizTypeCombo, 0, Qt::AlignLeft);
 
     // 3: shutdown type.
-    wizShutTypeCombo = dropDownList(wizShutPanel, u"wizShutTypeCombo"_s, shutTypeNames());
+    wizShutTypeCombo = dropDownList(wizShutPanel, u"wizShutTypeCombo"_s, PageStyle::shutTypeItems());
     body[ShutPage]->addWidget(buddyLabel(u"Shutdo&wn type"_s, wizShutTypeCombo, wizShutPanel, u"wizShutTypeLabel"_s));
     body[ShutPage]->addWidget(wizShutTypeCombo, 0, Qt::AlignLeft);
 
@@ -688,12 +650,14 @@ void TnudWizForm::IETimePickerChange()
 
 void TnudWizForm::cfgS15ButtonClick()
 {
+    PathOpenDialog.setFileName({}); // every browse starts afresh
     if (const std::optional<QString> path = PathOpenDialog.run(this))
         wizPathEdit->setText(*path);
 }
 
 void TnudWizForm::cfgCSButtonClick()
 {
+    WAVOpenDialog.setFileName({});
     if (const std::optional<QString> path = WAVOpenDialog.run(this))
         wizCSEdit->setText(*path);
 }

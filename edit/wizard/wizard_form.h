@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/wizard/wiz_file_dialog.h"
+#include "edit/open_file_dialog.h"
 
 #include <QDialog>
 
@@ -142,8 +142,8 @@ public:
     QDateEdit* FinDatePicker;
 
     // The file dialogs of the two browse buttons.
-    WizFileDialog PathOpenDialog;
-    WizFileDialog WAVOpenDialog;
+    OpenFileDialog PathOpenDialog;
+    OpenFileDialog WAVOpenDialog;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

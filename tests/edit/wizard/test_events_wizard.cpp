@@ -500,10 +500,10 @@ private slots:
         run([type](TnudWizForm& w) {
             toTypeAndOn(w, EvNotification);
             checkPage(w, TnudWizForm::CSPage);
-            WizFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
+            OpenFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
             QTest::mouseClick(w.cfgCSButton, Qt::LeftButton);
-            QCOMPARE(WizFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
-            QCOMPARE(WizFileDialog::lastDefaultSuffix(), u"wav"_s);
+            QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+            QCOMPARE(OpenFileDialog::lastDefaultSuffix(), u"wav"_s);
             QCOMPARE(w.wizCSEdit->text(), u"/home/ann/sounds/gong.wav"_s);
             back(w);
             pickItem(w.wizTypeCombo, type);
@@ -521,15 +521,15 @@ private slots:
     {
         TnudWizForm& w = open();
         toTypeAndOn(w, EvLaunch);
-        const int runs = WizFileDialog::runCount();
-        WizFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
+        const int runs = OpenFileDialog::runCount();
+        OpenFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
-        QCOMPARE(WizFileDialog::lastFilter(), u"All files (*)"_s);
+        QCOMPARE(OpenFileDialog::lastFilter(), u"All files (*)"_s);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        WizFileDialog::setNextAnswer(std::nullopt);
+        OpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        QCOMPARE(WizFileDialog::runCount(), runs + 2);
+        QCOMPARE(OpenFileDialog::runCount(), runs + 2);
     }
 
     void cancelLeavesTableFileAndAlarmAsTheyWere()
