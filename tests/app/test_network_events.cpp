@@ -12,6 +12,7 @@
 #include "platform/fake_system_clock_setter.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -36,37 +37,6 @@ EventRecord due(const QString& name, int type)
     r.setFlag(EvField::EvDelete, true);
     return r;
 }
-
-// The program's surroundings for one run: a manual clock at 09:59:58, fakes for what must not act on this
-// machine, and an empty data folder.
-struct NetworkRun
-{
-    NetworkRun()
-    {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        env.clock = &clock;
-        env.settingsStore = &store;
-        env.eventFolder = folder;
-        env.opener = &opener;
-        env.power = &power;
-        env.soundOutput = &sound;
-        env.clockSetter = &setter;
-        env.dialUpLinks = &links;
-    }
-
-    ManualClock clock{QDate(2026, 5, 9), hm(9, 59, 58)};
-    CallLog log;
-    FakeOpener opener{log};
-    FakePower power{log};
-    FakeSoundOutput sound;
-    FakeSystemClockSetter setter;
-    FakeDialUpLinks links;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
-    JsonSettingsStore store{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                            u"/nudgel/settings.json"_s};
-    AppEnvironment env;
-};
 
 QStringList notificationLines()
 {
@@ -95,7 +65,7 @@ private slots:
 
     void threeNetworkEventsAtTen()
     {
-        NetworkRun run;
+        ProgramRun run{QDate(2026, 5, 9), hm(9, 59, 58)};
         EventRecord letter = due(u"Letter"_s, EvMailMessage);
         letter.setText(EvField::EvMMAddress, u"Bob <bob@example.test>"_s);
         letter.setText(EvField::EvMMSubj, u"Lunch"_s);
@@ -148,7 +118,7 @@ private slots:
 
     void unreachableServersAreSilentAndTheEventsMoveOn()
     {
-        NetworkRun run;
+        ProgramRun run{QDate(2026, 5, 9), hm(9, 59, 58)};
         EventRecord mail = due(u"Mail"_s, EvCheckMail);
         mail.setFlag(EvField::EvDelete, false);
         mail.setFlag(EvField::EvRec, true);

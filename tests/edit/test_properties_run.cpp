@@ -19,6 +19,7 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "tests/edit/edit_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -47,26 +48,12 @@ class TestPropertiesRun : public QObject
     Q_OBJECT
 
     const QDate m_today{2026, 5, 9};
-    ManualClock m_clock{m_today, hm(15, 0)};
-    CallLog m_log;
-    FakeOpener m_opener{m_log};
-    FakePower m_power{m_log};
-    FakeSoundOutput m_sound;
-    QString m_folder;
-    QString m_settingsPath;
-    std::unique_ptr<JsonSettingsStore> m_store;
+    ProgramRun m_run{m_today, hm(15, 0)};
+    ManualClock& m_clock = m_run.clock;
+    const QString& m_folder = m_run.folder;
+    const QString& m_settingsPath = m_run.settingsPath;
 
-    std::unique_ptr<Program> start()
-    {
-        AppEnvironment env;
-        env.clock = &m_clock;
-        env.settingsStore = m_store.get();
-        env.eventFolder = m_folder;
-        env.opener = &m_opener;
-        env.power = &m_power;
-        env.soundOutput = &m_sound;
-        return std::make_unique<Program>(env);
-    }
+    std::unique_ptr<Program> start() { return m_run.start(); }
 
     QList<EventRecord> fileRecords(const QString& name = u"nudgel.dat"_s) const
     {
@@ -96,13 +83,7 @@ class TestPropertiesRun : public QObject
 private slots:
     void init()
     {
-        m_folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
-        QDir(m_folder).removeRecursively();
-        QDir().mkpath(m_folder);
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        QDir(config + u"/nudgel"_s).removeRecursively();
-        m_settingsPath = config + u"/nudgel/settings.json"_s;
-        m_store = std::make_unique<JsonSettingsStore>(m_settingsPath);
+        m_run.reset();
         m_clock.set(m_today, hm(15, 0));
         ErrorBox::setHandler([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
     }
