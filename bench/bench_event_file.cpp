@@ -1,4 +1,5 @@
 // Load and save of the event file, and a full visit of the table in each sort order, for growing tables.
+#include "bench/bench_events.h"
 #include "engine/event_file.h"
 #include "engine/event_table.h"
 
@@ -10,28 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QList<EventRecord> makeRecords(int count)
-{
-    QList<EventRecord> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        EventRecord r;
-        // Names and dates in a scrambled order so that sorting has work to do.
-        const int k = (i * 7919) % count;
-        r.setText(EvField::EvName, u"Event %1 to remember"_s.arg(k));
-        r.setDate(EvField::EvDate, QDate(2026, 1, 1).addDays(k % 3650));
-        r.setTime(EvField::EvTime, (k * 61'001LL) % EventFields::kMsPerDay);
-        r.setNumber(EvField::EvType, k % 8);
-        r.setFlag(EvField::EvRec, k % 2);
-        r.setNumber(EvField::EvRecDays, k % 30);
-        r.setText(EvField::EvCS, u"/usr/share/sounds/bell.wav"_s);
-        if (k % 8 == 6)
-            r.setText(EvField::EvMMBody, u"Hello,\nthe meeting moves to Friday.\n"_s);
-        records.append(r);
-    }
-    return records;
-}
-
 QString benchPath()
 {
     static QTemporaryDir dir;
@@ -40,7 +19,7 @@ QString benchPath()
 
 void BM_SaveEventFile(benchmark::State& state)
 {
-    const QList<EventRecord> records = makeRecords(static_cast<int>(state.range(0)));
+    const QList<EventRecord> records = benchEvents(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(EventFile::write(benchPath(), records));
     state.SetComplexityN(state.range(0));
@@ -48,7 +27,7 @@ void BM_SaveEventFile(benchmark::State& state)
 
 void BM_LoadEventFile(benchmark::State& state)
 {
-    EventFile::write(benchPath(), makeRecords(static_cast<int>(state.range(0))));
+    EventFile::write(benchPath(), benchEvents(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         EventFile::LoadResult result = EventFile::read(benchPath());
         if (result.records.size() != state.range(0))
@@ -61,7 +40,7 @@ void BM_LoadEventFile(benchmark::State& state)
 void BM_VisitInEachOrder(benchmark::State& state)
 {
     EvTable table;
-    table.replaceAll(makeRecords(static_cast<int>(state.range(0))));
+    table.replaceAll(benchEvents(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         for (const QString& order : EvTable::orderNames()) {
             table.setOrder(order);

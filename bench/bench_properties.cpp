@@ -1,5 +1,6 @@
 // The Properties dialog over a large table: opening it, a click on a column title, and scrolling the event list
 // from top to bottom a page at a time.
+#include "bench/bench_events.h"
 #include "app/settings/settings.h"
 #include "edit/ev_grid_model.h"
 #include "edit/properties_dialog.h"
@@ -13,30 +14,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QList<EventRecord> manyEvents(int count)
-{
-    QList<EventRecord> records;
-    records.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int k = (i * 7919) % count;
-        EventRecord r;
-        r.setText(EvField::EvName, u"Event %1"_s.arg(k));
-        r.setDate(EvField::EvDate, QDate(2026, 5, 9).addDays(k % 400 - 200));
-        r.setTime(EvField::EvTime, (k * 61'001LL) % EventFields::kMsPerDay);
-        r.setNumber(EvField::EvType, k % 8);
-        r.setFlag(EvField::EvRec, k % 3 == 0);
-        r.setFlag(EvField::EvInactive, k % 5 == 0);
-        records.append(r);
-    }
-    return records;
-}
-
 struct Setup
 {
     explicit Setup(int count)
     {
         f.table.setOrder(f.settings.Index);
-        f.load(manyEvents(count));
+        f.load(benchEvents(count));
         f.table.moveTo(count / 2);
         services.settings = &f.settings;
         services.table = &f.table;
