@@ -45,8 +45,7 @@ void TnudForm::setUpEngine()
     m_engine = new EventEngine(services, this);
     m_engine->setAction(EvCheckMail, new MailCheckAction(m_settings, *this, *m_env.dialUpLinks, m_engine));
     m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.dialUpLinks, m_engine));
-    m_engine->setAction(EvTimeSync,
-                        new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
+    m_engine->setAction(EvTimeSync, new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.

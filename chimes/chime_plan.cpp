@@ -7,7 +7,7 @@
 namespace {
 struct Choice
 {
-    bool Settings::* enabled;
+    bool Settings::*enabled;
     bool nextHour; // the signal lies in the following hour
     int minute;
     DingKind kind;

@@ -3,7 +3,12 @@
 struct Settings;
 
 // Which signal a chime alarm is armed for.
-enum class DingKind { Quarter = 0, Half = 1, Hour = 2 };
+enum class DingKind
+{
+    Quarter = 0,
+    Half = 1,
+    Hour = 2
+};
 
 // The next chime after a moment: the nearest enabled signal after the current quarter hour.
 struct ChimePlan

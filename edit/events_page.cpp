@@ -42,9 +42,9 @@ constexpr int kParameterAreaHeight = 89;
 constexpr int kDesignDateWidth = 50;
 constexpr int kDesignTimeWidth = 50;
 
+using PageStyle::pictureButton;
 using PageStyle::shutTypeItems;
 using PageStyle::typeItems;
-using PageStyle::pictureButton;
 
 QTimeEdit* timePicker(const QString& name, QWidget* parent)
 {

@@ -62,7 +62,13 @@ signals:
     void eventDeleted();
 
 private:
-    enum ActionSlot { kMailCheck, kSync, kMailSend, kSlotCount };
+    enum ActionSlot
+    {
+        kMailCheck,
+        kSync,
+        kMailSend,
+        kSlotCount
+    };
     static int slotOf(int eventType);
 
     // Performs one event; true when it leaves changes to be saved (a shutdown saves before it asks).

@@ -134,7 +134,10 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool isOpen() const { return m_db != nullptr; }
-    bool exec(const QString& sql) { return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const QString& sql)
+    {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     sqlite3* handle() const { return m_db; }
 
 private:

@@ -10,7 +10,8 @@
 // an empty field NULL; rows are in the table's stored order.
 namespace EventFile {
 
-enum class LoadStatus {
+enum class LoadStatus
+{
     Loaded,
     Missing, // no such file
     Damaged, // not an event file (or a broken one); it has been renamed aside with a ".damaged" suffix

@@ -9,7 +9,8 @@
 #include <optional>
 
 // The 24 fields of an event, in stored order.
-enum class EvField : int {
+enum class EvField : int
+{
     EvName,
     EvDate,
     EvTime,
@@ -37,7 +38,8 @@ enum class EvField : int {
 };
 inline constexpr int kEvFieldCount = 24;
 
-enum class FieldKind {
+enum class FieldKind
+{
     Text,     // at most kTextWidth characters
     Memo,     // text of any length
     Date,     // a calendar day
@@ -55,7 +57,8 @@ struct FieldInfo
 };
 
 // The event types; the number is also the position in the dialogs' type lists.
-enum EventType : int {
+enum EventType : int
+{
     EvNotification = 0,
     EvLaunch = 1,
     EvShutdown = 2,
@@ -67,7 +70,8 @@ enum EventType : int {
 };
 
 // Kinds of shutdown, by position in the shutdown list.
-enum ShutType : int {
+enum ShutType : int
+{
     ShutShutdown = 0,
     ShutLogoff = 1,
     ShutPowerOff = 2,
@@ -99,12 +103,12 @@ public:
     bool isNull(EvField field) const { return (m_nulls >> static_cast<int>(field)) & 1U; }
     void setNull(EvField field);
 
-    QString text(EvField field) const;  // texts and memos
-    int number(EvField field) const;    // 16- and 32-bit integers
-    bool flag(EvField field) const;     // booleans
-    QDate date(EvField field) const;    // dates; the zero date when empty
-    int time(EvField field) const;      // times: milliseconds since midnight
-    qint64 day(EvField field) const;    // dates as day numbers, 0 when empty
+    QString text(EvField field) const; // texts and memos
+    int number(EvField field) const;   // 16- and 32-bit integers
+    bool flag(EvField field) const;    // booleans
+    QDate date(EvField field) const;   // dates; the zero date when empty
+    int time(EvField field) const;     // times: milliseconds since midnight
+    qint64 day(EvField field) const;   // dates as day numbers, 0 when empty
 
     // A text longer than its field is cut; the empty text leaves the field empty.
     void setText(EvField field, const QString& value);

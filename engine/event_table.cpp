@@ -37,7 +37,9 @@ const EventRecord& emptyRecord()
 }
 } // namespace
 
-EvTable::EvTable(QObject* parent) : QObject(parent) {}
+EvTable::EvTable(QObject* parent) : QObject(parent)
+{
+}
 
 const QStringList& EvTable::orderNames()
 {

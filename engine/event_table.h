@@ -15,7 +15,12 @@ class EvTable : public QObject
 {
     Q_OBJECT
 public:
-    enum class State { Browse, Edit, Insert };
+    enum class State
+    {
+        Browse,
+        Edit,
+        Insert
+    };
 
     explicit EvTable(QObject* parent = nullptr);
 
@@ -84,12 +89,12 @@ private:
     void postPending();
     void moveCursorTo(int position);
 
-    QList<EventRecord> m_records;   // stored order
-    std::vector<int> m_order;       // position -> index into m_records
-    std::vector<int> m_positionOf;  // index into m_records -> position
-    QHash<quint64, int> m_indexOf;  // identity -> index into m_records
+    QList<EventRecord> m_records;  // stored order
+    std::vector<int> m_order;      // position -> index into m_records
+    std::vector<int> m_positionOf; // index into m_records -> position
+    QHash<quint64, int> m_indexOf; // identity -> index into m_records
     QString m_orderName;
-    int m_cursor = 0;               // position in the current order
+    int m_cursor = 0; // position in the current order
     bool m_eof = false;
     State m_state = State::Browse;
     EventRecord m_buffer;

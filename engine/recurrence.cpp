@@ -15,7 +15,8 @@ qint64 floorDiv(qint64 a, qint64 b)
 Occurrence NextOccurrence(const EventRecord& record)
 {
     const QDate date = record.date(EvField::EvDate);
-    const qint64 months = static_cast<qint64>(date.year()) * 12 + (date.month() - 1) + record.number(EvField::EvRecMonths);
+    const qint64 months =
+        static_cast<qint64>(date.year()) * 12 + (date.month() - 1) + record.number(EvField::EvRecMonths);
     const int year = static_cast<int>(floorDiv(months, 12));
     const int month = static_cast<int>(months - static_cast<qint64>(year) * 12) + 1;
     const int day = std::min(date.day(), QDate(year, month, 1).daysInMonth());

@@ -37,8 +37,7 @@ public:
 
         // For a client's server settings (host, port, tls, caCertificates, timeoutMs); `implicitTlsPort` is the
         // port that speaks TLS from the first byte.
-        template <typename Config>
-        static Options forServer(const Config& config, int implicitTlsPort)
+        template <typename Config> static Options forServer(const Config& config, int implicitTlsPort)
         {
             Options options;
             options.host = config.host.trimmed();

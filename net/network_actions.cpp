@@ -66,8 +66,7 @@ void MailSendAction::start(const ArmedEvent& event)
     m_sender.send(config, MailMessage{event.MailTo, event.MailSubject, event.MailBody});
 }
 
-TimeSyncAction::TimeSyncAction(const Settings& settings, SystemClockSetter& setter, DialUpLinks& links,
-                               QObject* parent)
+TimeSyncAction::TimeSyncAction(const Settings& settings, SystemClockSetter& setter, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_guard(links), m_syncer(setter)
 {
     connect(&m_syncer, &TimeSyncer::finished, this, [this] {

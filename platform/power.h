@@ -3,7 +3,13 @@
 #include <QDBusConnection>
 
 // The four ways of ending the session or the machine that an event can ask for.
-enum class PowerRequest { Shutdown, Logoff, PowerOff, Reboot };
+enum class PowerRequest
+{
+    Shutdown,
+    Logoff,
+    PowerOff,
+    Reboot
+};
 
 class Power
 {

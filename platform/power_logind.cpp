@@ -13,7 +13,9 @@ const QString kManagerPath = u"/org/freedesktop/login1"_s;
 const QString kManager = u"org.freedesktop.login1.Manager"_s;
 } // namespace
 
-LogindPower::LogindPower(QDBusConnection bus) : m_bus(std::move(bus)) {}
+LogindPower::LogindPower(QDBusConnection bus) : m_bus(std::move(bus))
+{
+}
 
 void LogindPower::request(PowerRequest what)
 {
@@ -22,16 +24,15 @@ void LogindPower::request(PowerRequest what)
         QDBusMessage get = QDBusMessage::createMethodCall(kService, kManagerPath, kManager, u"GetSession"_s);
         get.setArguments({u"auto"_s});
         auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(get));
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                         [bus = m_bus](QDBusPendingCallWatcher* w) mutable {
-                             const QDBusPendingReply<QDBusObjectPath> reply = *w;
-                             if (reply.isValid()) {
-                                 bus.asyncCall(QDBusMessage::createMethodCall(
-                                     kService, reply.value().path(), u"org.freedesktop.login1.Session"_s,
-                                     u"Terminate"_s));
-                             }
-                             w->deleteLater();
-                         });
+        QObject::connect(
+            watcher, &QDBusPendingCallWatcher::finished, watcher, [bus = m_bus](QDBusPendingCallWatcher* w) mutable {
+                const QDBusPendingReply<QDBusObjectPath> reply = *w;
+                if (reply.isValid()) {
+                    bus.asyncCall(QDBusMessage::createMethodCall(kService, reply.value().path(),
+                                                                 u"org.freedesktop.login1.Session"_s, u"Terminate"_s));
+                }
+                w->deleteLater();
+            });
         return;
     }
     const QString method = what == PowerRequest::Shutdown   ? u"Halt"_s

@@ -24,7 +24,9 @@ void setAside(const QString& path)
 }
 } // namespace
 
-JsonSettingsStore::JsonSettingsStore(QString path) : m_path(std::move(path)) {}
+JsonSettingsStore::JsonSettingsStore(QString path) : m_path(std::move(path))
+{
+}
 
 QString JsonSettingsStore::defaultPath()
 {

@@ -5,7 +5,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-#define NUD_SETTING(member) SettingDef{u"" #member, &Settings::member}
+#define NUD_SETTING(member)                                                                                            \
+    SettingDef                                                                                                         \
+    {                                                                                                                  \
+        u"" #member, &Settings::member                                                                                 \
+    }
 
 const std::array<SettingDef, 56> kAll = {
     NUD_SETTING(Index),
@@ -68,22 +72,22 @@ const std::array<SettingDef, 56> kAll = {
 #undef NUD_SETTING
 
 const std::array<QStringView, 29> kSaveSettings = {
-    u"Index",         u"Sound",       u"Show",     u"SoundFile", u"EvNum",   u"Ding15",     u"Ding30",
-    u"Ding1h",        u"Repeat",      u"15File",   u"30File",    u"1hFile",  u"Sound15",    u"Sound30",
-    u"Sound1h",       u"User",        u"Pas",      u"Server",    u"Port",    u"Timeout",    u"SyncServer",
-    u"SyncPort",      u"SyncTimeout", u"SMTPServer", u"SMTPPort", u"ReturnAddress", u"StickerText",
-    u"ShowSticker",   u"BreakRC",
+    u"Index",    u"Sound",         u"Show",        u"SoundFile",   u"EvNum",       u"Ding15",
+    u"Ding30",   u"Ding1h",        u"Repeat",      u"15File",      u"30File",      u"1hFile",
+    u"Sound15",  u"Sound30",       u"Sound1h",     u"User",        u"Pas",         u"Server",
+    u"Port",     u"Timeout",       u"SyncServer",  u"SyncPort",    u"SyncTimeout", u"SMTPServer",
+    u"SMTPPort", u"ReturnAddress", u"StickerText", u"ShowSticker", u"BreakRC",
 };
 
 const std::array<QStringView, 17> kClockSettings = {
-    u"ClockLeft", u"ClockTop", u"ClockVisible", u"ClockOnTop", u"ClockColor", u"ClockFSize",
-    u"ClockFName", u"ClockFColor", u"ClockFB", u"ClockFI", u"ClockFU", u"ClockFS",
-    u"SecVisible", u"Disable", u"CalVis", u"CalWL", u"CalWT",
+    u"ClockLeft",  u"ClockTop",    u"ClockVisible", u"ClockOnTop", u"ClockColor", u"ClockFSize",
+    u"ClockFName", u"ClockFColor", u"ClockFB",      u"ClockFI",    u"ClockFU",    u"ClockFS",
+    u"SecVisible", u"Disable",     u"CalVis",       u"CalWL",      u"CalWT",
 };
 
 const std::array<QStringView, 11> kStickerSettings = {
-    u"StickerLeft", u"StickerTop", u"StickerColor", u"ShowSticker", u"StickerFName", u"StickerFColor",
-    u"StickerFSize", u"StickerFB", u"StickerFI", u"StickerFU", u"StickerFS",
+    u"StickerLeft",  u"StickerTop", u"StickerColor", u"ShowSticker", u"StickerFName", u"StickerFColor",
+    u"StickerFSize", u"StickerFB",  u"StickerFI",    u"StickerFU",   u"StickerFS",
 };
 
 const std::array<QStringView, 2> kCalendarPosition = {u"CalWL", u"CalWT"};

@@ -84,9 +84,9 @@ private slots:
     void startLoadsEventsInTheStoredOrder()
     {
         QDir().mkpath(m_folder);
-        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s,
-                                 {simpleRecord(u"b"_s, QDate(2026, 6, 1), 0), simpleRecord(u"c"_s, QDate(2026, 5, 1), 0),
-                                  simpleRecord(u"a"_s, QDate(2026, 7, 1), 0)}));
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {simpleRecord(u"b"_s, QDate(2026, 6, 1), 0),
+                                                               simpleRecord(u"c"_s, QDate(2026, 5, 1), 0),
+                                                               simpleRecord(u"a"_s, QDate(2026, 7, 1), 0)}));
         writeJson(m_settingsPath, QJsonObject{{u"Index"_s, u"DDateIndex"_s}});
         JsonSettingsStore store(m_settingsPath);
         TnudForm form(env(store));
@@ -151,7 +151,8 @@ private slots:
         QCoreApplication::sendPostedEvents(&target);
         QCOMPARE(m_boxes, QStringList{u"Nudgel!|handler failed"_s});
         bool ran = false;
-        QMetaObject::invokeMethod(&target, [&] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &target, [&] { ran = true; }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         QVERIFY(ran);
     }

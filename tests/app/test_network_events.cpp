@@ -94,9 +94,8 @@ private slots:
         nud.AlarmClock->check();
         QVERIFY(nud.engine().MailCheckBusy() && nud.engine().MailSendBusy() && nud.engine().SyncBusy());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!nud.engine().MailCheckBusy() && !nud.engine().MailSendBusy() &&
-                                     !nud.engine().SyncBusy(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !nud.engine().MailCheckBusy() && !nud.engine().MailSendBusy() && !nud.engine().SyncBusy(), 30000);
         QCOMPARE(notificationLines(), QStringList{u"Mail - 10:00:00 New messages:3"_s});
         QVERIFY(run.sound.log().join(u'\n').contains(u"/s/mail.wav"_s));
         // The letter arrived, from the return address, with its body intact.

@@ -63,8 +63,8 @@ public:
 };
 
 // Nobody but the owner may read the file: it can hold the scrambled password.
-const QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                          QFileDevice::WriteOther;
+const QFileDevice::Permissions kOthers =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 QStringList toList(std::span<const QStringView> names)
 {
@@ -220,8 +220,10 @@ private slots:
 
     void numbersReadAsBooleansAndColours()
     {
-        writeJson(m_path, QJsonObject{{u"Index"_s, u""_s}, {u"Sound"_s, 5}, {u"Show"_s, 0}, {u"SoundFile"_s, u"a.wav"_s},
-                                      {u"EvNum"_s, -3}});
+        writeJson(
+            m_path,
+            QJsonObject{
+                {u"Index"_s, u""_s}, {u"Sound"_s, 5}, {u"Show"_s, 0}, {u"SoundFile"_s, u"a.wav"_s}, {u"EvNum"_s, -3}});
         JsonSettingsStore store(m_path);
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
@@ -273,19 +275,19 @@ private slots:
         QCOMPARE(store.written.last(), u"BreakRC"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
-        const QStringList clock = {u"ClockLeft"_s, u"ClockTop"_s, u"ClockVisible"_s, u"ClockOnTop"_s,
-                                   u"ClockColor"_s, u"ClockFSize"_s, u"ClockFName"_s, u"ClockFColor"_s,
-                                   u"ClockFB"_s, u"ClockFI"_s, u"ClockFU"_s, u"ClockFS"_s,
-                                   u"SecVisible"_s, u"Disable"_s, u"CalVis"_s, u"CalWL"_s, u"CalWT"_s};
+        const QStringList clock = {
+            u"ClockLeft"_s,  u"ClockTop"_s,    u"ClockVisible"_s, u"ClockOnTop"_s, u"ClockColor"_s, u"ClockFSize"_s,
+            u"ClockFName"_s, u"ClockFColor"_s, u"ClockFB"_s,      u"ClockFI"_s,    u"ClockFU"_s,    u"ClockFS"_s,
+            u"SecVisible"_s, u"Disable"_s,     u"CalVis"_s,       u"CalWL"_s,      u"CalWT"_s};
         store.written.clear();
         store.opens.clear();
         SettingsIo::SaveClockSettings(s, store);
         QCOMPARE(store.written, clock);
         QCOMPARE(store.opens, QList<bool>{false});
 
-        const QStringList sticker = {u"StickerLeft"_s, u"StickerTop"_s, u"StickerColor"_s, u"ShowSticker"_s,
+        const QStringList sticker = {u"StickerLeft"_s,  u"StickerTop"_s,    u"StickerColor"_s, u"ShowSticker"_s,
                                      u"StickerFName"_s, u"StickerFColor"_s, u"StickerFSize"_s, u"StickerFB"_s,
-                                     u"StickerFI"_s, u"StickerFU"_s, u"StickerFS"_s};
+                                     u"StickerFI"_s,    u"StickerFU"_s,     u"StickerFS"_s};
         store.written.clear();
         SettingsIo::SaveStickerSettings(s, store);
         QCOMPARE(store.written, sticker);

@@ -63,16 +63,21 @@ private slots:
         // Every band of the hour with every combination of the three switches.
         const QList<QPair<QTime, QStringList>> bands = {
             // q, h, H, qh, qH, hH, qhH
-            {QTime(10, 5), {u"10:15 Quarter"_s, u"10:30 Half"_s, u"11:00 Hour"_s, u"10:15 Quarter"_s,
-                            u"10:15 Quarter"_s, u"10:30 Half"_s, u"10:15 Quarter"_s}},
-            {QTime(10, 15), {u"10:45 Quarter"_s, u"10:30 Half"_s, u"11:00 Hour"_s, u"10:30 Half"_s,
-                             u"10:45 Quarter"_s, u"10:30 Half"_s, u"10:30 Half"_s}},
-            {QTime(10, 31), {u"10:45 Quarter"_s, u"11:30 Half"_s, u"11:00 Hour"_s, u"10:45 Quarter"_s,
-                             u"10:45 Quarter"_s, u"11:00 Hour"_s, u"10:45 Quarter"_s}},
-            {QTime(10, 59), {u"11:15 Quarter"_s, u"11:30 Half"_s, u"11:00 Hour"_s, u"11:15 Quarter"_s,
-                             u"11:00 Hour"_s, u"11:00 Hour"_s, u"11:00 Hour"_s}},
-            {QTime(23, 50), {u"00:15 Quarter"_s, u"00:30 Half"_s, u"00:00 Hour"_s, u"00:15 Quarter"_s,
-                             u"00:00 Hour"_s, u"00:00 Hour"_s, u"00:00 Hour"_s}},
+            {QTime(10, 5),
+             {u"10:15 Quarter"_s, u"10:30 Half"_s, u"11:00 Hour"_s, u"10:15 Quarter"_s, u"10:15 Quarter"_s,
+              u"10:30 Half"_s, u"10:15 Quarter"_s}},
+            {QTime(10, 15),
+             {u"10:45 Quarter"_s, u"10:30 Half"_s, u"11:00 Hour"_s, u"10:30 Half"_s, u"10:45 Quarter"_s,
+              u"10:30 Half"_s, u"10:30 Half"_s}},
+            {QTime(10, 31),
+             {u"10:45 Quarter"_s, u"11:30 Half"_s, u"11:00 Hour"_s, u"10:45 Quarter"_s, u"10:45 Quarter"_s,
+              u"11:00 Hour"_s, u"10:45 Quarter"_s}},
+            {QTime(10, 59),
+             {u"11:15 Quarter"_s, u"11:30 Half"_s, u"11:00 Hour"_s, u"11:15 Quarter"_s, u"11:00 Hour"_s,
+              u"11:00 Hour"_s, u"11:00 Hour"_s}},
+            {QTime(23, 50),
+             {u"00:15 Quarter"_s, u"00:30 Half"_s, u"00:00 Hour"_s, u"00:15 Quarter"_s, u"00:00 Hour"_s,
+              u"00:00 Hour"_s, u"00:00 Hour"_s}},
         };
         const QStringList combos = {u"q"_s, u"h"_s, u"H"_s, u"qh"_s, u"qH"_s, u"hH"_s, u"qhH"_s};
         for (const auto& [now, expected] : bands) {
@@ -131,19 +136,18 @@ private slots:
                                          << QStringList{u"RecordingAndWait NUDWTIS ended"_s,
                                                         u"RecordingAndWait NUDW10 ended"_s,
                                                         u"RecordingAndGoOn NUDW15M ended"_s};
-        QTest::newRow("talking half at midnight") << u"h"_s << false << false << QTime(0, 10) << QTime(0, 30)
-                                                  << QStringList{u"RecordingAndWait NUDWTIS ended"_s,
-                                                                 u"RecordingAndWait NUDW0 ended"_s,
-                                                                 u"RecordingAndGoOn NUDW30M ended"_s};
+        QTest::newRow("talking half at midnight")
+            << u"h"_s << false << false << QTime(0, 10) << QTime(0, 30)
+            << QStringList{u"RecordingAndWait NUDWTIS ended"_s, u"RecordingAndWait NUDW0 ended"_s,
+                           u"RecordingAndGoOn NUDW30M ended"_s};
         QTest::newRow("quarter file") << u"q"_s << true << false << QTime(10, 40) << QTime(10, 45)
                                       << QStringList{u"FileAndGoOn /s/15.wav ended"_s};
-        QTest::newRow("hour file once despite repeat off") << u"H"_s << true << false << QTime(14, 40)
-                                                           << QTime(15, 0)
+        QTest::newRow("hour file once despite repeat off") << u"H"_s << true << false << QTime(14, 40) << QTime(15, 0)
                                                            << QStringList{u"FileAndGoOn /s/1h.wav ended"_s};
         QTest::newRow("15:00 strikes three times") << u"H"_s << true << true << QTime(14, 40) << QTime(15, 0)
                                                    << QStringList(3, u"FileAndWait /s/1h.wav ended"_s);
-        QTest::newRow("13:00 strikes once") << u"H"_s << true << true << QTime(12, 40) << QTime(13, 0)
-                                            << QStringList{u"FileAndWait /s/1h.wav ended"_s};
+        QTest::newRow("13:00 strikes once")
+            << u"H"_s << true << true << QTime(12, 40) << QTime(13, 0) << QStringList{u"FileAndWait /s/1h.wav ended"_s};
     }
     void whatIsPlayed()
     {

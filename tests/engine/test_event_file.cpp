@@ -89,7 +89,8 @@ private slots:
         db.setDatabaseName(m_path);
         QVERIFY(db.open());
         {
-            QSqlQuery q(u"SELECT EvName, EvDate, EvTime, EvDelete, EvType, typeof(EvType), EvRecFinDate FROM events"_s, db);
+            QSqlQuery q(u"SELECT EvName, EvDate, EvTime, EvDelete, EvType, typeof(EvType), EvRecFinDate FROM events"_s,
+                        db);
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toString(), u"Tea"_s);
             QCOMPARE(q.value(1).toString(), u"2026-05-09"_s);
@@ -117,7 +118,8 @@ private slots:
                          u"INSERT INTO events (EvName, EvDate, EvTime, EvType, EvRec, EvRecDays, EVRecUseFinDate) "
                          "VALUES ('Dentist', '2026-07-01', '09:30', 0, 1, 7, 1)"_s,
                          u"INSERT INTO events (EvName, EvDate, EvType, EvRecDays, EvRecMonths) "
-                         "VALUES ('" + QString(100'000, u'x') + u"', 'not a date', 9, -4, 99999999999)"_s,
+                         "VALUES ('" +
+                             QString(100'000, u'x') + u"', 'not a date', 9, -4, 99999999999)"_s,
                          u"INSERT INTO events (EvName, EvTime) VALUES (NULL, '25:99:00')"_s});
         const EventFile::LoadResult back = EventFile::read(m_path);
         QCOMPARE(back.status, EventFile::LoadStatus::Loaded);

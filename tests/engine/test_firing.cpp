@@ -37,8 +37,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("both, custom sound first")
             << true << true << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s, u"Post:Tea - 16:00:00"_s};
-        QTest::newRow("no custom sound: default") << true << true << QString()
-                                                  << QStringList{u"Sound:"_s, u"Post:Tea - 16:00:00"_s};
+        QTest::newRow("no custom sound: default")
+            << true << true << QString() << QStringList{u"Sound:"_s, u"Post:Tea - 16:00:00"_s};
         QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s};
         QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s};
         QTest::newRow("neither") << false << false << QString() << QStringList();
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(f.log.calls, (QStringList{u"SaveSettings"_s, u"SaveClockSettings"_s}));
         QCOMPARE(f.savedRecords().size(), 2);
         QCOMPARE(f.engine->armedEvent().Line, u"Mail - 16:00:00"_s); // armed for tomorrow
-        check.end(); // a stray second end changes nothing
+        check.end();                                                 // a stray second end changes nothing
         QCOMPARE(f.find(u"Mail"_s)->date(EvField::EvDate), kToday.addDays(1));
     }
 

@@ -28,8 +28,8 @@ private slots:
         inactive.setFlag(EvField::EvInactive, true);
         QTest::newRow("only inactive and startup messages")
             << QList<EventRecord>{inactive, typed(u"hello"_s, kToday.addDays(1), 0, EvStartupMessage)};
-        QTest::newRow("only past events") << QList<EventRecord>{simpleRecord(u"gone"_s, kToday, hm(15, 0)),
-                                                                simpleRecord(u"older"_s, kToday.addDays(-1), hm(18, 0))};
+        QTest::newRow("only past events") << QList<EventRecord>{
+            simpleRecord(u"gone"_s, kToday, hm(15, 0)), simpleRecord(u"older"_s, kToday.addDays(-1), hm(18, 0))};
     }
     void nothingToArm()
     {

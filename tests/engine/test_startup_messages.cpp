@@ -37,8 +37,8 @@ private slots:
         QTest::addColumn<bool>("show");
         QTest::addColumn<QStringList>("expected");
         const QList<EventRecord> two = {message(u"One"_s), message(u"Two"_s)};
-        QTest::newRow("two today, one sound") << two << hm(8, 0) << true << true
-                                              << QStringList{u"Post:One"_s, u"Sound:"_s, u"Post:Two"_s};
+        QTest::newRow("two today, one sound")
+            << two << hm(8, 0) << true << true << QStringList{u"Post:One"_s, u"Sound:"_s, u"Post:Two"_s};
         QTest::newRow("no window, sound only") << two << hm(8, 0) << true << false << QStringList{u"Sound:"_s};
         QTest::newRow("window not yet open") << QList<EventRecord>{windowed(message(u"W"_s), hm(9, 0), hm(12, 0))}
                                              << hm(8, 30) << true << true << QStringList();
@@ -46,16 +46,18 @@ private slots:
             << QList<EventRecord>{windowed(message(u"A"_s), hm(9, 0), hm(12, 0)),
                                   windowed(message(u"B"_s), hm(8, 0), hm(9, 0))}
             << hm(9, 0) << false << true << QStringList{u"Post:A"_s, u"Post:B"_s};
-        QTest::newRow("yesterday, inactive, other types") << QList<EventRecord>{message(u"Old"_s, kToday.addDays(-1)),
-                                                                                [] {
-                                                                                    EventRecord r = message(u"Off"_s);
-                                                                                    r.setFlag(EvField::EvInactive, true);
-                                                                                    return r;
-                                                                                }(),
-                                                                                simpleRecord(u"Note"_s, kToday, 0)}
-                                                          << hm(8, 0) << true << true << QStringList();
-        QTest::newRow("end before begin never shows") << QList<EventRecord>{windowed(message(u"X"_s), hm(12, 0), hm(9, 0))}
-                                                      << hm(10, 0) << true << true << QStringList();
+        QTest::newRow("yesterday, inactive, other types")
+            << QList<EventRecord>{message(u"Old"_s, kToday.addDays(-1)),
+                                  [] {
+                                      EventRecord r = message(u"Off"_s);
+                                      r.setFlag(EvField::EvInactive, true);
+                                      return r;
+                                  }(),
+                                  simpleRecord(u"Note"_s, kToday, 0)}
+            << hm(8, 0) << true << true << QStringList();
+        QTest::newRow("end before begin never shows")
+            << QList<EventRecord>{windowed(message(u"X"_s), hm(12, 0), hm(9, 0))} << hm(10, 0) << true << true
+            << QStringList();
     }
     void whatIsShown()
     {

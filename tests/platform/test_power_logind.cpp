@@ -30,7 +30,8 @@ QStringList recordedCalls(const QString& path, const QString& method)
         arg.endStructure();
         QStringList texts;
         for (const QVariant& a : args) {
-            const QVariant v = a.metaType() == QMetaType::fromType<QDBusVariant>() ? a.value<QDBusVariant>().variant() : a;
+            const QVariant v =
+                a.metaType() == QMetaType::fromType<QDBusVariant>() ? a.value<QDBusVariant>().variant() : a;
             texts << v.toString();
         }
         out << method + u'(' + texts.join(u',') + u')';
@@ -69,9 +70,9 @@ private slots:
         QTest::newRow("shutdown halts") << int(PowerRequest::Shutdown) << manager << u"Halt"_s << u"Halt(true)"_s;
         QTest::newRow("power off") << int(PowerRequest::PowerOff) << manager << u"PowerOff"_s << u"PowerOff(true)"_s;
         QTest::newRow("reboot") << int(PowerRequest::Reboot) << manager << u"Reboot"_s << u"Reboot(true)"_s;
-        QTest::newRow("logoff ends the own session") << int(PowerRequest::Logoff)
-                                                     << u"/org/freedesktop/login1/session/auto"_s << u"Terminate"_s
-                                                     << u"Terminate()"_s;
+        QTest::newRow("logoff ends the own session")
+            << int(PowerRequest::Logoff) << u"/org/freedesktop/login1/session/auto"_s << u"Terminate"_s
+            << u"Terminate()"_s;
     }
     void eachRequestReachesLogind()
     {
