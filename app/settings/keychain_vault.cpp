@@ -36,6 +36,8 @@ bool runJob(QKeychain::Job& job)
 
 std::optional<QString> KeychainVault::readPassword()
 {
+    if (m_silent)
+        return std::nullopt;
     auto* job = new QKeychain::ReadPasswordJob(kService);
     job->setKey(kAccount);
     std::optional<QString> result;
@@ -48,6 +50,7 @@ std::optional<QString> KeychainVault::readPassword()
     } else {
         // It may still finish later; it removes itself then.
         job->setAutoDelete(true);
+        m_silent = true;
     }
     m_known = result;
     return result;
@@ -57,6 +60,8 @@ bool KeychainVault::writePassword(const QString& password)
 {
     if (m_known && *m_known == password)
         return true;
+    if (m_silent)
+        return false;
     QKeychain::Job* job = nullptr;
     if (password.isEmpty()) {
         auto* remove = new QKeychain::DeletePasswordJob(kService);
@@ -71,10 +76,12 @@ bool KeychainVault::writePassword(const QString& password)
     const bool finished = runJob(*job);
     const bool ok = finished && (job->error() == QKeychain::NoError ||
                                  (password.isEmpty() && job->error() == QKeychain::EntryNotFound));
-    if (finished)
+    if (finished) {
         job->deleteLater();
-    else
+    } else {
         job->setAutoDelete(true);
+        m_silent = true;
+    }
     m_known = ok ? std::optional<QString>(password) : std::nullopt;
     return ok;
 }

@@ -12,4 +12,6 @@ public:
 
 private:
     std::optional<QString> m_known; // what the keyring holds, as far as we know, to spare needless writes
+    // A keyring that let a request time out is not asked again in this run: every save would wait for it.
+    bool m_silent = false;
 };
