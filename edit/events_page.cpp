@@ -309,6 +309,9 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     IETimePicker = timePicker(u"IETimePicker"_s, cfgstupPanel);
     IBTimePicker->setEnabled(false);
     IETimePicker->setEnabled(false);
+    // The end is checked against the begin once the user has finished typing it, not at every keystroke: the first
+    // digit of an hour is often a time before the begin.
+    IETimePicker->setKeyboardTracking(false);
     auto* window = new QHBoxLayout(cfgstupPanel);
     window->setContentsMargins(8, 4, 8, 4);
     window->addWidget(PageStyle::buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBLabel"_s));

@@ -426,6 +426,26 @@ private slots:
         QCOMPARE(e.f.find(u"Morning"_s)->time(EvField::EvIntETime), hm(9, 30));
     }
 
+    void intervalEndTypedDigitByDigit()
+    {
+        // Where the time shows a one-digit hour, the first digit of "10" is a time of its own (1 o'clock): the end
+        // must not be pulled to the begin before the user has finished typing it.
+        EditFixture e;
+        EventRecord r = eventOf(u"Hello"_s, EvStartupMessage);
+        r.setFlag(EvField::EvInterval, true);
+        r.setTime(EvField::EvIntBTime, hm(9, 0));
+        r.setTime(EvField::EvIntETime, hm(9, 30));
+        TcfgForm& form = e.open({r});
+        form.IETimePicker->setDisplayFormat(u"h:mm:ss"_s);
+        form.IETimePicker->setFocus();
+        form.IETimePicker->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(form.IETimePicker, u"10"_s);
+        QTest::keyClick(form.IETimePicker, Qt::Key_Tab);
+        QCOMPARE(form.IETimePicker->time(), QTime(10, 30));
+        QCOMPARE(e.f.table.state(), EvTable::State::Browse);
+        QCOMPARE(e.f.table.at(0).time(EvField::EvIntETime), hm(10, 30));
+    }
+
     void intervalEndNeverBeforeBegin()
     {
         EditFixture e;
