@@ -1,5 +1,6 @@
 #include "edit/wizard/wizard_form.h"
 #include "edit/page_style.h"
+#include "edit/pickers.h"
 #include "engine/time_text.h"
 
 #include "engine/event_record.h"
@@ -108,7 +109,8 @@ QComboBox* dropDownList(QWidget* parent, const QString& name, const QStringList&
 
 QTimeEdit* timePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QTimeEdit(parent);
+    // Tab goes on to the next field, as in every other dialog of the program.
+    auto* picker = new TimePicker(parent);
     picker->setObjectName(name);
     picker->setDisplayFormat(longTimeFormat());
     picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -117,7 +119,7 @@ QTimeEdit* timePicker(QWidget* parent, const QString& name)
 
 QDateEdit* datePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateEdit(parent);
+    auto* picker = new DatePicker(parent);
     picker->setObjectName(name);
     picker->setDisplayFormat(shortDateFormat());
     picker->setCalendarPopup(true);

@@ -346,6 +346,24 @@ private slots:
         QVERIFY(w.wizTimePicker->isEnabled());
     }
 
+    void tabLeavesTheDateAndTimeAtOnce()
+    {
+        // As everywhere else in the program, Tab goes on to the next field; the parts of a date or time are reached
+        // with the arrow keys.
+        TnudWizForm& w = open();
+        toTypeAndOn(w, EvTimeSync);
+        checkPage(w, TnudWizForm::WhenPage);
+        w.wizDatePicker->setFocus();
+        QTest::keyClick(w.wizDatePicker, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.wizTimePicker);
+        next(w);
+        w.UseFinDateCheckBox->setChecked(true);
+        w.wizRecCheckBox->setChecked(true);
+        w.FinDatePicker->setFocus();
+        QTest::keyClick(w.FinDatePicker, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w.FinDatePicker);
+    }
+
     void enterPressesNextAndEscapeDoesNotCancel()
     {
         TnudWizForm& w = open();
