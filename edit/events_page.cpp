@@ -532,6 +532,10 @@ void TcfgForm::cfgTypeComboChange()
     if (table.isEmpty() && table.state() != EvTable::State::Insert)
         return;
     const int type = cfgTypeCombo->currentIndex();
+    // Picking the type the event already has changes nothing: emptying its path, address or subject again
+    // would only lose what the user typed.
+    if (!table.current().isNull(EvField::EvType) && table.current().number(EvField::EvType) == type)
+        return;
     table.edit();
     EventRecord& record = table.buffer();
     record.setNumber(EvField::EvType, type);

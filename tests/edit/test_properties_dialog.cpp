@@ -426,6 +426,23 @@ private slots:
         QCOMPARE(e.f.find(u"Morning"_s)->time(EvField::EvIntETime), hm(9, 30));
     }
 
+    void pickingTheSameTypeAgainKeepsItsFields()
+    {
+        EditFixture e;
+        EventRecord launch = eventOf(u"Editor"_s, EvLaunch);
+        launch.setText(EvField::EvPath, u"/usr/bin/editor"_s);
+        launch.setText(EvField::EvParam, u"--new"_s);
+        TcfgForm& form = e.open({launch});
+        pickItem(form.cfgTypeCombo, EvLaunch);
+        QCOMPARE(e.current().text(EvField::EvPath), u"/usr/bin/editor"_s);
+        QCOMPARE(e.current().text(EvField::EvParam), u"--new"_s);
+        QCOMPARE(form.cfgPathEdit->text(), u"/usr/bin/editor"_s);
+        // Another type and back empties them, as a change of type does.
+        pickItem(form.cfgTypeCombo, EvOpenUrl);
+        pickItem(form.cfgTypeCombo, EvLaunch);
+        QCOMPARE(e.current().text(EvField::EvPath), QString());
+    }
+
     void intervalEndTypedDigitByDigit()
     {
         // Where the time shows a one-digit hour, the first digit of "10" is a time of its own (1 o'clock): the end
