@@ -156,6 +156,9 @@ void TnudForm::AboutItemClick()
     TrayPopupMenu->AboutItem->setEnabled(false);
     const auto reopen = qScopeGuard([this] { TrayPopupMenu->AboutItem->setEnabled(true); });
     TAboutForm box(SystemInfo::local(), this);
+    // Modal to this window only: an application-modal box would also block the tray icon's own window on
+    // desktops whose tray embeds it, and the tray menu must stay usable while the box is open.
+    box.setWindowModality(Qt::WindowModal);
     box.exec();
 }
 

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,17 @@ void sendMouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QMouseEvent event(type, QPointF(pos), target.mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(&target, &event);
 }
+
+// A window of its own with no parent, as the tray host's embedded icon is on desktops whose tray embeds it:
+// it counts the presses that reach it.
+class IconWindow : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
 
 QStringList captions(const TrayMenu& menu)
 {
@@ -283,19 +295,29 @@ private slots:
     {
         Fixture f;
         TnudForm& nud = f.start();
+        IconWindow icon;
+        icon.resize(22, 22);
+        icon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icon));
         for (int round = 0; round < 2; ++round) {
             bool sawBox = false;
+            int iconPresses = 0;
             QTimer::singleShot(0, this, [&] {
                 QWidget* box = QApplication::activeModalWidget();
                 QVERIFY(box);
+                const auto closeBox = qScopeGuard([box] { box->close(); });
                 QCOMPARE(box->windowTitle(), u"About"_s);
                 QVERIFY(!f.menu().AboutItem->isEnabled());
                 QVERIFY(f.menu().ClockItem->isEnabled());
+                // The tray icon's own window still takes the click that opens the menu.
+                const int before = icon.presses;
+                QTest::mouseClick(icon.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
+                iconPresses = icon.presses - before;
                 sawBox = true;
-                box->close();
             });
             f.menu().AboutItem->trigger();
             QVERIFY(sawBox);
+            QCOMPARE(iconPresses, 1);
             QVERIFY(f.menu().AboutItem->isEnabled());
         }
         QVERIFY(!nud.findChild<QDialog*>(u"AboutForm"_s));
