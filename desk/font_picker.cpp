@@ -140,6 +140,7 @@ std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& cur
         return std::exchange(pending.answer, std::nullopt);
     }
     QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
+    dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
     dialog->adjustSize();
     if (const QScreen* screen = dialog->screen())
         dialog->move(screen->availableGeometry().center() - dialog->rect().center());
@@ -172,10 +173,17 @@ std::optional<QColor> ColorPicker::run(QWidget* parent, const QColor& current)
         pending.set = false;
         return std::exchange(pending.answer, std::nullopt);
     }
-    const QColor chosen = QColorDialog::getColor(current, parent, u"Color"_s);
-    if (!chosen.isValid())
+    QPointer<QColorDialog> dialog = new QColorDialog(current, parent);
+    dialog->setWindowTitle(u"Color"_s);
+    dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
         return std::nullopt;
-    return chosen;
+    std::optional<QColor> result;
+    if (accepted && dialog->selectedColor().isValid())
+        result = dialog->selectedColor();
+    delete dialog;
+    return result;
 }
 
 void ColorPicker::setNextAnswer(std::optional<QColor> answer)

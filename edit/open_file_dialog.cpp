@@ -38,6 +38,7 @@ std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& capti
         chosen = std::exchange(p.answer, std::nullopt);
     } else {
         QFileDialog dialog(parent, caption);
+        dialog.setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setNameFilter(m_filter);

@@ -26,6 +26,9 @@ TcfgForm::TcfgForm(const PropertiesServices& services, QWidget* parent)
       m_s(services)
 {
     cfgForm = this;
+    // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
+    // the tray menu must stay usable while it is open.
+    setWindowModality(Qt::WindowModal);
     setObjectName(u"cfgForm"_s);
     setWindowTitle(u"Properties"_s);
     buildFrame();

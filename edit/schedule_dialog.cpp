@@ -30,6 +30,9 @@ TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* pare
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     SchedForm = this;
+    // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
+    // the tray menu must stay usable while it is open.
+    setWindowModality(Qt::WindowModal);
     setObjectName(u"SchedForm"_s);
     setWindowTitle(u"Schedule"_s);
 

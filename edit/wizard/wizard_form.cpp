@@ -162,6 +162,9 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
       WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s)
 {
     setObjectName(u"nudWizForm"_s);
+    // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
+    // the tray menu must stay usable while it is open.
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(u"Events Wizard"_s);
     setSizeGripEnabled(false);
 

@@ -291,6 +291,41 @@ private slots:
         QVERIFY(f.menu().PropItem->isEnabled());
     }
 
+    void trayStaysUsableWhileAnEditingWindowIsOpen_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Properties") << u"PropItem"_s << u"Properties"_s;
+        QTest::newRow("Wizard") << u"WizItem"_s << u"Events Wizard"_s;
+    }
+    void trayStaysUsableWhileAnEditingWindowIsOpen()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        Fixture f;
+        f.start();
+        IconWindow icon;
+        icon.resize(22, 22);
+        icon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icon));
+        bool sawWindow = false;
+        int iconPresses = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            QVERIFY(window);
+            const auto closeWindow = qScopeGuard([window] { window->close(); });
+            QCOMPARE(window->windowTitle(), caption);
+            // The tray icon's own window still takes the click that opens the menu.
+            const int before = icon.presses;
+            QTest::mouseClick(icon.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
+            iconPresses = icon.presses - before;
+            sawWindow = true;
+        });
+        f.menu().findChild<QAction*>(item)->trigger();
+        QVERIFY(sawWindow);
+        QCOMPARE(iconPresses, 1);
+    }
+
     void aboutItemWhileTheBoxIsOpen()
     {
         Fixture f;
