@@ -27,9 +27,18 @@ wait_for 10 test -s "$HOME/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$HOME/display")
 wait_for 10 xwininfo -root || fail "Xvfb does not answer"
 openbox >/dev/null 2>&1 & pids+=($!)
-trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 & pids+=($!)
-# trayer's panel is the window named "panel"; the icons it hosts are embedded in it.
-wait_for 10 xdotool search --name '^panel$' || fail "no tray host"
+# trayer's panel is the window named "panel"; the icons it hosts are embedded in it. On a busy machine trayer
+# now and then goes before its panel shows: it is started again, up to three times.
+start_tray() {
+    trayer --edge top --align right --widthtype request --height 24 >>"$HOME/trayer.log" 2>&1 &
+    local tray_pid=$!
+    pids+=($tray_pid)
+    wait_for 10 xdotool search --name '^panel$' && return 0
+    kill "$tray_pid" 2>/dev/null; wait "$tray_pid" 2>/dev/null
+    return 1
+}
+start_tray || start_tray || start_tray ||
+    fail "no tray host: $(cat "$HOME/trayer.log"; xwininfo -root -tree | grep -i tray)"
 
 tray=$(xdotool search --name '^panel$' | head -1)
 "$BIN" >"$HOME/nudgel.log" 2>&1 & app=$!; pids+=($app)
