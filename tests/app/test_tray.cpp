@@ -41,6 +41,20 @@ void sendMouse(QWidget& target, QEvent::Type type, QPoint pos, Qt::MouseButton b
 class IconWindow : public QWidget
 {
 public:
+    IconWindow()
+    {
+        resize(22, 22);
+        show();
+    }
+
+    // Right-clicks the window as a user clicks the icon; how many presses reached it.
+    int rightClick()
+    {
+        const int before = presses;
+        QTest::mouseClick(windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
+        return presses - before;
+    }
+
     int presses = 0;
 
 protected:
@@ -305,8 +319,6 @@ private slots:
         Fixture f;
         f.start();
         IconWindow icon;
-        icon.resize(22, 22);
-        icon.show();
         QVERIFY(QTest::qWaitForWindowExposed(&icon));
         bool sawWindow = false;
         int iconPresses = 0;
@@ -316,9 +328,7 @@ private slots:
             const auto closeWindow = qScopeGuard([window] { window->close(); });
             QCOMPARE(window->windowTitle(), caption);
             // The tray icon's own window still takes the click that opens the menu.
-            const int before = icon.presses;
-            QTest::mouseClick(icon.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
-            iconPresses = icon.presses - before;
+            iconPresses = icon.rightClick();
             sawWindow = true;
         });
         f.menu().findChild<QAction*>(item)->trigger();
@@ -331,8 +341,6 @@ private slots:
         Fixture f;
         TnudForm& nud = f.start();
         IconWindow icon;
-        icon.resize(22, 22);
-        icon.show();
         QVERIFY(QTest::qWaitForWindowExposed(&icon));
         for (int round = 0; round < 2; ++round) {
             bool sawBox = false;
@@ -345,9 +353,7 @@ private slots:
                 QVERIFY(!f.menu().AboutItem->isEnabled());
                 QVERIFY(f.menu().ClockItem->isEnabled());
                 // The tray icon's own window still takes the click that opens the menu.
-                const int before = icon.presses;
-                QTest::mouseClick(icon.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
-                iconPresses = icon.presses - before;
+                iconPresses = icon.rightClick();
                 sawBox = true;
             });
             f.menu().AboutItem->trigger();
