@@ -1,7 +1,7 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
-#include "app/settings/settings_io.h"
+#include "settings/settings_io.h"
 #include "desk/font_picker.h"
 #include "platform/opener.h"
 #include "platform/power.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/engine_host.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"

@@ -1,7 +1,7 @@
 // The Properties dialog over a large table: opening it, a click on a column title, and scrolling the event list
 // from top to bottom a page at a time.
 #include "bench/bench_events.h"
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "edit/ev_grid_model.h"
 #include "edit/properties_dialog.h"
 #include "tests/support/engine_fixture.h"

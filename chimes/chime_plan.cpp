@@ -1,6 +1,6 @@
 #include "chimes/chime_plan.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
 #include <array>
 

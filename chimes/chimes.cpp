@@ -1,6 +1,6 @@
 #include "chimes/chimes.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/sound_player.h"
 #include "platform/clock.h"

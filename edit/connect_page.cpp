@@ -1,6 +1,6 @@
 #include "edit/connect_page.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "edit/edit_pictures.h"
 #include "edit/page_style.h"
 #include "edit/spin_edit.h"

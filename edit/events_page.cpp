@@ -1,7 +1,7 @@
 // The "Events" page of the Properties dialog: the event list and the controls that edit the current event.
 #include "edit/properties_dialog.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "edit/edit_pictures.h"
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"

@@ -1,6 +1,6 @@
 #include "edit/param_page.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "chimes/chimes.h"
 #include "edit/check_frame.h"
 #include "edit/open_file_dialog.h"

@@ -1,6 +1,6 @@
 #include "edit/sticker_page.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"

@@ -1,6 +1,6 @@
 #include "engine/event_engine.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/engine_host.h"
 #include "engine/event_action.h"
 #include "engine/event_store.h"

@@ -1,6 +1,6 @@
 #include "engine/event_store.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/event_file.h"
 #include "engine/event_table.h"
 

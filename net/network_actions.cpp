@@ -1,6 +1,6 @@
 #include "net/network_actions.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/engine_host.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "edit/wizard/events_wizard.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "edit/wizard/wizard_form.h"
 #include "engine/event_engine.h"
 #include "engine/event_store.h"

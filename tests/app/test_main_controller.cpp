@@ -1,7 +1,7 @@
 #include "app/error_box.h"
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "platform/clock.h"

@@ -1,6 +1,6 @@
 #include "app/main_controller.h"
 #include "app/program.h"
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "desk/calendar_form.h"

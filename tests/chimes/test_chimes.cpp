@@ -1,4 +1,4 @@
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "chimes/chimes.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/sound_player.h"

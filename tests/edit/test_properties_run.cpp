@@ -3,7 +3,7 @@
 #include "app/error_box.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 #include "app/tray_menu.h"
 #include "desk/clock_face.h"
 #include "desk/desk_style.h"

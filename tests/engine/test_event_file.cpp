@@ -1,4 +1,4 @@
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/event_file.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"

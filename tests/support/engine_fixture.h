@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "engine/engine_host.h"
 #include "engine/event_action.h"
 #include "engine/armed_event.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 #include "platform/fake_dial_up_links.h"
 #include "platform/fake_system_clock_setter.h"
 #include "tests/engine/ui/fake_sound_output.h"

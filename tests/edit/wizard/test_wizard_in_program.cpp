@@ -3,7 +3,7 @@
 #include "app/error_box.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 #include "app/tray_menu.h"
 #include "engine/event_file.h"
 #include "engine/time_of_day_alarm.h"

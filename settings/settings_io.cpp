@@ -1,9 +1,9 @@
-#include "app/settings/settings_io.h"
+#include "settings/settings_io.h"
 
-#include "app/settings/password_vault.h"
-#include "app/settings/scramble.h"
-#include "app/settings/settings_store.h"
-#include "app/settings/settings_table.h"
+#include "settings/password_vault.h"
+#include "settings/scramble.h"
+#include "settings/settings_store.h"
+#include "settings/settings_table.h"
 
 #include <QList>
 

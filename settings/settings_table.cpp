@@ -1,4 +1,4 @@
-#include "app/settings/settings_table.h"
+#include "settings/settings_table.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/settings/keychain_vault.h"
+#include "settings/keychain_vault.h"
 
 #include <qt6keychain/keychain.h>
 

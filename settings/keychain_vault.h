@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/password_vault.h"
+#include "settings/password_vault.h"
 
 // The password in the system keyring (Secret Service, KWallet, ...) through QtKeychain. Each request waits at
 // most a few seconds, so a keyring that never answers cannot freeze the program.

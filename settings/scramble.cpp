@@ -1,4 +1,4 @@
-#include "app/settings/scramble.h"
+#include "settings/scramble.h"
 
 namespace {
 // Fixed forever, like the starting key.

@@ -1,4 +1,4 @@
-#include "app/settings/json_settings_store.h"
+#include "settings/json_settings_store.h"
 
 #include <QDir>
 #include <QFile>
