@@ -670,7 +670,7 @@ void TcfgForm::cfgRecDBCheckBoxClick()
 
 void TcfgForm::cfgCSButtonClick()
 {
-    WAVOpenDialog.setFileName({});
+    WAVOpenDialog.startFrom(cfgCSEdit->text());
     if (const std::optional<QString> chosen = WAVOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvCS, path); });
@@ -679,7 +679,7 @@ void TcfgForm::cfgCSButtonClick()
 
 void TcfgForm::cfgPathButtonClick()
 {
-    PathOpenDialog.setFileName({});
+    PathOpenDialog.startFrom(cfgPathEdit->text());
     if (const std::optional<QString> chosen = PathOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvPath, path); });
