@@ -317,7 +317,7 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     window->addWidget(PageStyle::buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBLabel"_s));
     window->addWidget(IBTimePicker);
     window->addSpacing(12);
-    window->addWidget(PageStyle::buddyLabel(u"E&nd"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
+    window->addWidget(PageStyle::buddyLabel(u"&End"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
     window->addWidget(IETimePicker);
     auto* startup = new QHBoxLayout;
     startup->addWidget(IntervalCheckBox);

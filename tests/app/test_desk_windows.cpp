@@ -59,11 +59,20 @@ private slots:
     void storedPlacesAreKept()
     {
         ProgramRun run(QDate(2026, 12, 15), 10 * 3600 * 1000);
-        QVERIFY(QDir().mkpath(QFileInfo(run.settingsPath).absolutePath()));
+        run.start().reset(); // a first start writes every setting
         QFile file(run.settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"ClockLeft": 0, "ClockTop": 0, "StickerLeft": 40, "StickerTop": 50, "CalWL": 60, "CalWT": 70})");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
         file.close();
+        // Places the user chose, the top-left corner among them.
+        const std::pair<const char16_t*, int> places[] = {{u"ClockLeft", 0},   {u"ClockTop", 0}, {u"StickerLeft", 40},
+                                                          {u"StickerTop", 50}, {u"CalWL", 60},   {u"CalWT", 70}};
+        for (const auto& [name, value] : places)
+            saved.insert(QString::fromUtf16(name), value);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(saved).toJson());
+        file.close();
+
         std::unique_ptr<Program> program = run.start();
         QCOMPARE(nudForm->pos(), QPoint(0, 0));
         QCOMPARE(sticker()->pos(), QPoint(40, 50));

@@ -1,6 +1,7 @@
 #include "desk/font_picker.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>

@@ -111,6 +111,7 @@ private slots:
     void applyTextRefits()
     {
         Fixture f;
+        f.settings.StickerText = u"first"_s;
         TStickerForm& sticker = f.build();
         const int oneLine = sticker.height();
         f.settings.StickerText = u"first\r\nsecond"_s;

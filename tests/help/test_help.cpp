@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -89,16 +90,17 @@ private slots:
         dialog.setWindowModality(Qt::WindowModal);
         bool asked = false;
         QTimer::singleShot(0, &dialog, [&] {
-            for (int request = 0; request < 2; ++request) { // a later request brings it forward again
+            const auto close = qScopeGuard([&dialog] { dialog.reject(); }); // a failed check must not hang
+            for (int request = 0; request < 2; ++request) {                 // a later request brings it forward again
                 dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
                 viewer.showContext(HelpViewer::Schedule);
                 QVERIFY(help->isVisible());
                 QCOMPARE(help->windowHandle()->transientParent(), dialog.windowHandle());
-                QCOMPARE(QApplication::activeWindow(), help);
+                QVERIFY(QTest::qWaitForWindowActive(help));
                 QCOMPARE(help->currentPage(), HelpViewer::pageFor(HelpViewer::Schedule));
             }
             asked = true;
-            dialog.reject();
         });
         dialog.exec();
         QVERIFY(asked);
