@@ -47,6 +47,11 @@ void TnudForm::setUpEngine()
     m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.dialUpLinks, m_engine));
     m_engine->setAction(EvTimeSync, new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
+    // An event file another program held at start is read once it is free: its events count from then on.
+    connect(&m_events, &EventStore::eventFileLoaded, this, [this] {
+        ProcessStartupMessages();
+        ArmNextEvent();
+    });
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.
     auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
