@@ -29,7 +29,7 @@ TAboutForm::TAboutForm(const SystemInfo& system, QWidget* parent, UrlOpener open
     connect(MailMeLabel, &QLabel::linkActivated, this, &TAboutForm::MailMeLabelClick);
 
     OSInfoLabel->setText(AboutLines::osLine(system.osVersion()));
-    ProcInfoLabel->setText(AboutLines::cpuLine(system.processorType()));
+    ProcInfoLabel->setText(AboutLines::cpuLine(system.architecture()));
     MemInfoLabel->setText(AboutLines::memoryLine(system.physicalMemory()));
     // A long system name must not run out of the box: it is cut with an ellipsis, and shown whole on hover.
     const QMargins margins = bodyLayout->contentsMargins();
