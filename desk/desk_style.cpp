@@ -1,6 +1,8 @@
 #include "desk/desk_style.h"
 
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -57,6 +59,15 @@ void setStaysOnTop(QWidget& window, bool onTop)
 bool staysOnTop(const QWidget& window)
 {
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void centreOnScreen(QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
 }
 
 } // namespace DeskStyle

@@ -32,4 +32,8 @@ void setBackground(QWidget& widget, const QColor& color);
 void setStaysOnTop(QWidget& window, bool onTop);
 bool staysOnTop(const QWidget& window);
 
+// Centres a dialog on the screen it is shown on (the primary one before it has a screen), not over the hidden main
+// window that owns it. Called when it is shown, once its size is known.
+void centreOnScreen(QWidget& dialog);
+
 } // namespace DeskStyle
