@@ -45,6 +45,7 @@ Program::Program(const AppEnvironment& env)
     nud.attachCalendar(m_calendar.get());
     // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
     nud.setPropertiesRunner([this, &nud] {
+        nud.fetchPassword(); // the Connection page shows it
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
         nud.ArmNextEvent();
         nud.nudCheckDing();

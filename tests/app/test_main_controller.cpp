@@ -2,6 +2,8 @@
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
 #include "settings/json_settings_store.h"
+#include "settings/password_vault.h"
+#include "settings/settings_io.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "platform/clock.h"
@@ -27,6 +29,25 @@ public:
             throw std::runtime_error("handler failed");
         return QObject::event(e);
     }
+};
+// A keyring that counts how often it is asked.
+class CountingVault final : public PasswordVault
+{
+public:
+    std::optional<QString> readPassword() override
+    {
+        ++reads;
+        return stored;
+    }
+    bool writePassword(const QString& password) override
+    {
+        ++writes;
+        stored = password;
+        return true;
+    }
+    QString stored;
+    int reads = 0;
+    int writes = 0;
 };
 } // namespace
 
@@ -142,6 +163,43 @@ private slots:
         JsonSettingsStore again(m_settingsPath);
         TnudForm form(env(again));
         QCOMPARE(form.pos(), QPoint(-5000, 9000));
+    }
+
+    // The keyring is asked for the mail password once, when something needs the password; saving the settings
+    // before that (as every firing does) neither asks it nor makes it forget the password.
+    void keyringIsAskedOnlyOnceThePasswordIsNeeded_data()
+    {
+        QTest::addColumn<QString>("inFile"); // the password as the settings file holds it
+        QTest::addColumn<int>("reads");      // how often fetching asks the keyring
+        QTest::addColumn<QString>("password");
+        QTest::newRow("kept in the keyring") << QString() << 1 << u"from keyring"_s;
+        QTest::newRow("kept in the file") << u"from file"_s << 0 << u"from file"_s;
+    }
+    void keyringIsAskedOnlyOnceThePasswordIsNeeded()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(int, reads);
+        QFETCH(QString, password);
+        JsonSettingsStore store(m_settingsPath);
+        {
+            Settings first;
+            first.Pas = inFile;
+            QVERIFY(SettingsIo::SaveSettings(first, store, nullptr));
+        }
+        CountingVault vault;
+        vault.stored = u"from keyring"_s;
+        AppEnvironment e = env(store);
+        e.vault = &vault;
+        TnudForm form(e);
+        form.SaveSettings();
+        QCOMPARE(vault.reads + vault.writes, 0);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), SettingsIo::storedPassword(inFile));
+
+        form.fetchPassword();
+        form.fetchPassword();
+        QCOMPARE(vault.reads, reads);
+        QCOMPARE(form.settings().Pas, password);
+        QCOMPARE(vault.stored, u"from keyring"_s);
     }
 
     void exceptionInAHandlerIsShownAndTheProgramGoesOn()

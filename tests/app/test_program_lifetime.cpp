@@ -100,6 +100,23 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(readJson(m_settingsPath).value(u"ClockLeft"), QJsonValue(0));
     }
+
+    // Sound, network and keyring come in with their first use: a program that only waits has none of their
+    // libraries mapped, nor any image-format plugin.
+    void waitingProgramMapsOnlyWhatItUses()
+    {
+        QProcess process;
+        QVERIFY(startFirst(process));
+        QTest::qWait(500);
+        QFile maps(u"/proc/%1/maps"_s.arg(process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        stop(process, SIGTERM);
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6Network", "libgssapi", "libproxy",
+                                    "libqt6keychain", "libnudgel_", "/imageformats/", "libQt6Svg"})
+            QVERIFY2(!mapped.contains(library), library);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramLifetime)

@@ -1,3 +1,4 @@
+#include "engine/ui/qt_sound_output.h"
 #include "engine/ui/sound_player.h"
 #include "tests/engine/ui/fake_sound_output.h"
 
