@@ -190,6 +190,12 @@ for run in $(seq "$RUNS"); do
     [ -f "$marker" ] && add_fig launch "$(awk -v d="$due_launch" '{ printf "%.1f\n", ($1 - d) * 1000 }' "$marker")"
     add_fig sound "$(grep -o 'first sound started [0-9]* ms' "$work/fire.err" | awk '{ print $4 }')"
     stop_watched
+    # The system's own cost of the same command, started by a small program at the same moment of the run.
+    add_fig launch_floor "$(/usr/bin/python3 -c '
+import subprocess, time
+t0 = time.time()
+out = subprocess.run(["/bin/sh", "-c", "date +%s.%N"], capture_output=True).stdout
+print("%.1f" % ((float(out) - t0) * 1000))')"
     echo "run $run done"
 done
 
@@ -215,4 +221,5 @@ row "idle CPU, ms per minute" "$(m cpu_nudgel)" "$(m cpu_floor)" diff
 row "start to tray icon, ms" "$(m tray_nudgel)" "$(m tray_floor)" ratio
 printf '%-48s %12s\n' "due second to the notification window, ms" "$(m window)"
 printf '%-48s %12s\n' "first sound after start, ms" "$(m sound)"
-printf '%-48s %12s\n' "due second to the launched command, ms" "$(m launch)"
+row "due second to the launched command running, ms" "$(m launch)" "$(m launch_floor)" diff
+echo "(the floor of the launched command: the same command started by a small program, no due second)"

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,8 +19,8 @@ static void initArtworkResources()
 namespace Artwork {
 namespace {
 // An icon drawn from PNG files of several sizes, each read only when a size near it is asked for. The files are
-// read as PNG by name: an icon made with QIcon::addFile has every image-format plugin loaded to guess the
-// format of its files, libraries the waiting program would then keep mapped.
+// read as PNG without guessing: an icon made with QIcon::addFile (or a QPixmap::load) has every image-format
+// plugin loaded to guess the format of its files, libraries the waiting program would then keep mapped.
 class PngIconEngine final : public QIconEngine
 {
 public:
@@ -27,8 +28,11 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap picture;
-        if (!picture.load(fileFor(size), "PNG"))
+        // Told the format and not to guess it, the reader asks no plugin: PNG is built into Qt.
+        QImageReader reader(fileFor(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        QPixmap picture = QPixmap::fromImage(reader.read());
+        if (picture.isNull())
             return picture;
         if (picture.size() != size)
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
