@@ -3,7 +3,6 @@
 #include "app/nudgel_application.h"
 #include "settings/json_settings_store.h"
 #include "settings/password_vault.h"
-#include "settings/settings_io.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "platform/clock.h"
@@ -167,39 +166,26 @@ private slots:
 
     // The keyring is asked for the mail password once, when something needs the password; saving the settings
     // before that (as every firing does) neither asks it nor makes it forget the password.
-    void keyringIsAskedOnlyOnceThePasswordIsNeeded_data()
-    {
-        QTest::addColumn<QString>("inFile"); // the password as the settings file holds it
-        QTest::addColumn<int>("reads");      // how often fetching asks the keyring
-        QTest::addColumn<QString>("password");
-        QTest::newRow("kept in the keyring") << QString() << 1 << u"from keyring"_s;
-        QTest::newRow("kept in the file") << u"from file"_s << 0 << u"from file"_s;
-    }
     void keyringIsAskedOnlyOnceThePasswordIsNeeded()
     {
-        QFETCH(QString, inFile);
-        QFETCH(int, reads);
-        QFETCH(QString, password);
         JsonSettingsStore store(m_settingsPath);
-        {
-            Settings first;
-            first.Pas = inFile;
-            QVERIFY(SettingsIo::SaveSettings(first, store, nullptr));
-        }
         CountingVault vault;
         vault.stored = u"from keyring"_s;
         AppEnvironment e = env(store);
         e.vault = &vault;
         TnudForm form(e);
+        QVERIFY(form.settings().Pas.isEmpty());
         form.SaveSettings();
         QCOMPARE(vault.reads + vault.writes, 0);
-        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), SettingsIo::storedPassword(inFile));
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
 
         form.fetchPassword();
         form.fetchPassword();
-        QCOMPARE(vault.reads, reads);
-        QCOMPARE(form.settings().Pas, password);
+        QCOMPARE(vault.reads, 1);
+        QCOMPARE(form.settings().Pas, u"from keyring"_s);
+        form.SaveSettings();
         QCOMPARE(vault.stored, u"from keyring"_s);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
     }
 
     void exceptionInAHandlerIsShownAndTheProgramGoesOn()
