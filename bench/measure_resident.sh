@@ -13,7 +13,7 @@ RUNS=${1:-5}
 SETTLE=${2:-10}
 WAKE=${3:-30}
 B=build/bench
-for f in "$B/nudgel" "$B/bench/qt_floor" "$B/bench/window_watch"; do
+for f in "$B/nudgel" "$B/bench/qt_floor" "$B/bench/qt_window_floor" "$B/bench/window_watch"; do
     [ -x "$f" ] || { ./dev bench --benchmark_filter=none >/dev/null; break; }
 done
 
@@ -190,6 +190,13 @@ for run in $(seq "$RUNS"); do
     [ -f "$marker" ] && add_fig launch "$(awk -v d="$due_launch" '{ printf "%.1f\n", ($1 - d) * 1000 }' "$marker")"
     add_fig sound "$(grep -o 'first sound started [0-9]* ms' "$work/fire.err" | awk '{ print $4 }')"
     stop_watched
+    # The floor of a window: a minimal Qt program shows a prepared list window at a whole second.
+    due_window=$(($(date +%s) + 2))
+    start_watched "$work/window.log" /dev/null "$B/bench/qt_window_floor" "$due_window"
+    while (($(date +%s) <= due_window)); do sleep 0.2; done
+    sleep 0.3
+    add_fig window_floor "$(awk -v d="$due_window" -v pid="$APP" '$1 == "viewable" && $3 == pid { printf "%.1f\n", ($2 - d) * 1000; exit }' "$work/window.log")"
+    stop_watched
     # The system's own cost of the same command, started by a small program at the same moment of the run.
     add_fig launch_floor "$(/usr/bin/python3 -c '
 import subprocess, time
@@ -219,7 +226,8 @@ row "anonymous memory after ${SETTLE} s idle" "$(m anon_nudgel)" "$(m anon_floor
 row "idle wake-ups per second" "$(m wake_nudgel)" "$(m wake_floor)" diff
 row "idle CPU, ms per minute" "$(m cpu_nudgel)" "$(m cpu_floor)" diff
 row "start to tray icon, ms" "$(m tray_nudgel)" "$(m tray_floor)" ratio
-printf '%-48s %12s\n' "due second to the notification window, ms" "$(m window)"
+row "due second to the notification window, ms" "$(m window)" "$(m window_floor)" diff
 printf '%-48s %12s\n' "first sound after start, ms" "$(m sound)"
 row "due second to the launched command running, ms" "$(m launch)" "$(m launch_floor)" diff
-echo "(the floor of the launched command: the same command started by a small program, no due second)"
+echo "(floors of the last two: a minimal Qt program showing a prepared window at a whole second; the same command"
+echo " started by a small program)"
