@@ -84,8 +84,11 @@ private slots:
         QObject owner;
         EventAction* action = factory->createNetworkAction(type, {&settings, &host, &links, &setter}, &owner);
         QCOMPARE(action != nullptr, made);
-        if (action)
+        if (action) {
+            // The action is the program's own EventAction (one class, not a copy inside the plugin).
+            QCOMPARE(qobject_cast<EventAction*>(action), action);
             QCOMPARE(action->parent(), &owner);
+        }
     }
 
     void keyringPluginMakesAVault()
