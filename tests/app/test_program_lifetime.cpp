@@ -69,6 +69,8 @@ private slots:
         QProcess crashed;
         QVERIFY(startFirst(crashed));
         stop(crashed, SIGKILL);
+        // The next copy shows it is up by writing the settings anew.
+        QFile::remove(m_settingsPath);
         QProcess next;
         QVERIFY(startFirst(next));
         QTest::qWait(300);

@@ -361,7 +361,8 @@ void TestSoundPlayer::realOutputLineNeverStalls()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(wave(11025, 1, 8, 100));
     file.close();
-    SoundPlayer player; // its own real output
+    QtSoundOutput output; // the real output, linked here (the program loads it as a plugin)
+    SoundPlayer player(&output);
     QSignalSpy idle(&player, &SoundPlayer::idle);
     for (int i = 0; i < 3; ++i)
         player.playFileAndWait(path);
