@@ -1,7 +1,7 @@
 #include "app/nudgel_application.h"
 #include "app/program.h"
 #include "settings/json_settings_store.h"
-#include "settings/keychain_vault.h"
+#include "settings/plugin_password_vault.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return 0;
 
     JsonSettingsStore store(JsonSettingsStore::defaultPath());
-    KeychainVault vault;
+    PluginPasswordVault vault; // the keyring is reached only once the mail password is needed
     AppEnvironment env;
     env.clock = &RealClock::instance();
     env.settingsStore = &store;

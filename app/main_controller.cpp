@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
+#include "settings/password_vault.h"
 #include "settings/settings_io.h"
 #include "desk/font_picker.h"
 #include "platform/opener.h"
@@ -65,13 +66,26 @@ void TnudForm::LoadSettings()
     m_firstPlaced = {!SettingsIo::isStored(*m_env.settingsStore, u"ClockLeft"),
                      !SettingsIo::isStored(*m_env.settingsStore, u"StickerLeft"),
                      !SettingsIo::isStored(*m_env.settingsStore, u"CalWL")};
-    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    // The keyring is asked for the password only when it is needed (fetchPassword), not at every start.
+    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, nullptr))
         showRegistryError();
+    m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();
+}
+
+void TnudForm::fetchPassword()
+{
+    if (m_passwordFetched)
+        return;
+    m_passwordFetched = true;
+    if (m_settings.Pas.isEmpty())
+        m_settings.Pas = m_env.vault->readPassword().value_or(QString());
 }
 
 void TnudForm::SaveSettings()
 {
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
+    // no password, as it did.
+    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr))
         showRegistryError();
 }
 

@@ -14,6 +14,7 @@
 class Chimes;
 class Clock;
 class DialUpLinks;
+class EventAction;
 class EventEngine;
 class Opener;
 class PasswordVault;
@@ -68,6 +69,9 @@ public:
     void SaveClockSettings() override;
     void SaveStickerSettings();
     void SaveCalendarPosition();
+    // Reads the mail password from the keyring, once, if the settings file did not hold it. Everything that
+    // shows or uses the password calls this first.
+    void fetchPassword();
 
     // Event files.
     void LoadEventFile() { m_events.LoadEventFile(); }
@@ -145,6 +149,7 @@ private:
     void setUpEngine();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
+    EventAction* makeNetworkAction(int eventType, QObject* parent);
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
@@ -159,6 +164,7 @@ private:
     std::function<void()> m_propertiesRunner;
     std::function<void()> m_wizardRunner;
     bool m_editingOpen = false;
+    bool m_passwordFetched = true;
 
     AppEnvironment m_env;
     Settings m_settings;

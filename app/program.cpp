@@ -46,6 +46,7 @@ Program::Program(const AppEnvironment& env)
     nud.placeDeskWindowsFirstTime();
     // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
     nud.setPropertiesRunner([this, &nud] {
+        nud.fetchPassword(); // the Connection page shows it
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
         nud.ArmNextEvent();
         nud.nudCheckDing();

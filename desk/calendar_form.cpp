@@ -13,24 +13,37 @@ TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
     setObjectName(u"nudCalForm"_s);
     setWindowTitle(u"Calendar"_s);
 
-    nudCalendar = new QCalendarWidget(this);
-    nudCalendar->setObjectName(u"nudCalendar"_s);
-    nudCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    nudCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    nudCalendar->setGridVisible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(nudCalendar);
-
-    // The calendar asks for more room than the window has only with very large fonts; it then gets it
-    // rather than being cut off.
-    setFixedSize(kClientSize.expandedTo(nudCalendar->minimumSizeHint()));
-
+    setFixedSize(kClientSize);
     move(m_settings.CalWL, m_settings.CalWT);
+    m_day = clock.today();
     if (m_settings.CalVis)
         show();
-    m_day = clock.today();
-    nudCalendar->setSelectedDate(m_day);
+}
+
+QCalendarWidget* TnudCalForm::nudCalendar()
+{
+    if (m_calendar)
+        return m_calendar;
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(u"nudCalendar"_s);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    m_calendar->setGridVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_calendar);
+    // The calendar asks for more room than the window has only with very large fonts; it then gets it
+    // rather than being cut off.
+    setFixedSize(kClientSize.expandedTo(m_calendar->minimumSizeHint()));
+    m_calendar->setSelectedDate(m_day);
+    return m_calendar;
+}
+
+void TnudCalForm::setVisible(bool visible)
+{
+    if (visible)
+        nudCalendar();
+    QWidget::setVisible(visible);
 }
 
 void TnudCalForm::DingClockGetTime(const LocalTime& reading)
@@ -40,7 +53,8 @@ void TnudCalForm::DingClockGetTime(const LocalTime& reading)
     if (reading.date == m_day || !reading.date.isValid())
         return;
     m_day = reading.date;
-    nudCalendar->setSelectedDate(m_day);
+    if (m_calendar)
+        m_calendar->setSelectedDate(m_day);
 }
 
 void TnudCalForm::closeEvent(QCloseEvent* event)

@@ -305,10 +305,11 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
     const Settings& settings = *m_s.settings;
     switch (event.Type) {
     case EvNotification:
-        if (settings.Sound)
-            m_s.host->PlayEventSound(event.CustomSound);
+        // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
         if (settings.Show)
             m_s.host->PostNotification(event.Line);
+        if (settings.Sound)
+            m_s.host->PlayEventSound(event.CustomSound);
         break;
     case EvLaunch:
         if (!event.Target.isEmpty())

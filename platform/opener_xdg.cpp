@@ -1,5 +1,7 @@
 #include "platform/opener.h"
 
+#include "platform/spawn.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,7 +19,7 @@ void startXdgOpen(const QString& what)
 {
     const QString tool = xdgOpen();
     if (!tool.isEmpty())
-        QProcess::startDetached(tool, {what});
+        spawnDetached(tool, {what});
 }
 } // namespace
 
@@ -28,14 +30,14 @@ void XdgOpener::open(const QString& target, const QString& params)
     const QFileInfo info(target);
     const QStringList args = QProcess::splitCommand(params);
     if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(info.absoluteFilePath(), args);
+        spawnDetached(info.absoluteFilePath(), args);
         return;
     }
     if (!info.exists() && !target.contains(u'/')) {
         // A bare program name, found on the search path like a shell would, but started without one.
         const QString program = QStandardPaths::findExecutable(target);
         if (!program.isEmpty()) {
-            QProcess::startDetached(program, args);
+            spawnDetached(program, args);
             return;
         }
     }

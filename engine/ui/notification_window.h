@@ -42,6 +42,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void prepare();
+
     bool m_placed = false;
     QPoint m_lastPos;
 };

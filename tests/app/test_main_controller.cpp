@@ -2,6 +2,7 @@
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
 #include "settings/json_settings_store.h"
+#include "settings/password_vault.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "platform/clock.h"
@@ -27,6 +28,25 @@ public:
             throw std::runtime_error("handler failed");
         return QObject::event(e);
     }
+};
+// A keyring that counts how often it is asked.
+class CountingVault final : public PasswordVault
+{
+public:
+    std::optional<QString> readPassword() override
+    {
+        ++reads;
+        return stored;
+    }
+    bool writePassword(const QString& password) override
+    {
+        ++writes;
+        stored = password;
+        return true;
+    }
+    QString stored;
+    int reads = 0;
+    int writes = 0;
 };
 } // namespace
 
@@ -142,6 +162,30 @@ private slots:
         JsonSettingsStore again(m_settingsPath);
         TnudForm form(env(again));
         QCOMPARE(form.pos(), QPoint(-5000, 9000));
+    }
+
+    // The keyring is asked for the mail password once, when something needs the password; saving the settings
+    // before that (as every firing does) neither asks it nor makes it forget the password.
+    void keyringIsAskedOnlyOnceThePasswordIsNeeded()
+    {
+        JsonSettingsStore store(m_settingsPath);
+        CountingVault vault;
+        vault.stored = u"from keyring"_s;
+        AppEnvironment e = env(store);
+        e.vault = &vault;
+        TnudForm form(e);
+        QVERIFY(form.settings().Pas.isEmpty());
+        form.SaveSettings();
+        QCOMPARE(vault.reads + vault.writes, 0);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
+
+        form.fetchPassword();
+        form.fetchPassword();
+        QCOMPARE(vault.reads, 1);
+        QCOMPARE(form.settings().Pas, u"from keyring"_s);
+        form.SaveSettings();
+        QCOMPARE(vault.stored, u"from keyring"_s);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
     }
 
     void exceptionInAHandlerIsShownAndTheProgramGoesOn()

@@ -69,6 +69,8 @@ private slots:
         QProcess crashed;
         QVERIFY(startFirst(crashed));
         stop(crashed, SIGKILL);
+        // The next copy shows it is up by writing the settings anew.
+        QFile::remove(m_settingsPath);
         QProcess next;
         QVERIFY(startFirst(next));
         QTest::qWait(300);
@@ -102,6 +104,23 @@ private slots:
         const int left = readJson(m_settingsPath).value(u"ClockLeft").toInt(-1);
         QVERIFY(left >= 0);
         QVERIFY(left != 777);
+    }
+
+    // Sound, network and keyring come in with their first use: a program that only waits has none of their
+    // libraries mapped, nor any image-format plugin.
+    void waitingProgramMapsOnlyWhatItUses()
+    {
+        QProcess process;
+        QVERIFY(startFirst(process));
+        QTest::qWait(500);
+        QFile maps(u"/proc/%1/maps"_s.arg(process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        stop(process, SIGTERM);
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6Network", "libgssapi", "libproxy",
+                                    "libqt6keychain", "libnudgel_", "/imageformats/", "libQt6Svg"})
+            QVERIFY2(!mapped.contains(library), library);
     }
 };
 

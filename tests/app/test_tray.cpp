@@ -380,10 +380,10 @@ private slots:
         Fixture f;
         f.clock.set(QDate(2026, 6, 1), 24 * 3600 * 1000 - 300);
         TnudForm& nud = f.start();
-        QCOMPARE(f.program->calendar().nudCalendar->selectedDate(), QDate(2026, 6, 1));
+        QCOMPARE(f.program->calendar().nudCalendar()->selectedDate(), QDate(2026, 6, 1));
         f.clock.advance(500);
         nud.DingClock->readTime();
-        QCOMPARE(f.program->calendar().nudCalendar->selectedDate(), QDate(2026, 6, 2));
+        QCOMPARE(f.program->calendar().nudCalendar()->selectedDate(), QDate(2026, 6, 2));
     }
 
     void exitEndsTheRun()

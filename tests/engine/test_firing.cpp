@@ -171,10 +171,11 @@ private slots:
         QTest::addColumn<bool>("show");
         QTest::addColumn<QString>("customSound");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("both, custom sound first")
-            << true << true << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s, u"Post:Tea - 16:00:00"_s};
+        // The window first, then its sound: the line is on screen before the sound starts.
+        QTest::newRow("both, line first, custom sound")
+            << true << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
         QTest::newRow("no custom sound: default")
-            << true << true << QString() << QStringList{u"Sound:"_s, u"Post:Tea - 16:00:00"_s};
+            << true << true << QString() << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
         QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s};
         QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s};
         QTest::newRow("neither") << false << false << QString() << QStringList();
