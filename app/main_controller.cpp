@@ -1,7 +1,9 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
+#include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
+#include "settings/settings_store.h"
 #include "desk/font_picker.h"
 #include "platform/opener.h"
 #include "platform/power.h"
@@ -28,6 +30,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
     RunningOnNT = QSysInfo::kernelType() == u"winnt";
+    watchSettingsSaves();
 
     LoadSettings();
     setUpTray();
@@ -44,6 +47,8 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 TnudForm::~TnudForm()
 {
     FormDestroy();
+    // The store outlives this window.
+    m_env.settingsStore->setSaveFailureHandler({});
     if (nudForm == this)
         nudForm = nullptr;
 }
@@ -51,6 +56,14 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+}
+
+void TnudForm::watchSettingsSaves()
+{
+    m_saveFailureNotice =
+        std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) { PostNotification(line); });
+    m_env.settingsStore->setSaveFailureHandler(
+        [this](const QString& reason) { m_saveFailureNotice->report(reason); });
 }
 
 void TnudForm::showRegistryError()

@@ -17,6 +17,7 @@ class DialUpLinks;
 class EventEngine;
 class Opener;
 class PasswordVault;
+class SaveFailureNotice;
 class Power;
 class SettingsStore;
 class SoundOutput;
@@ -137,6 +138,8 @@ protected:
 private:
     void FormDestroy();
     void showRegistryError();
+    // A save that fails (a full disk) is told in the notification window.
+    void watchSettingsSaves();
     void setUpTray();
     void setUpDesktopClock();
     void setUpEngine();
@@ -153,6 +156,7 @@ private:
 
     AppEnvironment m_env;
     Settings m_settings;
+    std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     ::EvTable* EvTable;
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;
