@@ -5,6 +5,7 @@
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
 #include "desk/font_picker.h"
+#include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/dial_up_links.h"
@@ -60,10 +61,13 @@ void TnudForm::FormDestroy()
 
 void TnudForm::watchSettingsSaves()
 {
-    m_saveFailureNotice =
-        std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) { PostNotification(line); });
-    m_env.settingsStore->setSaveFailureHandler(
-        [this](const QString& reason) { m_saveFailureNotice->report(reason); });
+    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) {
+        if (!nudNotifForm)
+            return false;
+        PostNotification(line);
+        return true;
+    });
+    m_env.settingsStore->setSaveFailureHandler([this](const QString& reason) { m_saveFailureNotice->report(reason); });
 }
 
 void TnudForm::showRegistryError()

@@ -58,8 +58,7 @@ QString failureReason(QFileDevice::FileError error, int savedErrno, const QStrin
 {
     if (savedErrno == ENOSPC || savedErrno == EDQUOT)
         return u"disk full"_s;
-    if (error == QFileDevice::PermissionsError || savedErrno == EACCES || savedErrno == EPERM ||
-        savedErrno == EROFS)
+    if (error == QFileDevice::PermissionsError || savedErrno == EACCES || savedErrno == EPERM || savedErrno == EROFS)
         return u"no permission"_s;
     return text.isEmpty() ? u"write error"_s : text;
 }

@@ -27,8 +27,8 @@ void SaveFailureNotice::report(const QString& reason)
     // A clock set back counts as time gone by: the line must not stay silent for longer than an hour.
     if (m_posted && std::llabs(now - m_lastPostMs) < kQuietMs)
         return;
-    m_posted = true;
-    m_lastPostMs = now;
-    if (m_post)
-        m_post(line);
+    if (m_post && m_post(line)) {
+        m_posted = true;
+        m_lastPostMs = now;
+    }
 }

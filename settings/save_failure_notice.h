@@ -11,7 +11,8 @@ class Clock;
 class SaveFailureNotice
 {
 public:
-    using Post = std::function<void(const QString& line)>;
+    // Shows the line; false when it could not be shown yet (the window is not there), so it is tried again.
+    using Post = std::function<bool(const QString& line)>;
 
     SaveFailureNotice(const Clock& clock, Post post);
 

@@ -4,11 +4,13 @@
 #include "settings/json_settings_store.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
+#include "engine/ui/notification_window.h"
 #include "platform/clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -28,6 +30,22 @@ public:
         return QObject::event(e);
     }
 };
+// A store on a full disk: everything reads as missing, and no save ever reaches the disk.
+class FullDiskStore final : public SettingsStore
+{
+public:
+    bool open(bool) override { return true; }
+    bool close() override
+    {
+        reportSaveFailure(u"disk full"_s);
+        return false;
+    }
+    std::optional<QString> readText(QStringView) const override { return std::nullopt; }
+    std::optional<qint32> readNumber(QStringView) const override { return std::nullopt; }
+    bool writeText(QStringView, const QString&) override { return true; }
+    bool writeNumber(QStringView, qint32) override { return true; }
+    bool contains(QStringView) const override { return false; }
+};
 } // namespace
 
 class TestMainController : public QObject
@@ -39,7 +57,7 @@ class TestMainController : public QObject
     ManualClock m_clock{QDate(2026, 5, 9), 10 * 3'600'000};
     QStringList m_boxes;
 
-    AppEnvironment env(JsonSettingsStore& store)
+    AppEnvironment env(SettingsStore& store)
     {
         AppEnvironment e;
         e.clock = &m_clock;
@@ -110,6 +128,27 @@ private slots:
             QCOMPARE(m_boxes.size(), 2);
         }
         QFile::remove(QFileInfo(m_settingsPath).absolutePath());
+    }
+
+    void failingSaveIsToldInTheNotificationWindowHourly()
+    {
+        FullDiskStore store;
+        TnudForm form(env(store));
+        TnudNotifForm notif;
+        const auto lines = [&] {
+            QStringList out;
+            for (int i = 0; i < notif.nudList->count(); ++i)
+                out << notif.nudList->item(i)->text();
+            return out;
+        };
+        form.SaveSettings();
+        form.SaveClockSettings();
+        form.SaveStickerSettings();
+        QCOMPARE(lines(), QStringList{u"Cannot save settings: disk full"_s});
+        QVERIFY(m_boxes.isEmpty()); // the store opened: not the registry error
+        m_clock.advance(3'600'000);
+        form.SaveClockSettings();
+        QCOMPARE(lines().size(), 2);
     }
 
     void endingSavesTheClockPlace()

@@ -500,7 +500,14 @@ private slots:
     {
         ManualClock clock(QDate(2026, 12, 15), 10 * 3600 * 1000);
         QStringList posted;
-        SaveFailureNotice notice(clock, [&](const QString& line) { posted.append(line); });
+        bool windowThere = false;
+        SaveFailureNotice notice(clock, [&](const QString& line) {
+            if (windowThere)
+                posted.append(line);
+            return windowThere;
+        });
+        notice.report(u"disk full"_s); // before the window exists: not counted as told
+        windowThere = true;
         notice.report(u"disk full"_s);
         QCOMPARE(posted, QStringList{u"Cannot save settings: disk full"_s});
         clock.advance(59 * 60 * 1000);
