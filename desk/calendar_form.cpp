@@ -1,5 +1,7 @@
 #include "desk/calendar_form.h"
 
+#include "desk/desk_style.h"
+
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -24,9 +26,9 @@ TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
 
     // The calendar asks for more room than the window has only with very large fonts; it then gets it
     // rather than being cut off.
-    setFixedSize(kClientSize.expandedTo(nudCalendar->minimumSizeHint()));
+    setFixedSize(DeskStyle::boundedToScreen(kClientSize.expandedTo(nudCalendar->minimumSizeHint()), pos()));
 
-    move(m_settings.CalWL, m_settings.CalWT);
+    move(DeskStyle::placeOnDesktop({m_settings.CalWL, m_settings.CalWT}, frameSize()));
     if (m_settings.CalVis)
         show();
     m_day = clock.today();
@@ -47,6 +49,14 @@ void TnudCalForm::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+void TnudCalForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QPoint place = DeskStyle::placeOnDesktop(pos(), frameSize());
+    if (place != pos())
+        move(place);
 }
 
 void TnudCalForm::FormClose()

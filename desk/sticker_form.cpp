@@ -69,7 +69,7 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
     palette.setColor(QPalette::WindowText, m_textColor);
     StickerLabel->setPalette(palette);
     fitToText();
-    move(m_settings.StickerLeft, m_settings.StickerTop);
+    move(DeskStyle::placeOnDesktop({m_settings.StickerLeft, m_settings.StickerTop}, size()));
     DeskStyle::setBackground(*this, DeskStyle::colorFromPacked(m_settings.StickerColor));
     if (m_settings.ShowSticker)
         show();
@@ -90,7 +90,7 @@ QSize TStickerForm::noteSize(const QFont& font, const QString& text)
 
 void TStickerForm::fitToText()
 {
-    const QSize size = noteSize(StickerLabel->font(), m_settings.StickerText);
+    const QSize size = DeskStyle::boundedToScreen(noteSize(StickerLabel->font(), m_settings.StickerText), pos());
     StickerLabel->setFixedSize(size);
     setFixedSize(size);
 }
@@ -112,7 +112,8 @@ void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)
 
     const DeskStyle::FontStyle style = DeskStyle::styleOf(font);
     m_settings.StickerFName = font.family();
-    m_settings.StickerFSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    m_settings.StickerFSize =
+        DeskStyle::boundedPointSize(font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF()));
     m_settings.StickerFColor = DeskStyle::packedFromColor(textColor);
     m_settings.StickerFB = style.bold;
     m_settings.StickerFI = style.italic;

@@ -1,6 +1,10 @@
 #include "app/error_box.h"
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
+#include "app/program.h"
+#include "desk/calendar_form.h"
+#include "desk/clock_face.h"
+#include "desk/sticker_form.h"
 #include "settings/json_settings_store.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
@@ -10,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -166,21 +172,49 @@ private slots:
         QVERIFY(!json.contains(u"Port")); // only the clock settings are written at the end
     }
 
-    void clockKeepsItsStoredPlaceEvenOffScreen()
+    void clockStaysOnTheDesktop_data()
     {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("expected");
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        QTest::newRow("on the desktop") << QPoint(40, 30) << QPoint(40, 30);
+        QTest::newRow("left of it and above") << QPoint(-5000, -20) << desktop.topLeft();
+        QTest::newRow("beyond the bottom right") << QPoint(9000, 9000) << QPoint(-1, -1); // against the corner
+    }
+    void clockStaysOnTheDesktop()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        writeJson(m_settingsPath, QJsonObject{{u"ClockLeft"_s, stored.x()}, {u"ClockTop"_s, stored.y()}});
         JsonSettingsStore store(m_settingsPath);
-        Settings stored;
-        stored.ClockLeft = -5000;
-        stored.ClockTop = 9000;
-        {
-            TnudForm form(env(store));
-            form.settings().ClockLeft = stored.ClockLeft;
-            form.settings().ClockTop = stored.ClockTop;
-            form.move(stored.ClockLeft, stored.ClockTop);
+        TnudForm form(env(store));
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        if (expected == QPoint(-1, -1))
+            expected = desktop.bottomRight() - QPoint(form.width(), form.height()) + QPoint(1, 1);
+        QCOMPARE(form.pos(), expected);
+    }
+
+    void extremeNumbersKeepEveryWindowOnItsScreen_data() { addExtremeNumberRows(); }
+    void extremeNumbersKeepEveryWindowOnItsScreen()
+    {
+        QFETCH(double, value);
+        writeJson(m_settingsPath, everyNumberSetTo(value));
+        JsonSettingsStore store(m_settingsPath);
+        Program program(env(store));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QList<QWidget*> windows = {&program.mainController(), &program.sticker(), &program.calendar()};
+        for (QWidget* window : windows) {
+            const QString name = window->objectName();
+            QVERIFY2(window->isVisible(), qPrintable(name));
+            QVERIFY2(screen->virtualGeometry().contains(window->frameGeometry()),
+                     qPrintable(name + u" "_s + QString::number(window->frameGeometry().right()) + u","_s +
+                                QString::number(window->frameGeometry().bottom())));
+            const QSize largest = screen->geometry().size();
+            QVERIFY2(window->width() <= largest.width() && window->height() <= largest.height(), qPrintable(name));
+            QVERIFY2(window->width() > 0 && window->height() > 0, qPrintable(name));
         }
-        JsonSettingsStore again(m_settingsPath);
-        TnudForm form(env(again));
-        QCOMPARE(form.pos(), QPoint(-5000, 9000));
+        const int clockPoints = program.mainController().DingClock->font().pointSize();
+        QVERIFY(clockPoints >= 6 && clockPoints <= 200);
     }
 
     void exceptionInAHandlerIsShownAndTheProgramGoesOn()
