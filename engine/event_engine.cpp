@@ -13,6 +13,10 @@
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
     connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
@@ -195,12 +199,12 @@ bool EventEngine::perform(const ArmedEvent& event)
             m_s.host->PostNotification(event.Line);
         break;
     case EvLaunch:
-        if (!event.Target.isEmpty())
-            m_s.opener->open(event.Target, event.Params);
+        if (!event.Target.isEmpty() && !m_s.opener->open(event.Target, event.Params))
+            tellActionFailed(u"Cannot start: "_s + event.Target);
         break;
     case EvOpenUrl:
-        if (!event.Target.isEmpty() && m_s.opener->hasBrowser())
-            m_s.opener->openUrl(event.Target);
+        if (!event.Target.isEmpty() && m_s.opener->hasBrowser() && !m_s.opener->openUrl(event.Target))
+            tellActionFailed(u"Cannot open: "_s + event.Target);
         break;
     case EvShutdown:
         // Everything is on disk before the system is asked to go down.
@@ -227,6 +231,13 @@ bool EventEngine::perform(const ArmedEvent& event)
     }
     finishRecord(event.RecordId);
     return true;
+}
+
+void EventEngine::tellActionFailed(const QString& line)
+{
+    // A target that names nothing is told, not passed over: the user relied on it being opened.
+    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
+    m_s.host->PostNotification(line);
 }
 
 void EventEngine::actionFinished(int slot)

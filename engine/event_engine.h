@@ -73,6 +73,7 @@ private:
 
     // Performs one event; true when it leaves changes to be saved (a shutdown saves before it asks).
     bool perform(const ArmedEvent& event);
+    void tellActionFailed(const QString& line);
     void finishRecord(quint64 id);
     void saveAfterFiring();
     void actionFinished(int slot);
