@@ -2,6 +2,7 @@
 
 #include "settings/settings.h"
 #include "edit/edit_pictures.h"
+#include "edit/open_file_dialog.h"
 #include "edit/page_style.h"
 #include "edit/spin_edit.h"
 
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -173,6 +175,8 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
     grid->addWidget(Label3, row, Label2Column);
     grid->addWidget(cfgSMTPPortEdit, row++, Field2Column, left);
 
+    addCaFileRow(grid, row++);
+
     heading(u"Mail servers timeout"_s, u"cfgTimeoutHeading"_s);
     addPicture(Image3, 1);
     grid->addWidget(ToLabel, row, Label1Column);
@@ -195,9 +199,9 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
     grid->setColumnStretch(Field1Column, 3);
     grid->setColumnStretch(Field2Column, 2);
 
-    const QList<QWidget*> chain = {cfgUserEdit,       cfgPasswordEdit, cfgHostEdit,     cfgPortEdit,
-                                   cfgRetAddressEdit, cfgSMTPHostEdit, cfgSMTPPortEdit, cfgTimeoutEdit,
-                                   SyncHostComboBox,  SyncPortEdit,    SyncTOutEdit,    BreakRCCheckBox};
+    const QList<QWidget*> chain = {cfgUserEdit,      cfgPasswordEdit, cfgHostEdit,   cfgPortEdit,     cfgRetAddressEdit,
+                                   cfgSMTPHostEdit,  cfgSMTPPortEdit, cfgCAFileEdit, cfgCAFileButton, cfgTimeoutEdit,
+                                   SyncHostComboBox, SyncPortEdit,    SyncTOutEdit,  BreakRCCheckBox};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -226,6 +230,7 @@ void ConnectPage::fill()
     cfgSMTPHostEdit->setText(s.SMTPServer);
     cfgSMTPPortEdit->setValue(s.SMTPPort);
     cfgRetAddressEdit->setText(s.ReturnAddress);
+    cfgCAFileEdit->setText(s.CAFile);
 }
 
 int ConnectPage::numberOf(SpinEdit* edit)
@@ -250,6 +255,29 @@ void ConnectPage::takeOver()
     s.ReturnAddress = cfgRetAddressEdit->text();
     s.Timeout = numberOf(cfgTimeoutEdit);
     s.BreakRC = BreakRCCheckBox->isChecked();
+    s.CAFile = cfgCAFileEdit->text().trimmed();
+}
+
+void ConnectPage::addCaFileRow(QGridLayout* grid, int row)
+{
+    cfgCAFileEdit = lineEdit(u"cfgCAFileEdit"_s, this);
+    cfgCAFileEdit->setPlaceholderText(u"optional: trusted besides the system's"_s);
+    CAFileLabel = PageStyle::buddyLabel(u"&CA certificate file"_s, cfgCAFileEdit, this, u"CAFileLabel"_s);
+    cfgCAFileButton = new QPushButton(u"..."_s, this);
+    cfgCAFileButton->setObjectName(u"cfgCAFileButton"_s);
+    cfgCAFileButton->setAccessibleName(u"Browse for a CA certificate file"_s);
+    connect(cfgCAFileButton, &QPushButton::clicked, this, [this] {
+        OpenFileDialog dialog(u"Certificates (*.pem *.crt *.cer *.der);;All files (*)"_s);
+        dialog.setFileName(cfgCAFileEdit->text());
+        if (const std::optional<QString> chosen = dialog.run(this, u"CA certificate file"_s))
+            cfgCAFileEdit->setText(*chosen);
+    });
+    auto* line = new QHBoxLayout;
+    line->setSpacing(4);
+    line->addWidget(cfgCAFileEdit, 1);
+    line->addWidget(cfgCAFileButton);
+    grid->addWidget(CAFileLabel, row, Label1Column);
+    grid->addLayout(line, row, Field1Column, 1, ColumnCount - Field1Column);
 }
 
 bool ConnectPage::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,8 @@
 class PictureView;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class SpinEdit;
@@ -72,12 +74,18 @@ public:
     // "Remote connection".
     PictureView* Image5;
     QCheckBox* BreakRCCheckBox;
+    // The optional certificate authority file (setting CAFile), made by addCaFileRow.
+    QLabel* CAFileLabel = nullptr;
+    QLineEdit* cfgCAFileEdit = nullptr;
+    QPushButton* cfgCAFileButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static int numberOf(SpinEdit* edit);
+    // The "CA certificate file" line below the incoming and outgoing mail groups: a path and its browse button.
+    void addCaFileRow(QGridLayout* grid, int row);
 
     PropertiesServices m_s;
     QList<QWidget*> m_wheelGuarded;

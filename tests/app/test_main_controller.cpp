@@ -100,7 +100,7 @@ private slots:
             QVERIFY(form.table().isDigitsOnly(EvField::EvRecMonths));
             QVERIFY(!form.table().isDigitsOnly(EvField::EvType));
         }
-        QCOMPARE(readJson(m_settingsPath).size(), 56);
+        QCOMPARE(readJson(m_settingsPath).size(), 57);
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(nudForm, nullptr);
     }
