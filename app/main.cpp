@@ -51,7 +51,6 @@ int main(int argc, char* argv[])
         app.exec();
         program.reset();
     } catch (...) {
-        program.release(); // half made: its windows are left to the end of the process
         NudgelApplication::showException(std::current_exception());
     }
     return 0;
