@@ -950,6 +950,11 @@ private slots:
         memo->clear();
         form.takeOverOptions();
         QCOMPARE(s.StickerText, QString());
+
+        // A pasted file is cut to what a note holds.
+        memo->setPlainText(QString(100 * 1024, u'x'));
+        form.takeOverOptions();
+        QCOMPARE(s.StickerText.size(), 64 * 1024);
     }
 
     void pagesFitTheirControls_data()
