@@ -8,12 +8,18 @@
 
 #include <QSessionManager>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 // The command line is not used, and the exit code is always 0.
 int main(int argc, char* argv[])
 {
     NudgelApplication app(argc, argv);
+    // Ending the session, SIGTERM or Ctrl+C end the program as its own Exit command does, in every state: caught
+    // from the very start, so that a request that comes while a message box of the start-up waits for its OK
+    // (or while anything else runs a modal loop) is not lost.
+    TerminationSignals termination;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire())
         return 0;
@@ -26,18 +32,24 @@ int main(int argc, char* argv[])
     env.vault = &vault;
     env.eventFolder = EventStore::defaultFolder();
 
-    // Ending the session, SIGTERM or Ctrl+C end the program as its own Exit command does. The signals are caught
-    // from here on; one that comes while the windows are still being made is acted on once the program runs.
-    TerminationSignals termination;
+    std::unique_ptr<Program> program;
+    QObject::connect(&termination, &TerminationSignals::terminateRequested, &app, [&program] {
+        if (program) {
+            program->mainController().ShutItemClick();
+            return;
+        }
+        // Still starting: every modal loop that runs now ends (a message box returns as if answered), the start
+        // finishes, and the program then ends as below.
+        QCoreApplication::exit(0);
+    });
     try {
-        Program program(env);
-        QObject::connect(&termination, &TerminationSignals::terminateRequested, &program.mainController(),
-                         &TnudForm::ShutItemClick);
+        program = std::make_unique<Program>(env);
         if (termination.requested())
-            QMetaObject::invokeMethod(&program.mainController(), &TnudForm::ShutItemClick, Qt::QueuedConnection);
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &program.mainController(),
-                         [&program](QSessionManager&) { program.saveSessionState(); });
+            QMetaObject::invokeMethod(&program->mainController(), &TnudForm::ShutItemClick, Qt::QueuedConnection);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &program->mainController(),
+                         [&program](QSessionManager&) { program->saveSessionState(); });
         app.exec();
+        program.reset();
     } catch (...) {
         NudgelApplication::showException(std::current_exception());
     }

@@ -2,8 +2,11 @@
 
 #include "app/error_box.h"
 #include "settings/password_vault.h"
+#include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
+#include "settings/settings_store.h"
 #include "desk/font_picker.h"
+#include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/dial_up_links.h"
@@ -29,6 +32,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
     RunningOnNT = QSysInfo::kernelType() == u"winnt";
+    watchSettingsSaves();
 
     LoadSettings();
     setUpTray();
@@ -45,6 +49,8 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 TnudForm::~TnudForm()
 {
     FormDestroy();
+    // The store outlives this window.
+    m_env.settingsStore->setSaveFailureHandler({});
     if (nudForm == this)
         nudForm = nullptr;
 }
@@ -52,6 +58,17 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+}
+
+void TnudForm::watchSettingsSaves()
+{
+    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) {
+        if (!nudNotifForm)
+            return false;
+        PostNotification(line);
+        return true;
+    });
+    m_env.settingsStore->setSaveFailureHandler([this](const QString& reason) { m_saveFailureNotice->report(reason); });
 }
 
 void TnudForm::showRegistryError()

@@ -18,6 +18,7 @@ class EventAction;
 class EventEngine;
 class Opener;
 class PasswordVault;
+class SaveFailureNotice;
 class Power;
 class SettingsStore;
 class SoundOutput;
@@ -144,6 +145,8 @@ protected:
 private:
     void FormDestroy();
     void showRegistryError();
+    // A save that fails (a full disk) is told in the notification window.
+    void watchSettingsSaves();
     void setUpTray();
     void setUpDesktopClock();
     void setUpEngine();
@@ -168,6 +171,7 @@ private:
 
     AppEnvironment m_env;
     Settings m_settings;
+    std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     ::EvTable* EvTable;
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;

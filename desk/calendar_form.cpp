@@ -1,5 +1,7 @@
 #include "desk/calendar_form.h"
 
+#include "desk/desk_style.h"
+
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -14,7 +16,7 @@ TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
     setWindowTitle(u"Calendar"_s);
 
     setFixedSize(kClientSize);
-    move(m_settings.CalWL, m_settings.CalWT);
+    move(DeskStyle::placeOnDesktop({m_settings.CalWL, m_settings.CalWT}, frameSize()));
     m_day = clock.today();
     if (m_settings.CalVis)
         show();
@@ -34,7 +36,7 @@ QCalendarWidget* TnudCalForm::nudCalendar()
     layout->addWidget(m_calendar);
     // The calendar asks for more room than the window has only with very large fonts; it then gets it
     // rather than being cut off.
-    setFixedSize(kClientSize.expandedTo(m_calendar->minimumSizeHint()));
+    setFixedSize(DeskStyle::boundedToScreen(kClientSize.expandedTo(m_calendar->minimumSizeHint()), pos()));
     m_calendar->setSelectedDate(m_day);
     return m_calendar;
 }
@@ -61,6 +63,14 @@ void TnudCalForm::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+void TnudCalForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QPoint place = DeskStyle::placeOnDesktop(pos(), frameSize());
+    if (place != pos())
+        move(place);
 }
 
 void TnudCalForm::FormClose()

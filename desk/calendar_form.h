@@ -31,6 +31,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Its title bar is known only once shown: the whole frame is kept on the desktop then.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormClose();

@@ -2,9 +2,11 @@
 
 #include "settings/settings.h"
 #include "edit/edit_pictures.h"
+#include "edit/open_file_dialog.h"
 #include "edit/spin_edit.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -48,6 +50,8 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
     SyncHostComboBox->addItems(timeServers());
     SyncHostComboBox->setCurrentIndex(static_cast<int>(timeServers().size()) - 1);
 
+    connect(cfgCAFileButton, &QPushButton::clicked, this, &ConnectPage::cfgCAFileButtonClick);
+
     // A wheel turned over a number or the host list on the way elsewhere does not change it unseen.
     m_wheelGuarded = {cfgPortEdit, cfgSMTPPortEdit, cfgTimeoutEdit, SyncHostComboBox, SyncPortEdit, SyncTOutEdit};
     for (QWidget* control : std::as_const(m_wheelGuarded)) {
@@ -73,6 +77,7 @@ void ConnectPage::fill()
     cfgSMTPHostEdit->setText(s.SMTPServer);
     cfgSMTPPortEdit->setValue(s.SMTPPort);
     cfgRetAddressEdit->setText(s.ReturnAddress);
+    cfgCAFileEdit->setText(s.CAFile);
 }
 
 int ConnectPage::numberOf(SpinEdit* edit)
@@ -97,6 +102,15 @@ void ConnectPage::takeOver()
     s.ReturnAddress = cfgRetAddressEdit->text();
     s.Timeout = numberOf(cfgTimeoutEdit);
     s.BreakRC = BreakRCCheckBox->isChecked();
+    s.CAFile = cfgCAFileEdit->text().trimmed();
+}
+
+void ConnectPage::cfgCAFileButtonClick()
+{
+    OpenFileDialog dialog(u"Certificates (*.pem *.crt *.cer *.der);;All files (*)"_s);
+    dialog.startFrom(cfgCAFileEdit->text());
+    if (const std::optional<QString> chosen = dialog.run(this, u"CA certificate file"_s))
+        cfgCAFileEdit->setText(*chosen);
 }
 
 bool ConnectPage::eventFilter(QObject* watched, QEvent* event)

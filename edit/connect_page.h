@@ -45,6 +45,8 @@ protected:
 
 private:
     static int numberOf(SpinEdit* edit);
+    // Browse for the "CA certificate file" (trusted besides the system's authorities).
+    void cfgCAFileButtonClick();
 
     PropertiesServices m_s;
     QList<QWidget*> m_wheelGuarded;

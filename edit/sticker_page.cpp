@@ -1,5 +1,6 @@
 #include "edit/sticker_page.h"
 
+#include "settings/setting_limits.h"
 #include "settings/settings.h"
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
@@ -67,7 +68,8 @@ QString StickerPage::noteText() const
 
 void StickerPage::takeOver()
 {
-    m_s.settings->StickerText = noteText();
+    // A note pasted from a large file is cut: the settings file holds it whole on every save.
+    m_s.settings->StickerText = SettingLimits::boundNote(noteText());
     m_s.settings->ShowSticker = cfgShowStickerCheckBox->isChecked();
     // The sticker shows the new text at its new size; it is neither shown nor hidden.
     if (m_s.sticker)

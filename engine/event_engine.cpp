@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
@@ -312,12 +313,12 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
             m_s.host->PlayEventSound(event.CustomSound);
         break;
     case EvLaunch:
-        if (!event.Target.isEmpty())
-            m_s.opener->open(event.Target, event.Params);
+        if (!event.Target.isEmpty() && !m_s.opener->open(event.Target, event.Params))
+            tellActionFailed(u"Cannot start: "_s + event.Target);
         break;
     case EvOpenUrl:
-        if (!event.Target.isEmpty() && m_s.opener->hasBrowser())
-            m_s.opener->openUrl(event.Target);
+        if (!event.Target.isEmpty() && m_s.opener->hasBrowser() && !m_s.opener->openUrl(event.Target))
+            tellActionFailed(u"Cannot open: "_s + event.Target);
         break;
     case EvShutdown:
         // Everything is on disk before the system is asked to go down.
@@ -345,6 +346,13 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
         break;
     }
     return Outcome::Finish;
+}
+
+void EventEngine::tellActionFailed(const QString& line)
+{
+    // A target that names nothing is told, not passed over: the user relied on it being opened.
+    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
+    m_s.host->PostNotification(line);
 }
 
 void EventEngine::actionFinished(int slot)

@@ -99,6 +99,7 @@ private:
     Outcome perform(const ArmedEvent& event);
     // Finishes the records of these identities (advance, delete or leave) in one step; true when any changed.
     bool finishRecords(const QList<quint64>& ids);
+    void tellActionFailed(const QString& line);
     void saveAfterFiring();
     void actionFinished(int slot);
 

@@ -35,7 +35,7 @@ void reapWhenDone(pid_t pid)
 }
 } // namespace
 
-bool spawnDetached(const QString& program, const QStringList& arguments)
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> encoded;
@@ -63,8 +63,14 @@ bool spawnDetached(const QString& program, const QStringList& arguments)
     flags |= POSIX_SPAWN_SETSID;
 #endif
     posix_spawnattr_setflags(&attr, flags);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const QByteArray cwd = QFile::encodeName(folder);
+    if (!cwd.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&actions, cwd.constData());
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.constData(), nullptr, &attr, argv.data(), environ);
+    const int error = posix_spawn(&pid, path.constData(), &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (error != 0)
         return false;

@@ -64,4 +64,6 @@ struct Settings
     int CalWL = 0;
     int CalWT = 0;
     bool BreakRC = false;
+    // A certificate authority file the mail servers' certificates may also be checked against (PEM or DER).
+    QString CAFile;
 };

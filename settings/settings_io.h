@@ -10,9 +10,9 @@ class PasswordVault;
 // be opened or created for writing, which is the one failure the user is told about.
 namespace SettingsIo {
 
-// Reads every value in table order into `settings`. A missing text reads as empty; a missing or wrongly typed
-// number ends the reading there, the rest keeping their current (default) values. A missing store is
-// created and filled with the current values.
+// Reads every value in table order into `settings`. A missing text reads as empty; any other value that is
+// missing or cannot be read keeps its current (default) value, and the values after it are still read. Numbers
+// are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
 bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault);

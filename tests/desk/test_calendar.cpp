@@ -37,12 +37,12 @@ private slots:
     {
         Settings settings;
         settings.CalVis = true;
-        settings.CalWL = 640;
+        settings.CalWL = 400;
         settings.CalWT = 20;
         ManualClock clock;
         TnudCalForm calendar(settings, clock);
         QVERIFY(calendar.isVisible());
-        QCOMPARE(calendar.pos(), QPoint(640, 20));
+        QCOMPARE(calendar.pos(), QPoint(400, 20));
     }
 
     void closeRecordsPlaceAndHides()

@@ -242,24 +242,34 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("browser");
+        QTest::addColumn<bool>("opens");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("launch") << int(EvLaunch) << u"/usr/bin/editor"_s << true
+        QTest::newRow("launch") << int(EvLaunch) << u"/usr/bin/editor"_s << true << true
                                 << QStringList{u"Open:/usr/bin/editor|--new \"a b\""_s};
-        QTest::newRow("launch, empty path") << int(EvLaunch) << QString() << true << QStringList();
-        QTest::newRow("url") << int(EvOpenUrl) << u"https://example.org"_s << true
+        QTest::newRow("launch, nothing there")
+            << int(EvLaunch) << u"/no/such/editor"_s << true << false
+            << QStringList{u"Open:/no/such/editor|--new \"a b\""_s, u"Post:Cannot start: /no/such/editor"_s};
+        QTest::newRow("launch, empty path") << int(EvLaunch) << QString() << true << true << QStringList();
+        QTest::newRow("url") << int(EvOpenUrl) << u"https://example.org"_s << true << true
                              << QStringList{u"Url:https://example.org"_s};
-        QTest::newRow("url, no browser") << int(EvOpenUrl) << u"https://example.org"_s << false << QStringList();
-        QTest::newRow("url, empty") << int(EvOpenUrl) << QString() << true << QStringList();
-        QTest::newRow("unknown type") << 9 << u"x"_s << true << QStringList();
+        QTest::newRow("url refused") << int(EvOpenUrl) << u"file:///etc/shadow"_s << true << false
+                                     << QStringList{u"Url:file:///etc/shadow"_s,
+                                                    u"Post:Cannot open: file:///etc/shadow"_s};
+        QTest::newRow("url, no browser") << int(EvOpenUrl) << u"https://example.org"_s << false << true
+                                         << QStringList();
+        QTest::newRow("url, empty") << int(EvOpenUrl) << QString() << true << true << QStringList();
+        QTest::newRow("unknown type") << 9 << u"x"_s << true << true << QStringList();
     }
     void openActions()
     {
         QFETCH(int, type);
         QFETCH(QString, target);
         QFETCH(bool, browser);
+        QFETCH(bool, opens);
         QFETCH(QStringList, expected);
         EngineFixture f(kToday, hm(15, 0));
         f.opener.browser = browser;
+        f.opener.opens = opens;
         EventRecord r = daily(makeEvent(u"e"_s, type));
         r.setText(type == EvOpenUrl ? EvField::EvURL : EvField::EvPath, target);
         r.setText(EvField::EvParam, u"--new \"a b\""_s);
