@@ -8,10 +8,13 @@
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
 #include "net/network_actions.h"
+#include "platform/desktop_notifier.h"
 #include "platform/dial_up_links.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/system_clock_setter.h"
+
+using namespace Qt::StringLiterals;
 
 void TnudForm::setUpEngine()
 {
@@ -52,6 +55,7 @@ void TnudForm::setUpEngine()
     auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
+    m_desktopNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), u"Nudgel!"_s, u"nudgel"_s, this);
 }
 
 void TnudForm::nudCheckDing()
@@ -78,6 +82,12 @@ void TnudForm::PostNotification(const QString& line)
 {
     if (nudNotifForm)
         nudNotifForm->PostNotification(line);
+}
+
+void TnudForm::PostDesktopNotification(const QString& summary, const QString& line)
+{
+    if (m_settings.DesktopNotify)
+        m_desktopNotifier->notify(summary, line);
 }
 
 void TnudForm::PlayEventSound(const QString& customSound)

@@ -112,6 +112,7 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
         row->addStretch(1);
         layout->addLayout(row);
     }
+    desktopSwitches.create(this, layout, kIndent);
     layout->addStretch(1);
 
     // Tab order: each panel from its check box to its file edit, then the event sound and the two boxes.
@@ -226,6 +227,7 @@ void ParamPage::fill()
     cfgShowMessageCheckBox->setChecked(s.Show);
     cfgSoundCheckBox->setChecked(s.Sound);
     cfgSoundCheckBoxClick();
+    desktopSwitches.fill(s);
 }
 
 void ParamPage::takeOver()
@@ -233,6 +235,7 @@ void ParamPage::takeOver()
     Settings& s = *m_s.settings;
     s.Show = cfgShowMessageCheckBox->isChecked();
     s.Sound = cfgSoundCheckBox->isChecked();
+    desktopSwitches.takeOver(s);
     s.Ding15 = Alarm15mCheckBox->isChecked();
     s.Ding30 = Alarm30mCheckBox->isChecked();
     s.Ding1h = Alarm1hCheckBox->isChecked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/desktop_switches.h"
 #include "edit/properties_services.h"
 
 #include <QWidget>
@@ -82,6 +83,8 @@ public:
     QToolButton* cfgTestButton;
     QCheckBox* cfgSoundCheckBox;
     QCheckBox* cfgShowMessageCheckBox;
+    // "Start at login" and "Also show as desktop notification".
+    DesktopSwitches desktopSwitches;
 
 private:
     // The controls of one chime panel.

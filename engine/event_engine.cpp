@@ -87,7 +87,8 @@ void EventEngine::ArmNextEvent()
         ArmedEvent& a = m_due.emplace_back(m_armed); // fields a type does not use keep their earlier contents
         a.DueDate = r.date(EvField::EvDate);
         a.DueTime = r.time(EvField::EvTime);
-        a.Line = r.text(EvField::EvName) + u" - " + longTimeText(a.DueTime);
+        a.Name = r.text(EvField::EvName);
+        a.Line = a.Name + u" - " + longTimeText(a.DueTime);
         a.CustomSound = r.text(EvField::EvCS);
         a.Type = r.number(EvField::EvType);
         a.ShutType = r.number(EvField::EvShutType);
@@ -191,8 +192,10 @@ bool EventEngine::perform(const ArmedEvent& event)
     case EvNotification:
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
-        if (settings.Show)
+        if (settings.Show) {
             m_s.host->PostNotification(event.Line);
+            m_s.host->PostDesktopNotification(event.Name, event.Line);
+        }
         break;
     case EvLaunch:
         if (!event.Target.isEmpty())

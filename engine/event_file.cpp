@@ -289,7 +289,7 @@ QString setAsideName(const QString& path)
     return target;
 }
 
-LoadResult read(const QString& path)
+LoadResult read(const QString& path, ReadMode mode)
 {
     LoadResult result;
     if (!QFileInfo::exists(path))
@@ -305,7 +305,8 @@ LoadResult read(const QString& path)
     }
     result.records.clear();
     result.status = LoadStatus::Damaged;
-    QFile::rename(path, setAsideName(path));
+    if (mode == ReadMode::SetAsideDamaged)
+        QFile::rename(path, setAsideName(path));
     return result;
 }
 

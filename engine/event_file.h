@@ -23,7 +23,15 @@ struct LoadResult
     QList<EventRecord> records;
 };
 
-LoadResult read(const QString& path);
+// What a read does with a file that is not an event file: a start sets it aside, a look from outside the
+// running program (a script asking for the list) leaves every file exactly as it is.
+enum class ReadMode
+{
+    SetAsideDamaged,
+    ReadOnly,
+};
+
+LoadResult read(const QString& path, ReadMode mode = ReadMode::SetAsideDamaged);
 
 // Writes the records to a new file next to `path` and renames it over the old one, so the file always holds
 // either the old or the new table. False when anything failed; the old file is then untouched.
