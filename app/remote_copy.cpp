@@ -6,6 +6,8 @@
 #include <QDBusError>
 #include <QDBusMessage>
 
+using namespace Qt::StringLiterals;
+
 namespace RemoteCopy {
 
 Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
@@ -21,6 +23,9 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
     const QDBusMessage reply = bus.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return {Outcome::Done, reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString()};
+    // Without activation the bus answers NameHasNoOwner for a name nobody holds.
+    if (reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner")
+        return {Outcome::NotRunning, reply.errorMessage()};
     switch (QDBusError(reply).type()) {
     case QDBusError::ServiceUnknown:
         return {Outcome::NotRunning, reply.errorMessage()};
@@ -29,7 +34,7 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
     case QDBusError::TimedOut:
         return {Outcome::NoAnswer, reply.errorMessage()};
     default:
-        return {Outcome::Failed, reply.errorMessage()};
+        return {Outcome::Failed, reply.errorName() + u": "_s + reply.errorMessage()};
     }
 }
 
