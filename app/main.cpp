@@ -93,6 +93,13 @@ int main(int argc, char* argv[])
     if (!service.registerOn(QDBusConnection::sessionBus()))
         print(stderr, u"nudgel: no session bus; a second start will not reach this copy\n"_s);
 
+    // On a desktop without a notification area the program would be invisible: it shows Properties once. The
+    // wait counts from the start, while the windows are being made.
+    TrayHostWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, kTrayHostWaitMs);
+    QObject::connect(&trayWait, &TrayHostWait::noTrayHost, &dispatcher,
+                     [&dispatcher] { dispatcher.request(WindowCommand::Properties); });
+    trayWait.start();
+
     JsonSettingsStore store(JsonSettingsStore::defaultPath());
     KeychainVault vault;
     AutostartEntry autostart;
@@ -114,11 +121,6 @@ int main(int argc, char* argv[])
         const auto detach = qScopeGuard([&dispatcher] { dispatcher.setTarget(nullptr); });
         for (WindowCommand command : request.commands)
             dispatcher.request(command);
-        // On a desktop without a notification area the program would be invisible: it shows Properties once.
-        TrayHostWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, kTrayHostWaitMs);
-        QObject::connect(&trayWait, &TrayHostWait::noTrayHost, &dispatcher,
-                         [&dispatcher] { dispatcher.request(WindowCommand::Properties); });
-        trayWait.start();
 
         QObject::connect(&termination, &TerminationSignals::terminateRequested, &program.mainController(),
                          &TnudForm::ShutItemClick);

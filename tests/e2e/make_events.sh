@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# make_events.sh FILE COUNT: an event file with COUNT events of every type, some recurring, some inactive.
+# make_events.sh FILE COUNT: an event file with COUNT events of every type, some recurring, some inactive
+# (COUNT 0: the empty table).
 set -euo pipefail
 file=$1 count=$2
 rm -f "$file"
@@ -9,7 +10,7 @@ CREATE TABLE events (EvName TEXT, EvDate TEXT, EvTime TEXT, EvType INTEGER, EvSh
   EvInterval INTEGER, EvInactive INTEGER, EvRec INTEGER, EvRecDays INTEGER, EvRecHours INTEGER,
   EvRecMinutes INTEGER, EvRecMonths INTEGER, EvDelete INTEGER, EvMMBody TEXT, EVRecUseFinDate INTEGER,
   EvRecFinDate TEXT);
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $count)
+WITH RECURSIVE n(i) AS (SELECT 0 WHERE $count > 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $count)
 INSERT INTO events (EvName, EvDate, EvTime, EvType, EvInactive, EvRec, EvRecDays, EvRecHours, EvRecMonths,
                     EVRecUseFinDate, EvRecFinDate)
 SELECT 'Event "' || i || '" ä', date('2030-01-01', '+' || i || ' days'), printf('%02d:%02d:00.000', i % 24, i % 60),
