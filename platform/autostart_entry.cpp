@@ -33,9 +33,11 @@ QString entryValue(const QString& path, QStringView key)
     return {};
 }
 
-// Undoes the string escapes of a desktop entry value and then the quoting of one Exec argument.
-QString unquoteExec(const QString& value)
+// Undoes the field-code escape, the string escapes of a desktop entry value and then the quoting of one Exec
+// argument.
+QString unquoteExec(QString value)
 {
+    value.replace(u"%%"_s, u"%"_s);
     QString unescaped;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == u'\\' && i + 1 < value.size()) {
