@@ -45,6 +45,7 @@ Program::Program(const AppEnvironment& env)
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
+    nud.placeDeskWindowsFirstTime();
     AutostartEntry* autostart = env.autostart;
     const QString program = env.programPath;
     if (autostart)
