@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Measures a second start that hands a command to the running copy against a plain start of the program to its
 # first arming, both headless (Release build) on a private session bus.
-# Usage: bench/measure_second_start.sh [rounds, default 20]   (run ./dev bench first, or it builds)
+# Usage: bench/measure_second_start.sh [rounds, default 20]   (run ./dev bench first, or it builds;
+# NUDGEL_BINARY picks another build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
-BIN=$PWD/build/bench/app/nudgel
+BIN=${NUDGEL_BINARY:-$PWD/build/bench/app/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 . tests/e2e/session_bus.sh
 
@@ -24,7 +25,8 @@ plain=()
 for ((i = 0; i < ROUNDS; i++)); do
     start=$(date +%s%N)
     "$BIN" >/dev/null 2>&1 & APP=$!
-    until "$BIN" --next >/dev/null 2>&1 || [ $? -eq 1 ] && bus_has io.github.Nudgel; do :; done
+    until bus_has io.github.Nudgel; do :; done
+    "$BIN" --list >/dev/null # answered once the program is up
     plain+=("$(ms "$start")")
     "$BIN" --quit; wait $APP
 done
