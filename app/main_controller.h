@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+class AutostartEntry;
 class Chimes;
+class DesktopNotifier;
 class Clock;
 class DialUpLinks;
 class EventAction;
@@ -48,6 +50,10 @@ struct AppEnvironment
     SoundOutput* soundOutput = nullptr;
     SystemClockSetter* clockSetter = nullptr;
     DialUpLinks* dialUpLinks = nullptr;
+    // The autostart entry kept for the setting "Start at login", and the program it starts; null leaves the
+    // desktop's autostart alone (tests).
+    AutostartEntry* autostart = nullptr;
+    QString programPath;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -86,6 +92,8 @@ public:
     void DeleteCurrentEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
+    void PostDesktopNotification(const QString& summary, const QString& line) override;
+    DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
     EventEngine& engine() { return *m_engine; }
     // The chimes, armed on the desktop clock's alarm.
@@ -181,6 +189,7 @@ private:
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
     Chimes* m_chimes = nullptr;
+    DesktopNotifier* m_desktopNotifier = nullptr;
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

@@ -10,6 +10,7 @@
 #include "engine/lazy_event_action.h"
 #include "net/network_action_factory.h"
 #include "platform/plugin_loader.h"
+#include "platform/desktop_notifier.h"
 #include "platform/dial_up_links.h"
 #include "platform/opener.h"
 #include "platform/power.h"
@@ -62,6 +63,7 @@ void TnudForm::setUpEngine()
     auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
+    m_desktopNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), u"Nudgel!"_s, u"nudgel"_s, this);
 }
 
 EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
@@ -104,6 +106,12 @@ void TnudForm::PostNotification(const QString& line)
 {
     if (nudNotifForm)
         nudNotifForm->PostNotification(line);
+}
+
+void TnudForm::PostDesktopNotification(const QString& summary, const QString& line)
+{
+    if (m_settings.DesktopNotify)
+        m_desktopNotifier->notify(summary, line);
 }
 
 void TnudForm::PlayEventSound(const QString& customSound)

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // What the talk tests say: ten o'clock and a quarter, half past, or the full hour.
 constexpr int kTestHour = 10;
+constexpr int kSwitchIndent = 20;
 } // namespace
 
 ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDialog, QWidget* parent)
@@ -45,6 +46,8 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
         browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
     for (QToolButton* test : {Alarm15mTestButton, Alarm30mTestButton, Alarm1hTestButton, cfgTestButton})
         test->setIcon(EditPictures::icon(EditPictures::Picture::Test));
+    // "Start at login" and "Also show as desktop notification", below the event switches.
+    desktopSwitches.create(this, paramLayout, kSwitchIndent);
 
     connectChime(m_15, &ParamPage::Alarm15mCheckBoxClick, &ParamPage::cfgAlarm15SoundRadioClick,
                  &ParamPage::cfgAlarm15TalkRadioClick, &ParamPage::Alarm15mTestButtonClick,
@@ -112,6 +115,7 @@ void ParamPage::fill()
     cfgShowMessageCheckBox->setChecked(s.Show);
     cfgSoundCheckBox->setChecked(s.Sound);
     cfgSoundCheckBoxClick();
+    desktopSwitches.fill(s);
 }
 
 void ParamPage::takeOver()
@@ -119,6 +123,7 @@ void ParamPage::takeOver()
     Settings& s = *m_s.settings;
     s.Show = cfgShowMessageCheckBox->isChecked();
     s.Sound = cfgSoundCheckBox->isChecked();
+    desktopSwitches.takeOver(s);
     s.Ding15 = Alarm15mCheckBox->isChecked();
     s.Ding30 = Alarm30mCheckBox->isChecked();
     s.Ding1h = Alarm1hCheckBox->isChecked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/desktop_switches.h"
 #include "edit/properties_services.h"
 #include "edit/ui_param_page.h"
 
@@ -42,6 +43,8 @@ public:
     void cfgSMainButtonClick();
     void cfgSoundCheckBoxClick();
 
+    // "Start at login" and "Also show as desktop notification".
+    DesktopSwitches desktopSwitches;
 private:
     // The controls of one chime panel.
     struct Chime

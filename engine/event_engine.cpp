@@ -307,8 +307,10 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
     switch (event.Type) {
     case EvNotification:
         // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
-        if (settings.Show)
+        if (settings.Show) {
             m_s.host->PostNotification(event.Line);
+            m_s.host->PostDesktopNotification(event.Name, event.Line);
+        }
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
         break;

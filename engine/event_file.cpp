@@ -484,7 +484,7 @@ QString setAside(const QString& path)
     return target;
 }
 
-LoadResult read(const QString& path, int busyWaitMs)
+LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)
 {
     LoadResult result;
     const QByteArray name = QFile::encodeName(path);
@@ -500,7 +500,8 @@ LoadResult read(const QString& path, int busyWaitMs)
     if (!S_ISREG(st.st_mode)) {
         // A pipe, a device or a folder would hang or fail the reading; it is put aside like a foreign file.
         result.status = LoadStatus::Damaged;
-        setAside(path);
+        if (mode == ReadMode::SetAsideDamaged)
+            setAside(path);
         return result;
     }
     if (::access(name.constData(), R_OK) != 0) {
@@ -508,9 +509,9 @@ LoadResult read(const QString& path, int busyWaitMs)
         return result;
     }
     // Opened for writing where allowed, so that SQLite rolls back a journal left by an interrupted writer before
-    // anything is read; a file we may only read is read as it is.
+    // anything is read; a file we may only read, or one only looked at from outside, is read as it is.
     const bool writable =
-        ::access(name.constData(), W_OK) == 0 &&
+        mode == ReadMode::SetAsideDamaged && ::access(name.constData(), W_OK) == 0 &&
         ::access(QFile::encodeName(QFileInfo(resolvedPath(path)).absolutePath()).constData(), W_OK) == 0;
     {
         const Database db(path, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, busyWaitMs);
@@ -519,7 +520,7 @@ LoadResult read(const QString& path, int busyWaitMs)
     if (result.status == LoadStatus::Loaded)
         return result;
     result.records.clear();
-    if (result.status == LoadStatus::Damaged)
+    if (result.status == LoadStatus::Damaged && mode == ReadMode::SetAsideDamaged)
         setAside(path);
     return result;
 }

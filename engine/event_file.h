@@ -28,10 +28,18 @@ struct LoadResult
     QList<EventRecord> records;
 };
 
+// What a read does with a file that is not an event file: a start sets it aside, a look from outside the
+// running program (a script asking for the list) leaves every file exactly as it is.
+enum class ReadMode
+{
+    SetAsideDamaged,
+    ReadOnly,
+};
+
 // Reads whichever known columns a real table "events" has (a missing one reads as empty, unknown ones are
 // ignored). Only a regular SQLite file is read; anything else is set aside. A date or time that does not parse is
 // left empty and named on stderr.
-LoadResult read(const QString& path, int busyWaitMs = kBusyWaitMs);
+LoadResult read(const QString& path, int busyWaitMs = kBusyWaitMs, ReadMode mode = ReadMode::SetAsideDamaged);
 
 // Writes the records to a new file next to `path` (next to the file a symbolic link points to) and renames it over
 // the old one, so the file always holds either the old or the new table. False when anything failed, or when

@@ -66,4 +66,7 @@ struct Settings
     bool BreakRC = false;
     // A certificate authority file the mail servers' certificates may also be checked against (PEM or DER).
     QString CAFile;
+    // Kept after the classic values, so a file written before they existed still reads all of those.
+    bool Autostart = true;     // the program starts at login (an autostart entry is kept while this is on)
+    bool DesktopNotify = true; // notification lines also go to the desktop's notification service
 };

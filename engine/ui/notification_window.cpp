@@ -69,6 +69,9 @@ void TnudNotifForm::PostNotification(const QString& line)
 {
     if (isVisible()) {
         nudList->addItem(line);
+        // A window covered by others would hide the new reminder: it comes to the front, without taking the
+        // keyboard from what the user is typing into.
+        raise();
         return;
     }
     nudList->clear();
