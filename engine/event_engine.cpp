@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
     connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
