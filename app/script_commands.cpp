@@ -54,7 +54,8 @@ int run(const CommandLineRequest& request)
         return 1;
     }
     if (file.status == EventFile::LoadStatus::Unavailable) {
-        print(stderr, u"nudgel: cannot read the event file "_s + path + u" now: another program holds it, or it may not be read\n"_s);
+        print(stderr, u"nudgel: cannot read the event file "_s + path +
+                          u" now: another program holds it, or it may not be read\n"_s);
         return 1;
     }
     const LocalTime now = RealClock::instance().now();

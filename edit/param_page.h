@@ -45,6 +45,7 @@ public:
 
     // "Start at login" and "Also show as desktop notification".
     DesktopSwitches desktopSwitches;
+
 private:
     // The controls of one chime panel.
     struct Chime

@@ -75,11 +75,11 @@ const std::array<SettingDef, 59> kAll = {
 #undef NUD_SETTING
 
 const std::array<QStringView, 32> kSaveSettings = {
-    u"Index",    u"Sound",         u"Show",        u"SoundFile",   u"EvNum",       u"Ding15",
-    u"Ding30",   u"Ding1h",        u"Repeat",      u"15File",      u"30File",      u"1hFile",
-    u"Sound15",  u"Sound30",       u"Sound1h",     u"User",        u"Pas",         u"Server",
-    u"Port",     u"Timeout",       u"SyncServer",  u"SyncPort",    u"SyncTimeout", u"SMTPServer",
-    u"SMTPPort", u"ReturnAddress", u"StickerText", u"ShowSticker", u"BreakRC",     u"CAFile", u"Autostart", u"DesktopNotify",
+    u"Index",    u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
+    u"Ding1h",   u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
+    u"Sound1h",  u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
+    u"SyncPort", u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
+    u"BreakRC",  u"CAFile",      u"Autostart",  u"DesktopNotify",
 };
 
 const std::array<QStringView, 17> kClockSettings = {

@@ -198,7 +198,8 @@ private slots:
         const QByteArray before = readBytes(m_path);
 
         // A look from outside the program reports the file and leaves it exactly where it is.
-        QCOMPARE(EventFile::read(m_path, EventFile::ReadMode::ReadOnly).status, EventFile::LoadStatus::Damaged);
+        QCOMPARE(EventFile::read(m_path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly).status,
+                 EventFile::LoadStatus::Damaged);
         QCOMPARE(readBytes(m_path), before);
         QVERIFY(!QFile::exists(m_path + u".damaged"_s));
 
