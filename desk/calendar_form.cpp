@@ -37,6 +37,8 @@ QCalendarWidget* TnudCalForm::nudCalendar()
     // The calendar asks for more room than the window has only with very large fonts; it then gets it
     // rather than being cut off.
     setFixedSize(DeskStyle::boundedToScreen(kClientSize.expandedTo(m_calendar->minimumSizeHint()), pos()));
+    // Grown for its calendar, it still lies wholly on the desktop.
+    move(DeskStyle::placeOnDesktop(pos(), frameSize()));
     m_calendar->setSelectedDate(m_day);
     return m_calendar;
 }

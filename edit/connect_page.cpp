@@ -108,7 +108,7 @@ void ConnectPage::takeOver()
 void ConnectPage::cfgCAFileButtonClick()
 {
     OpenFileDialog dialog(u"Certificates (*.pem *.crt *.cer *.der);;All files (*)"_s);
-    dialog.startFrom(cfgCAFileEdit->text());
+    dialog.setFileName(cfgCAFileEdit->text().trimmed());
     if (const std::optional<QString> chosen = dialog.run(this, u"CA certificate file"_s))
         cfgCAFileEdit->setText(*chosen);
 }

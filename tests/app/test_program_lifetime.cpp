@@ -85,7 +85,7 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<QStringList>("args");
         QTest::newRow("SIGTERM") << SIGTERM << QStringList();
-        QTest::newRow("SIGINT, command line ignored") << SIGINT << QStringList{u"--bogus"_s, u"x"_s};
+        QTest::newRow("SIGINT, with a window command") << SIGINT << QStringList{u"--show-clock"_s};
         QTest::newRow("SIGHUP") << SIGHUP << QStringList();
     }
     void terminationEndsLikeExit()

@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(nud.DeskClock->SecItem->text(), u"Show &seconds"_s);
         QVERIFY(nud.isVisible());
         QCOMPARE(nud.size(), QSize(70, 18));
-        // Off every screen, and left there.
-        QCOMPARE(nud.pos(), QPoint(-500, 9000));
+        // Stored off every screen: brought back onto the desktop, where the user can reach it.
+        QVERIFY(QGuiApplication::primaryScreen()->virtualGeometry().contains(nud.frameGeometry()));
         QVERIFY(f.program->sticker().isVisible());
         QVERIFY(f.program->calendar().isVisible());
     }
@@ -410,8 +410,8 @@ private slots:
             f.menu().ClockItem->trigger();
             start = nud.pos();
             sendMouse(nud, QEvent::MouseButtonPress, {10, 5}, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(nud, QEvent::MouseMove, {60, 45}, Qt::NoButton, Qt::LeftButton);
-            sendMouse(nud, QEvent::MouseButtonRelease, {60, 45}, Qt::LeftButton, Qt::NoButton);
+            sendMouse(nud, QEvent::MouseMove, {-40, 45}, Qt::NoButton, Qt::LeftButton);
+            sendMouse(nud, QEvent::MouseButtonRelease, {-40, 45}, Qt::LeftButton, Qt::NoButton);
             nud.DeskClock->SecItemClick();
             nud.DeskClock->OnTopItemClick();
             QFont font(u"DejaVu Serif"_s);
@@ -443,7 +443,7 @@ private slots:
             f.stop();
         }
         const QJsonObject stored = f.stored();
-        QCOMPARE(stored.value(u"ClockLeft"_s).toInt(), start.x() + 50);
+        QCOMPARE(stored.value(u"ClockLeft"_s).toInt(), start.x() - 50);
         QCOMPARE(stored.value(u"ClockTop"_s).toInt(), start.y() + 40);
         QCOMPARE(stored.value(u"ClockVisible"_s).toInt(), 1);
         QCOMPARE(stored.value(u"ClockOnTop"_s).toInt(), 1);
@@ -466,7 +466,7 @@ private slots:
 
         TnudForm& nud = f.start();
         QVERIFY(nud.isVisible());
-        QCOMPARE(nud.pos(), start + QPoint(50, 40));
+        QCOMPARE(nud.pos(), start + QPoint(-50, 40));
         QCOMPARE(nud.size(), QSize(90, 22));
         QVERIFY(DeskStyle::staysOnTop(nud));
         QVERIFY(nud.DingClock->font().bold());

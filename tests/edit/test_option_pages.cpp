@@ -300,12 +300,22 @@ private slots:
     void tabOrder_data()
     {
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Parameters") << QStringList{
-            u"Alarm15mCheckBox"_s,       u"cfgAlarm15SoundRadio"_s, u"cfgS15Edit"_s,
-            u"Alarm30mCheckBox"_s,       u"cfgAlarm30SoundRadio"_s, u"cfgS30Edit"_s,
-            u"Alarm1hCheckBox"_s,        u"cfgAlarm1hSoundRadio"_s, u"cfgS1hEdit"_s,
-            u"cfgAlarmRepeatCheckBox"_s, u"cfgSMainEdit"_s,         u"cfgSoundCheckBox"_s,
-            u"cfgShowMessageCheckBox"_s, u"cfgOkButton"_s};
+        QTest::newRow("Parameters") << QStringList{u"Alarm15mCheckBox"_s,
+                                                   u"cfgAlarm15SoundRadio"_s,
+                                                   u"cfgS15Edit"_s,
+                                                   u"Alarm30mCheckBox"_s,
+                                                   u"cfgAlarm30SoundRadio"_s,
+                                                   u"cfgS30Edit"_s,
+                                                   u"Alarm1hCheckBox"_s,
+                                                   u"cfgAlarm1hSoundRadio"_s,
+                                                   u"cfgS1hEdit"_s,
+                                                   u"cfgAlarmRepeatCheckBox"_s,
+                                                   u"cfgSMainEdit"_s,
+                                                   u"cfgSoundCheckBox"_s,
+                                                   u"cfgShowMessageCheckBox"_s,
+                                                   u"cfgDesktopNotifyCheckBox"_s,
+                                                   u"cfgAutostartCheckBox"_s,
+                                                   u"cfgOkButton"_s};
         QTest::newRow("Sticker") << QStringList{u"cfgShowStickerCheckBox"_s, u"cfgStickerMemo"_s,
                                                 u"cfgStickerFontButton"_s, u"cfgStickerColorButton"_s,
                                                 u"cfgOkButton"_s};

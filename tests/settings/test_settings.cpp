@@ -541,7 +541,7 @@ private slots:
         QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
         QCOMPARE(store.written, toList(SettingsTable::saveSettingsOrder()));
         QCOMPARE(store.written.first(), u"Index"_s);
-        QCOMPARE(store.written.last(), u"CAFile"_s);
+        QCOMPARE(store.written.last(), u"DesktopNotify"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
         const QStringList clock = {
