@@ -72,7 +72,8 @@ ArmedEvent EventEngine::armedFrom(const EventRecord& r, int pos) const
     ArmedEvent a = m_armed; // fields a type does not use keep their earlier contents
     a.DueDate = r.date(EvField::EvDate);
     a.DueTime = r.time(EvField::EvTime);
-    a.Line = r.text(EvField::EvName) + u" - " + longTimeText(a.DueTime);
+    a.Name = r.text(EvField::EvName);
+    a.Line = a.Name + u" - " + longTimeText(a.DueTime);
     a.CustomSound = r.text(EvField::EvCS);
     a.Type = r.number(EvField::EvType);
     a.ShutType = r.number(EvField::EvShutType);

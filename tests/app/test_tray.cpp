@@ -435,7 +435,7 @@ private slots:
             stickerStart = sticker.pos();
             calendarPlace = QPoint(nud.settings().CalWL, nud.settings().CalWT);
             sendMouse(*sticker.StickerLabel, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(*sticker.StickerLabel, QEvent::MouseMove, {402, 252}, Qt::NoButton, Qt::LeftButton);
+            sendMouse(*sticker.StickerLabel, QEvent::MouseMove, {-398, 252}, Qt::NoButton, Qt::LeftButton);
 
             // Moved but not closed: the calendar's place is not taken.
             f.menu().CalItem->trigger();
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(stored.value(u"ClockFI"_s).toInt(), 1);
         QCOMPARE(stored.value(u"ClockFColor"_s).toInt(), 0x0000FF);
         QCOMPARE(stored.value(u"ClockColor"_s).toInt(), 0xFF0000);
-        QCOMPARE(stored.value(u"StickerLeft"_s).toInt(), stickerStart.x() + 400);
+        QCOMPARE(stored.value(u"StickerLeft"_s).toInt(), stickerStart.x() - 400);
         QCOMPARE(stored.value(u"StickerTop"_s).toInt(), stickerStart.y() + 250);
         QCOMPARE(stored.value(u"StickerFName"_s).toString(), u"DejaVu Sans"_s);
         QCOMPARE(stored.value(u"StickerFSize"_s).toInt(), 11);
@@ -476,10 +476,12 @@ private slots:
         // The sticker was shown from the menu only: the next start follows "Show sticker on startup".
         QVERIFY(!f.program->sticker().isVisible());
         QCOMPARE(f.menu().StickItem->text(), u"Show stick&er"_s);
-        QCOMPARE(f.program->sticker().pos(), stickerStart + QPoint(400, 250));
+        QCOMPARE(f.program->sticker().pos(), stickerStart + QPoint(-400, 250));
         QVERIFY(f.program->sticker().noteFont().underline());
         QVERIFY(f.program->calendar().isVisible());
-        QCOMPARE(f.program->calendar().pos(), calendarPlace);
+        // The stored place, kept wholly on the desktop now that the calendar has its full size.
+        QCOMPARE(f.program->calendar().pos(),
+                 DeskStyle::placeOnDesktop(calendarPlace, f.program->calendar().frameSize()));
     }
 
     void hiddenClockStaysOffTopAcrossRuns()
