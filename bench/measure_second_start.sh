@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
-BIN=${NUDGEL_BINARY:-$PWD/build/bench/app/nudgel}
+BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 . tests/e2e/session_bus.sh
 
