@@ -30,9 +30,7 @@ Occurrence occurrenceOf(const LocalTime& now)
 
 QString typeName(int type)
 {
-    static const QStringList names = {u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
-                                      u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
-                                      u"Mail message"_s,  u"Open URL"_s};
+    const QStringList& names = eventTypeNames();
     return type >= 0 && type < names.size() ? names[type] : u"Unknown ("_s + QString::number(type) + u')';
 }
 
