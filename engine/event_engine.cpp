@@ -82,32 +82,36 @@ void EventEngine::ArmNextEvent()
     }
 
     m_due.clear();
-    for (int pos : std::as_const(due)) {
-        const EventRecord& r = table.at(pos);
-        ArmedEvent& a = m_due.emplace_back(m_armed); // fields a type does not use keep their earlier contents
-        a.DueDate = r.date(EvField::EvDate);
-        a.DueTime = r.time(EvField::EvTime);
-        a.Line = r.text(EvField::EvName) + u" - " + longTimeText(a.DueTime);
-        a.CustomSound = r.text(EvField::EvCS);
-        a.Type = r.number(EvField::EvType);
-        a.ShutType = r.number(EvField::EvShutType);
-        a.Position = pos;
-        a.RecordId = r.id();
-        if (a.Type == EvLaunch) {
-            a.Target = r.text(EvField::EvPath);
-            a.Params = r.text(EvField::EvParam);
-        } else if (a.Type == EvOpenUrl) {
-            a.Target = r.text(EvField::EvURL);
-        } else if (a.Type == EvMailMessage) {
-            a.MailTo = r.text(EvField::EvMMAddress);
-            a.MailSubject = r.text(EvField::EvMMSubj);
-            a.MailBody = r.text(EvField::EvMMBody);
-        }
-    }
+    for (int pos : std::as_const(due))
+        fillArmedEvent(m_due.emplace_back(m_armed), table.at(pos), pos);
     m_armed = m_due.first();
     const int secs = m_armed.DueTime / 1000;
     m_s.alarm->setAlarmTime(secs / 3600, secs / 60 % 60, secs % 60);
     m_s.alarm->setEnabled(true);
+}
+
+void EventEngine::fillArmedEvent(ArmedEvent& a, const EventRecord& r, int position)
+{
+    // Fields a type does not use keep their earlier contents.
+    a.DueDate = r.date(EvField::EvDate);
+    a.DueTime = r.time(EvField::EvTime);
+    a.Name = r.text(EvField::EvName);
+    a.Line = a.Name + u" - " + longTimeText(a.DueTime);
+    a.CustomSound = r.text(EvField::EvCS);
+    a.Type = r.number(EvField::EvType);
+    a.ShutType = r.number(EvField::EvShutType);
+    a.Position = position;
+    a.RecordId = r.id();
+    if (a.Type == EvLaunch) {
+        a.Target = r.text(EvField::EvPath);
+        a.Params = r.text(EvField::EvParam);
+    } else if (a.Type == EvOpenUrl) {
+        a.Target = r.text(EvField::EvURL);
+    } else if (a.Type == EvMailMessage) {
+        a.MailTo = r.text(EvField::EvMMAddress);
+        a.MailSubject = r.text(EvField::EvMMSubj);
+        a.MailBody = r.text(EvField::EvMMBody);
+    }
 }
 
 void EventEngine::DeleteCurrentEvent()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/armed_event.h"
+#include "engine/missed_event.h"
+#include "engine/recurrence.h"
 
 #include <QList>
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class Clock;
 class EngineHost;
@@ -47,6 +50,16 @@ public:
     void AdvanceRecurrence();
     void AlarmClockAlarm();
     void ProcessStartupMessages();
+
+    // Moves every active recurring event whose due moment has passed on to its first occurrence after now, and
+    // finishes those whose finish date stops them, exactly as firing at every occurrence would; saves once when
+    // anything changed. Returns the events due after `since` (the last moment the program was watching), or
+    // none when `since` is not given. Arms nothing: the caller arms afterwards.
+    QList<MissedEvent> MoveOnPastEvents(std::optional<Occurrence> since);
+    // Performs an event's action as its firing would, but leaves its record alone.
+    void RunNow(const EventRecord& record);
+    // What the firing needs of a record, as the arming takes it.
+    static void fillArmedEvent(ArmedEvent& armed, const EventRecord& record, int position);
 
     // The event the alarm is set for; the firing performs it and every other event due at the very same moment.
     const ArmedEvent& armedEvent() const { return m_armed; }
