@@ -5,6 +5,7 @@
 #include "desk/font_picker.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/sleep_watch.h"
 #include "platform/dial_up_links.h"
 #include "platform/system_clock_setter.h"
 
@@ -51,6 +52,8 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+    stampLastSeen();
+    SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
 }
 
 void TnudForm::showRegistryError()
@@ -67,6 +70,7 @@ void TnudForm::LoadSettings()
 
 void TnudForm::SaveSettings()
 {
+    stampLastSeen();
     if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault))
         showRegistryError();
 }

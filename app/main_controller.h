@@ -10,11 +10,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Chimes;
 class Clock;
 class DialUpLinks;
 class EventEngine;
+class MissedEvents;
+class MissedEventsWindow;
+class QTimer;
+class SleepWatch;
+struct Occurrence;
 class Opener;
 class PasswordVault;
 class Power;
@@ -46,6 +52,7 @@ struct AppEnvironment
     SoundOutput* soundOutput = nullptr;
     SystemClockSetter* clockSetter = nullptr;
     DialUpLinks* dialUpLinks = nullptr;
+    SleepWatch* sleepWatch = nullptr;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -83,6 +90,14 @@ public:
     void PostNotification(const QString& line) override;
     void PlayEventSound(const QString& customSound) override;
     EventEngine& engine() { return *m_engine; }
+    // Catching up with what passed unwatched (not running, asleep, disabled, the clock set forward): recurring
+    // events move on, the missed ones are listed (with ShowMissed), LastSeen is written, and the next event is
+    // armed. Waits while an editing dialog is open; its closing catches up.
+    void CatchUp();
+    MissedEvents& missedEvents() { return *m_missed; }
+    // Opens the "Missed events" window (when there is anything to show).
+    void showMissedEvents();
+    MissedEventsWindow* missedEventsWindow() const;
     // The chimes, armed on the desktop clock's alarm.
     void nudCheckDing();
     Chimes& chimes() { return *m_chimes; }
@@ -142,6 +157,12 @@ private:
     void setUpEngine();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
+    void setUpMissedEvents();
+    // Notes now as the last moment the program watched (not while the engine is switched off).
+    void stampLastSeen();
+    std::optional<Occurrence> lastSeen() const;
+    // The tray tooltip's line about what comes next, and the midnight that turns "tomorrow" into "today".
+    void updateNextTip();
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
@@ -161,6 +182,10 @@ private:
     std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
+    MissedEvents* m_missed = nullptr;
+    QPointer<MissedEventsWindow> m_missedWindow;
+    std::unique_ptr<SleepWatch> m_ownSleepWatch;
+    QTimer* m_midnight = nullptr;
     Chimes* m_chimes = nullptr;
 };
 

@@ -46,12 +46,12 @@ void TnudForm::setUpEngine()
     m_engine->setAction(EvCheckMail, new MailCheckAction(m_settings, *this, *m_env.dialUpLinks, m_engine));
     m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.dialUpLinks, m_engine));
     m_engine->setAction(EvTimeSync, new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
-    connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.
     auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
+    setUpMissedEvents();
 }
 
 void TnudForm::nudCheckDing()

@@ -13,6 +13,8 @@
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
+#include <QScopeGuard>
+
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
     connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
@@ -46,6 +48,7 @@ void EventEngine::setAction(int eventType, EventAction* action)
 
 void EventEngine::ArmNextEvent()
 {
+    const auto tell = qScopeGuard([this] { emit armed(); });
     Settings& settings = *m_s.settings;
     if (settings.Disable)
         return;

@@ -73,6 +73,8 @@ public:
 signals:
     // The record under the cursor was deleted by the engine (an open editor shows the next one, or none).
     void eventDeleted();
+    // An arming ended (whatever it found): what comes next may have changed.
+    void armed();
 
 private:
     enum ActionSlot

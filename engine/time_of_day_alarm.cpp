@@ -97,7 +97,11 @@ void TimeOfDayAlarm::check()
 
 int TimeOfDayAlarm::windowStart(QDate date) const
 {
-    const int time = m_time.msecsSinceStartOfDay();
+    return windowStartOn(date, m_time.msecsSinceStartOfDay());
+}
+
+int TimeOfDayAlarm::windowStartOn(QDate date, int time)
+{
     if (!date.isValid() || exists(date, time))
         return time;
     // Skipped on this date: find the first whole minute after the gap, then the first second of the gap's end.

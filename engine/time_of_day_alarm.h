@@ -58,6 +58,8 @@ public:
     // The time of day (ms since midnight) at which the alarm's minute-long window opens on `date`: the alarm time,
     // or for a time skipped on that date the first moment after the gap; -1 when the date has no such moment.
     int windowStart(QDate date) const;
+    // The same for an alarm set to `msecs` (whole seconds): where an event due then really goes off.
+    static int windowStartOn(QDate date, int msecs);
 
     // The interval (ms) the timer was last started with; 0 means "check as soon as the event loop runs".
     qint64 plannedInterval() const { return m_planned; }

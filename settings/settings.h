@@ -64,4 +64,9 @@ struct Settings
     int CalWL = 0;
     int CalWT = 0;
     bool BreakRC = false;
+    // The last moment the program knew it was watching the events, as local "yyyy-MM-ddTHH:mm:ss.zzz"; empty
+    // until first written.
+    QString LastSeen;
+    bool ShowMissed = true; // list the events that passed unwatched
+    int SnoozeMinutes = 5;  // the last snooze the user chose
 };
