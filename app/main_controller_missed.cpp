@@ -50,6 +50,7 @@ void TnudForm::setUpMissedEvents()
     connect(m_engine, &EventEngine::armed, this, &TnudForm::updateNextTip);
 
     m_midnight = new QTimer(this);
+    m_midnight->setObjectName(u"nextTipMidnight"_s);
     m_midnight->setSingleShot(true);
     connect(m_midnight, &QTimer::timeout, this, &TnudForm::updateNextTip);
 }

@@ -43,8 +43,10 @@ QString whenText(QDate date, int msecs, QDate today)
 {
     const int start = TimeOfDayAlarm::windowStartOn(date, msecs / 1000 * 1000);
     const QLocale locale = QLocale::system();
-    const QString time =
-        locale.toString(QTime::fromMSecsSinceStartOfDay(start >= 0 ? start : msecs), QLocale::ShortFormat);
+    // Hours and minutes are enough to say when: the seconds are dropped from the user's short time format.
+    static const QRegularExpression seconds(u"[.:]?s+"_s);
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    const QString time = locale.toString(QTime::fromMSecsSinceStartOfDay(start >= 0 ? start : msecs), format);
     const qint64 days = today.daysTo(date);
     QString day;
     if (days == 0)
