@@ -35,6 +35,7 @@ class DesktopClock;
 class FontPicker;
 class HelpViewer;
 class TnudCalForm;
+class TnudNotifForm;
 class TrayIcon;
 class TrayMenu;
 class TStickerForm;
@@ -89,6 +90,11 @@ public:
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
     void PlayEventSound(const QString& customSound) override;
+    void PostEventNotification(const ArmedEvent& event) override;
+    // The notification window's snooze: its choice starts at SnoozeMinutes, and a snooze adds its event.
+    void attachNotificationWindow(TnudNotifForm* window);
+    // Adds the one-off event that brings a snoozed notification back in `minutes`, saves and arms.
+    void SnoozeEvent(const QString& name, const QString& customSound, int minutes);
     EventEngine& engine() { return *m_engine; }
     // Catching up with what passed unwatched (not running, asleep, disabled, the clock set forward): recurring
     // events move on, the missed ones are listed (with ShowMissed), LastSeen is written, and the next event is

@@ -4,6 +4,7 @@
 #include "chimes/chimes.h"
 #include "desk/clock_face.h"
 #include "engine/event_engine.h"
+#include "engine/snooze.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
@@ -83,4 +84,32 @@ void TnudForm::PostNotification(const QString& line)
 void TnudForm::PlayEventSound(const QString& customSound)
 {
     ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile);
+}
+
+void TnudForm::PostEventNotification(const ArmedEvent& event)
+{
+    if (nudNotifForm)
+        nudNotifForm->PostNotification(event.Line, event.Name, event.CustomSound);
+}
+
+void TnudForm::attachNotificationWindow(TnudNotifForm* window)
+{
+    window->setSnoozeMinutes(m_settings.SnoozeMinutes);
+    connect(window, &TnudNotifForm::snoozeRequested, this, &TnudForm::SnoozeEvent);
+}
+
+void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int minutes)
+{
+    m_settings.SnoozeMinutes = minutes;
+    EvTable->post();
+    EvTable->append();
+    EventRecord& added = EvTable->buffer();
+    EventRecord snoozed = snoozedEvent(name, customSound, m_env.clock->now(), minutes);
+    snoozed.setId(added.id());
+    added = snoozed;
+    EvTable->post();
+    ++m_settings.EvNum;
+    SaveSettings();
+    SaveEventFile();
+    ArmNextEvent();
 }

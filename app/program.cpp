@@ -40,6 +40,7 @@ Program::Program(const AppEnvironment& env)
         nud.nudCheckDing();
         nud.showMissedEvents(); // also what was listed before and not dealt with yet
     });
+    nud.attachNotificationWindow(m_notifForm.get());
     m_sticker = std::make_unique<TStickerForm>(nud.settings(), *nud.FontDialog, *nud.ClockColorDialog);
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());

@@ -199,7 +199,7 @@ bool EventEngine::perform(const ArmedEvent& event)
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
         if (settings.Show)
-            m_s.host->PostNotification(event.Line);
+            m_s.host->PostEventNotification(event);
         break;
     case EvLaunch:
         if (!event.Target.isEmpty())

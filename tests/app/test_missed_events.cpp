@@ -229,6 +229,38 @@ private slots:
         QVERIFY(rows(m_run.start()->mainController()).isEmpty());
     }
 
+    void snoozeBringsTheNotificationBack()
+    {
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
+        tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
+        QVERIFY(EventFile::write(eventFile(), {tea}));
+        m_run.clock.set(m_today, hm(15, 59, 59));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(nudNotifForm->snoozeMinutes(), 5);
+        m_run.clock.set(m_today, hm(16, 0) + 300);
+        nud.AlarmClock->check();
+        QVERIFY(nudNotifForm->isVisible());
+        nudNotifForm->setSnoozeMinutes(15);
+        nudNotifForm->snoozeButton->click();
+
+        const QList<EventRecord> saved = EventFile::read(eventFile()).records;
+        QCOMPARE(saved.size(), 2);
+        const EventRecord& snoozed = saved.last();
+        QCOMPARE(snoozed.text(EvField::EvName), u"Tea (snoozed)"_s);
+        QCOMPARE(snoozed.text(EvField::EvCS), u"/sounds/kettle.wav"_s);
+        QCOMPARE(snoozed.time(EvField::EvTime), hm(16, 15));
+        QVERIFY(snoozed.flag(EvField::EvDelete));
+        QCOMPARE(TestSupport::readJson(m_run.settingsPath).value(u"SnoozeMinutes").toInt(), 15);
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea (snoozed), today 16:15"_s);
+
+        m_run.clock.set(m_today, hm(16, 15) + 300);
+        nud.AlarmClock->check();
+        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Tea (snoozed) - 16:15:00"_s);
+        QVERIFY(m_run.sound.log().join(u'\n').count(u"kettle.wav"_s) >= 2);
+        QCOMPARE(EventFile::read(eventFile()).records.size(), 1); // deleted on completion
+    }
+
     void theTooltipTurnsAtMidnight()
     {
         QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Trip"_s, m_today.addDays(1), hm(6, 0))}));
