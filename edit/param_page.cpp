@@ -112,6 +112,7 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
         row->addStretch(1);
         layout->addLayout(row);
     }
+    addShowMissedSwitch(layout);
     layout->addStretch(1);
 
     // Tab order: each panel from its check box to its file edit, then the event sound and the two boxes.
@@ -205,9 +206,22 @@ void ParamPage::applyRules(const Chime& chime)
         chime.repeat->setEnabled(file);
 }
 
+void ParamPage::addShowMissedSwitch(QVBoxLayout* layout)
+{
+    cfgShowMissedCheckBox = new QCheckBox(u"Show &missed events"_s, this);
+    cfgShowMissedCheckBox->setObjectName(u"cfgShowMissedCheckBox"_s);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(kIndent, 0, 0, 0);
+    row->addWidget(cfgShowMissedCheckBox);
+    row->addStretch(1);
+    layout->addLayout(row);
+    setTabOrder(cfgShowMessageCheckBox, cfgShowMissedCheckBox);
+}
+
 void ParamPage::fill()
 {
     const Settings& s = *m_s.settings;
+    cfgShowMissedCheckBox->setChecked(s.ShowMissed);
     cfgAlarmRepeatCheckBox->setChecked(s.Repeat);
     cfgS15Edit->setText(s.File15);
     cfgS30Edit->setText(s.File30);
@@ -231,6 +245,7 @@ void ParamPage::fill()
 void ParamPage::takeOver()
 {
     Settings& s = *m_s.settings;
+    s.ShowMissed = cfgShowMissedCheckBox->isChecked();
     s.Show = cfgShowMessageCheckBox->isChecked();
     s.Sound = cfgSoundCheckBox->isChecked();
     s.Ding15 = Alarm15mCheckBox->isChecked();

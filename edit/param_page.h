@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 // The "Parameters" page of the Properties dialog: the chimes and the sound and notification of events. It edits
 // copies: the settings take the values over only when the dialog is accepted.
@@ -82,8 +83,12 @@ public:
     QToolButton* cfgTestButton;
     QCheckBox* cfgSoundCheckBox;
     QCheckBox* cfgShowMessageCheckBox;
+    // Whether events that passed unwatched are listed.
+    QCheckBox* cfgShowMissedCheckBox = nullptr;
 
 private:
+    void addShowMissedSwitch(QVBoxLayout* layout);
+
     // The controls of one chime panel.
     struct Chime
     {

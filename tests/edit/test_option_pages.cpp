@@ -300,11 +300,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Parameters") << QStringList{
-            u"Alarm15mCheckBox"_s,       u"cfgAlarm15SoundRadio"_s, u"cfgS15Edit"_s,
-            u"Alarm30mCheckBox"_s,       u"cfgAlarm30SoundRadio"_s, u"cfgS30Edit"_s,
-            u"Alarm1hCheckBox"_s,        u"cfgAlarm1hSoundRadio"_s, u"cfgS1hEdit"_s,
-            u"cfgAlarmRepeatCheckBox"_s, u"cfgSMainEdit"_s,         u"cfgSoundCheckBox"_s,
-            u"cfgShowMessageCheckBox"_s, u"cfgOkButton"_s};
+            u"Alarm15mCheckBox"_s,       u"cfgAlarm15SoundRadio"_s,  u"cfgS15Edit"_s,
+            u"Alarm30mCheckBox"_s,       u"cfgAlarm30SoundRadio"_s,  u"cfgS30Edit"_s,
+            u"Alarm1hCheckBox"_s,        u"cfgAlarm1hSoundRadio"_s,  u"cfgS1hEdit"_s,
+            u"cfgAlarmRepeatCheckBox"_s, u"cfgSMainEdit"_s,          u"cfgSoundCheckBox"_s,
+            u"cfgShowMessageCheckBox"_s, u"cfgShowMissedCheckBox"_s, u"cfgOkButton"_s};
         QTest::newRow("Sticker") << QStringList{u"cfgShowStickerCheckBox"_s, u"cfgStickerMemo"_s,
                                                 u"cfgStickerFontButton"_s, u"cfgStickerColorButton"_s,
                                                 u"cfgOkButton"_s};
@@ -363,6 +363,7 @@ private slots:
         row("&Default sound file", ParamPageIndex, Qt::Key_D, u"cfgSMainEdit"_s);
         row("Sou&nd", ParamPageIndex, Qt::Key_N, u"cfgSoundCheckBox"_s);
         row("Show notifi&cations", ParamPageIndex, Qt::Key_C, u"cfgShowMessageCheckBox"_s);
+        row("Show &missed events", ParamPageIndex, Qt::Key_M, u"cfgShowMissedCheckBox"_s);
         row("&Show sticker", StickerPageIndex, Qt::Key_S, u"cfgShowStickerCheckBox"_s);
         row("&User", ConnectPageIndex, Qt::Key_U, u"cfgUserEdit"_s);
         row("Pass&word", ConnectPageIndex, Qt::Key_W, u"cfgPasswordEdit"_s);
@@ -613,6 +614,7 @@ private slots:
         QCOMPARE(param.cfgSMainEdit->text(), s.SoundFile);
         QVERIFY(!param.cfgSoundCheckBox->isChecked());
         QVERIFY(!param.cfgShowMessageCheckBox->isChecked());
+        QVERIFY(param.cfgShowMissedCheckBox->isChecked());
         QCOMPARE(connect.cfgUserEdit->text(), s.User);
         QCOMPARE(connect.cfgPasswordEdit->text(), s.Pas);
         QCOMPARE(connect.cfgHostEdit->text(), s.Server);
@@ -637,6 +639,7 @@ private slots:
         click(param.cfgSoundCheckBox);
         param.cfgSMainEdit->setText(u"/new/event.wav"_s);
         click(param.cfgShowMessageCheckBox);
+        click(param.cfgShowMissedCheckBox);
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         click(sticker.cfgShowStickerCheckBox);
         sticker.cfgStickerMemo->setPlainText(u"Water the plants"_s);
@@ -684,6 +687,7 @@ private slots:
         QCOMPARE(s.SyncPort, 37);
         QCOMPARE(s.SyncTimeout, 1);
         QVERIFY(!s.BreakRC);
+        QVERIFY(!s.ShowMissed);
         // The settings of other windows are left alone.
         QCOMPARE(s.Index, u"ANameIndex"_s);
         QCOMPARE(s.StickerColor, 65280);
