@@ -1,4 +1,7 @@
 #include "edit/schedule_dialog.h"
+
+#include "engine/recurrence.h"
+#include "platform/clock.h"
 #include "engine/time_text.h"
 
 #include "edit/page_style.h"
@@ -14,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -156,6 +160,36 @@ void TSchedForm::storeInto(EventRecord& record)
     record.setNumber(EvField::EvRecMinutes, RecMinutesEdit->value());
     record.setDate(EvField::EvRecFinDate, FinDatePicker->date());
     record.setFlag(EvField::EVRecUseFinDate, UseFinDateCheckBox->isChecked());
+}
+
+void TSchedForm::addNextOccurrences(const EventRecord& record, const LocalTime& now)
+{
+    NextList = new QListWidget(this);
+    NextList->setObjectName(u"NextList"_s);
+    NextList->setSelectionMode(QAbstractItemView::NoSelection);
+    NextList->setFocusPolicy(Qt::NoFocus);
+    NextList->setFixedHeight(NextList->fontMetrics().height() * 5 + 2 * NextList->frameWidth() + 10);
+    auto* left = static_cast<QBoxLayout*>(layout()->itemAt(0)->layout());
+    left->insertWidget(left->count() - 1, PageStyle::heading(u"Next five"_s, this, u"NextLabel"_s));
+    left->insertWidget(left->count() - 1, NextList);
+    const auto refill = [this, record, now] { fillNextList(record, now); };
+    for (SpinEdit* edit : {RecMonthsEdit, RecDaysEdit, RecHoursEdit, RecMinutesEdit})
+        connect(edit, &QSpinBox::valueChanged, this, refill);
+    connect(UseFinDateCheckBox, &QCheckBox::toggled, this, refill);
+    connect(FinDatePicker, &QDateEdit::dateChanged, this, refill);
+    refill();
+    setFixedSize(sizeHint().expandedTo(QSize(333, 144)));
+}
+
+void TSchedForm::fillNextList(const EventRecord& record, const LocalTime& now)
+{
+    EventRecord edited = record;
+    edited.setFlag(EvField::EvRec, true);
+    storeInto(edited);
+    NextList->clear();
+    const QList<Occurrence> next = UpcomingOccurrences(edited, {EventFields::dayNumber(now.date), now.msecs}, 5);
+    for (const Occurrence& o : next)
+        NextList->addItem(occurrenceText(EventFields::fromDayNumber(o.day), o.msecs));
 }
 
 void TSchedForm::UseFinDateCheckBoxClick()

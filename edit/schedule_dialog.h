@@ -7,6 +7,8 @@ class EventRecord;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QListWidget;
+struct LocalTime;
 class QPushButton;
 class SpinEdit;
 
@@ -23,6 +25,9 @@ public:
     // What OK writes into the event: the four counts as shown (an empty field as 0), the picker's date whether or
     // not "&Recur till" is ticked, and whether it is ticked.
     void storeInto(EventRecord& record);
+
+    // Adds the list of the next five occurrences from `now` on, kept up to date while the counts change.
+    void addNextOccurrences(const EventRecord& record, const LocalTime& now);
 
     void UseFinDateCheckBoxClick();
     void HelpButtonClick();
@@ -42,6 +47,10 @@ public:
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QPushButton* HelpButton;
+    QListWidget* NextList = nullptr;
+
+private:
+    void fillNextList(const EventRecord& record, const LocalTime& now);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -15,6 +15,7 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
     QList<quint64> ids;
     const int count = std::min(m_s.settings->EvNum, table.recordCount());
     ids.reserve(count);
+    // In the table's order, so the missed list follows it too.
     for (int pos = 0; pos < count; ++pos) {
         const EventRecord& r = table.at(pos);
         if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive))
@@ -24,13 +25,13 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
     }
 
     QList<MissedEvent> missed;
-    bool changed = false;
+    QList<EvTable::DueChange> moves;
+    QList<quint64> finished;
     for (quint64 id : std::as_const(ids)) {
-        if (!table.locate(id))
-            continue;
-        const EventRecord& r = table.current();
+        const EventRecord& r = table.at(table.positionOf(id));
+        const Occurrence due{r.day(EvField::EvDate), r.time(EvField::EvTime)};
         if (!r.flag(EvField::EvRec)) {
-            if (since && Occurrence{r.day(EvField::EvDate), r.time(EvField::EvTime)} > *since)
+            if (since && due > *since)
                 missed.append({r, 1});
             continue;
         }
@@ -40,20 +41,21 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
             m.record.setDay(EvField::EvDate, step.lastPassed.day);
             m.record.setTime(EvField::EvTime, step.lastPassed.msecs);
         }
-        if (step.fate == MoveOnResult::Fate::Finished && r.flag(EvField::EvDelete)) {
+        if (step.fate == MoveOnResult::Fate::Finished && r.flag(EvField::EvDelete))
+            finished.append(id);
+        else if (step.fate != MoveOnResult::Fate::Unchanged && step.at != due)
+            moves.append({id, step.at.day, step.at.msecs});
+    }
+    // All moves at once: the table sorts once, not once per event.
+    table.setDueMoments(moves);
+    for (quint64 id : std::as_const(finished)) {
+        if (table.locate(id)) {
             table.deleteRecord();
             table.post();
             --m_s.settings->EvNum;
-            changed = true;
-        } else if (step.fate != MoveOnResult::Fate::Unchanged &&
-                   step.at != Occurrence{r.day(EvField::EvDate), r.time(EvField::EvTime)}) {
-            EventRecord& edited = table.buffer();
-            edited.setDay(EvField::EvDate, step.at.day);
-            edited.setTime(EvField::EvTime, step.at.msecs);
-            table.post();
-            changed = true;
         }
     }
+    const bool changed = !moves.isEmpty() || !finished.isEmpty();
     if (changed)
         saveAfterFiring();
     return missed;

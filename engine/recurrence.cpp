@@ -126,3 +126,31 @@ MoveOnResult MoveOnPast(const EventRecord& record, Occurrence now, Occurrence si
         result.lastPassed = current;
     }
 }
+
+QList<Occurrence> UpcomingOccurrences(const EventRecord& record, Occurrence now, int count)
+{
+    QList<Occurrence> out;
+    Occurrence current{record.day(EvField::EvDate), record.time(EvField::EvTime)};
+    if (!record.flag(EvField::EvRec)) {
+        if (current > now && count > 0)
+            out.append(current);
+        return out;
+    }
+    if (current <= now) {
+        const MoveOnResult moved = MoveOnPast(record, now, now);
+        if (moved.fate != MoveOnResult::Fate::Moved)
+            return out;
+        current = moved.at;
+    }
+    const RecurrencePeriod period = RecurrencePeriod::of(record);
+    const bool useFin = record.flag(EvField::EVRecUseFinDate);
+    const Occurrence fin{record.day(EvField::EvRecFinDate), 0};
+    while (out.size() < count) {
+        out.append(current);
+        const Occurrence next = NextOccurrence(current, period);
+        if ((useFin && next > fin) || next <= current)
+            break;
+        current = next;
+    }
+    return out;
+}

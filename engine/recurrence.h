@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <compare>
@@ -59,3 +60,8 @@ MoveOnResult MoveOnPast(const EventRecord& record, Occurrence now, Occurrence si
 // Linear wall-clock milliseconds of a moment, and back.
 qint64 linearMs(Occurrence moment);
 Occurrence fromLinearMs(qint64 ms);
+
+// The next `count` occurrences of a record strictly after `now`, as the firing will produce them: a recurring
+// record whose due moment has passed first moves on as MoveOnPast does, and the list ends where the finish date
+// refuses a period. A one-off record has at most one (its own, when still to come).
+QList<Occurrence> UpcomingOccurrences(const EventRecord& record, Occurrence now, int count);

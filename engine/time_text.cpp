@@ -66,3 +66,9 @@ QString nextEventText(const QString& name, QDate date, int msecs, QDate today)
         return u"Next: nothing planned"_s;
     return u"Next: "_s + name + u", "_s + whenText(date, msecs, today);
 }
+
+QString occurrenceText(QDate date, int msecs)
+{
+    const int start = TimeOfDayAlarm::windowStartOn(date, msecs / 1000 * 1000);
+    return QLocale::system().toString(date, shortDateFormat()) + u' ' + longTimeText(start >= 0 ? start : msecs);
+}

@@ -17,3 +17,6 @@ QString whenText(QDate date, int msecs, QDate today);
 // The second line of the tray's tooltip: "Next: Tea, today 16:00", or "Next: nothing planned" for an empty name
 // and an invalid date.
 QString nextEventText(const QString& name, QDate date, int msecs, QDate today);
+// A moment in the user's short date and long time format; a time skipped by a change to daylight saving time is
+// shown as the moment the alarm really goes off.
+QString occurrenceText(QDate date, int msecs);
