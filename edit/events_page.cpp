@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -317,7 +318,7 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     window->addWidget(PageStyle::buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBLabel"_s));
     window->addWidget(IBTimePicker);
     window->addSpacing(12);
-    window->addWidget(PageStyle::buddyLabel(u"E&nd"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
+    window->addWidget(PageStyle::buddyLabel(u"&End"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
     window->addWidget(IETimePicker);
     auto* startup = new QHBoxLayout;
     startup->addWidget(IntervalCheckBox);
@@ -451,12 +452,25 @@ void TcfgForm::engineDeletedEvent()
         showCurrentEvent();
 }
 
+namespace {
+// A date or time field that shows nothing (its special text at its minimum), or shows its value again.
+void showBlank(QDateTimeEdit* field, bool blank)
+{
+    const QSignalBlocker quiet(field);
+    field->setSpecialValueText(blank ? u" "_s : QString());
+    if (blank)
+        field->setDateTime(field->minimumDateTime());
+}
+} // namespace
+
 void TcfgForm::showCurrentEvent()
 {
     const EventRecord& record = m_s.table->current();
     const int type = std::clamp(record.number(EvField::EvType), 0, static_cast<int>(typeItems().size()) - 1);
     const TypeRow row = typeRow(type);
     m_showing = true;
+    showBlank(cfgDatePicker, false);
+    showBlank(cfgTimePicker, false);
     cfgTypeCombo->setCurrentIndex(type);
     if (cfgDatePicker->date() != record.date(EvField::EvDate))
         cfgDatePicker->setDate(record.date(EvField::EvDate));
@@ -501,6 +515,13 @@ void TcfgForm::setCustomSoundEnabled(bool enabled)
 
 void TcfgForm::enterNoEventsState()
 {
+    // Nothing of the last event shown stays in the fields, so nothing looks as if an event were still there.
+    for (QComboBox* combo : {cfgTypeCombo, cfgShutTypeCombo}) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(-1);
+    }
+    showBlank(cfgDatePicker, true);
+    showBlank(cfgTimePicker, true);
     for (QWidget* w : {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
                        static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker),
                        static_cast<QWidget*>(cfgEvEdit), static_cast<QWidget*>(cfgInactiveCheckBox),
@@ -670,7 +691,7 @@ void TcfgForm::cfgRecDBCheckBoxClick()
 
 void TcfgForm::cfgCSButtonClick()
 {
-    WAVOpenDialog.setFileName({});
+    WAVOpenDialog.startFrom(cfgCSEdit->text());
     if (const std::optional<QString> chosen = WAVOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvCS, path); });
@@ -679,7 +700,7 @@ void TcfgForm::cfgCSButtonClick()
 
 void TcfgForm::cfgPathButtonClick()
 {
-    PathOpenDialog.setFileName({});
+    PathOpenDialog.startFrom(cfgPathEdit->text());
     if (const std::optional<QString> chosen = PathOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvPath, path); });

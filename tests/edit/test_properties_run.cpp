@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!s.Ding1h);
         QCOMPARE(s.StickerText, QString());
         QCOMPARE(s.User, QString());
-        QCOMPARE(sticker.StickerLabel->text(), QString());
+        QCOMPARE(sticker.StickerLabel->text(), TStickerForm::emptyHint()); // the note stays empty
         QCOMPARE(s.StickerColor, DeskStyle::packedFromColor(QColor(255, 200, 0)));
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(255, 200, 0));
         QVERIFY(!chimeAlarm->isEnabled());
