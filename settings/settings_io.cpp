@@ -184,4 +184,11 @@ void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
     store.close();
 }
 
+void SaveLastSeen(const Settings& settings, SettingsStore& store)
+{
+    store.open(false);
+    writeValues(settings, store, SettingsTable::lastSeenOrder());
+    store.close();
+}
+
 } // namespace SettingsIo
