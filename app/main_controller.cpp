@@ -2,6 +2,7 @@
 
 #include "app/error_box.h"
 #include "settings/settings_io.h"
+#include "engine/event_origin.h"
 #include "desk/font_picker.h"
 #include "platform/opener.h"
 #include "platform/power.h"
@@ -63,6 +64,11 @@ void TnudForm::LoadSettings()
     EvTable->openEmpty();
     if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
         showRegistryError();
+    if (m_settings.MachineId.isEmpty()) {
+        // Made once and kept: the events that act only here are marked with it on every machine.
+        m_settings.MachineId = EventOrigin::newMachineId();
+        SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault);
+    }
 }
 
 void TnudForm::SaveSettings()

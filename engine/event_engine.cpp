@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "engine/engine_host.h"
 #include "engine/event_action.h"
+#include "engine/event_origin.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
 #include "engine/recurrence.h"
@@ -93,6 +94,7 @@ void EventEngine::ArmNextEvent()
         a.ShutType = r.number(EvField::EvShutType);
         a.Position = pos;
         a.RecordId = r.id();
+        a.PerformsHere = EventOrigin::performsHere(r, settings.MachineId);
         if (a.Type == EvLaunch) {
             a.Target = r.text(EvField::EvPath);
             a.Params = r.text(EvField::EvParam);
@@ -187,6 +189,10 @@ void EventEngine::AlarmClockAlarm()
 bool EventEngine::perform(const ArmedEvent& event)
 {
     const Settings& settings = *m_s.settings;
+    if (!event.PerformsHere) {
+        finishRecord(event.RecordId);
+        return true;
+    }
     switch (event.Type) {
     case EvNotification:
         if (settings.Sound)

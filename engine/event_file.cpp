@@ -206,20 +206,46 @@ void fromColumn(EventRecord& record, EvField field, sqlite3_stmt* stmt, int colu
     }
 }
 
+// The fields whose columns the file's table has; a file of an older version lacks the newer ones, and those
+// fields then stay empty.
+QList<EvField> presentFields(const Database& db)
+{
+    QList<EvField> fields;
+    Statement info(db, u"PRAGMA table_info(events)"_s);
+    if (!info.isValid())
+        return fields;
+    QList<bool> seen(kEvFieldCount, false);
+    while (sqlite3_step(info.handle()) == SQLITE_ROW) {
+        if (const auto field = EventFields::byName(columnText(info.handle(), 1)))
+            seen[static_cast<int>(*field)] = true;
+    }
+    for (int i = 0; i < kEvFieldCount; ++i) {
+        if (seen[i])
+            fields.append(static_cast<EvField>(i));
+    }
+    return fields;
+}
+
 // Reads every row; false when the file is not a readable event file.
 bool readRows(const Database& db, QList<EventRecord>& records)
 {
     Statement check(db, u"PRAGMA quick_check"_s);
     if (!check.isValid() || sqlite3_step(check.handle()) != SQLITE_ROW || columnText(check.handle(), 0) != u"ok")
         return false;
-    Statement query(db, u"SELECT "_s + columnList() + u" FROM events ORDER BY rowid"_s);
+    const QList<EvField> fields = presentFields(db);
+    if (fields.isEmpty())
+        return false;
+    QStringList names;
+    for (const EvField field : fields)
+        names.append(EventFields::info(field).name.toString());
+    Statement query(db, u"SELECT "_s + names.join(u", ") + u" FROM events ORDER BY rowid"_s);
     if (!query.isValid())
         return false;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(query.handle())) == SQLITE_ROW) {
         EventRecord record;
-        for (int i = 0; i < kEvFieldCount; ++i)
-            fromColumn(record, static_cast<EvField>(i), query.handle(), i);
+        for (int i = 0; i < fields.size(); ++i)
+            fromColumn(record, fields[i], query.handle(), i);
         records.append(std::move(record));
     }
     return rc == SQLITE_DONE;

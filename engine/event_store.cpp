@@ -54,6 +54,7 @@ void EventStore::load(const QString& path)
     EventFile::LoadResult result = EventFile::read(path);
     if (result.status == EventFile::LoadStatus::Loaded)
         m_table.replaceAll(std::move(result.records));
+    m_table.ensureLastingIdentities();
     m_settings.EvNum = m_table.recordCount();
 }
 

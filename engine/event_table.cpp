@@ -1,6 +1,7 @@
 #include "engine/event_table.h"
 
 #include <QCollator>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -65,6 +66,21 @@ void EvTable::replaceAll(QList<EventRecord> records)
     resort();
     emit contentsChanged();
     emit afterScroll();
+}
+
+void EvTable::giveLastingIdentity(EventRecord& record)
+{
+    if (record.isNull(EvField::EvUID))
+        record.setText(EvField::EvUID, QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+void EvTable::ensureLastingIdentities()
+{
+    // The order does not depend on the identity, so no resorting is needed.
+    for (EventRecord& record : m_records)
+        giveLastingIdentity(record);
+    if (m_state != State::Browse)
+        giveLastingIdentity(m_buffer);
 }
 
 void EvTable::resort()
@@ -211,6 +227,7 @@ void EvTable::postPending()
         return;
     const quint64 id = m_buffer.id();
     if (m_state == State::Insert) {
+        giveLastingIdentity(m_buffer);
         m_records.append(m_buffer);
     } else {
         m_records[m_order[static_cast<std::size_t>(m_cursor)]] = m_buffer;

@@ -61,7 +61,8 @@ public:
     void append();
     // The record being edited or inserted; starts an edit when browsing.
     EventRecord& buffer();
-    // Makes a pending edit or insert part of the table; it takes its place in the current order at once.
+    // Makes a pending edit or insert part of the table; it takes its place in the current order at once. A new
+    // record without a lasting identity (EvUID) gets one.
     void post();
     // Drops a pending edit or insert.
     void cancel();
@@ -76,6 +77,12 @@ public:
     // Fields that accept only the digits 0-9 when typed in.
     void setDigitsOnly(EvField field, bool on);
     bool isDigitsOnly(EvField field) const;
+
+    // Gives the record a new UUID in EvUID when it has none.
+    static void giveLastingIdentity(EventRecord& record);
+    // Gives every record (and a pending one) without a lasting identity a new one. The event store calls it on
+    // every read, and a new record gets one when it is posted, so every saved event has one for good.
+    void ensureLastingIdentities();
 
 signals:
     // The cursor moved, or the record under it was replaced, posted or removed.

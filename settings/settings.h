@@ -64,4 +64,11 @@ struct Settings
     int CalWL = 0;
     int CalWT = 0;
     bool BreakRC = false;
+    // This machine's identity: the host of the events that act only where they were made.
+    QString MachineId;
+    // The calendar collection (CalDAV) the events are kept in step with; "" for none.
+    QString CalDavUrl;
+    QString CalDavUser;
+    QString CalDavPas;   // plain in memory; stored scrambled, never shown as it is
+    int CalDavEvery = 0; // minutes between two syncs; 0 syncs only when asked
 };

@@ -19,6 +19,12 @@ bool isPassword(QStringView name)
     return name == u"Pas";
 }
 
+// The calendar password is kept scrambled in the store.
+bool isCalendarPassword(QStringView name)
+{
+    return name == u"CalDavPas";
+}
+
 // Reads one value into its member; false when reading has to stop here.
 bool readValue(Settings& settings, const SettingDef& def, const SettingsStore& store)
 {
@@ -27,7 +33,7 @@ bool readValue(Settings& settings, const SettingDef& def, const SettingsStore& s
             using T = std::remove_reference_t<decltype(settings.*member)>;
             if constexpr (std::is_same_v<T, QString>) {
                 const QString text = store.readText(def.name).value_or(QString());
-                settings.*member = isPassword(def.name) ? plainPassword(text) : text;
+                settings.*member = isPassword(def.name) || isCalendarPassword(def.name) ? plainPassword(text) : text;
                 return true;
             } else {
                 const std::optional<qint32> number = store.readNumber(def.name);
@@ -48,9 +54,11 @@ bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& 
     return std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
+            if constexpr (std::is_same_v<T, QString>) {
+                if (isCalendarPassword(def.name))
+                    return store.writeText(def.name, storedPassword(settings.*member));
                 return store.writeText(def.name, isPassword(def.name) ? password : settings.*member);
-            else
+            } else
                 return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
         },
         def.member);

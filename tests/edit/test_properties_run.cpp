@@ -99,8 +99,8 @@ private slots:
         QFETCH(bool, closeBox);
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
         tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
-        const QList<EventRecord> before = {tea, TestSupport::fullRecord(1),
-                                           simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        const QList<EventRecord> before =
+            withLastingIdentities({tea, TestSupport::fullRecord(1), simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
         QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
         auto program = start();
         TnudForm& nud = program->mainController();
@@ -175,7 +175,7 @@ private slots:
     {
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(15, 1));
         tea.setFlag(EvField::EvDelete, true);
-        const QList<EventRecord> before = {tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        const QList<EventRecord> before = withLastingIdentities({tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
         QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
         auto program = start();
         TnudForm& nud = program->mainController();

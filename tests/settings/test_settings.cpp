@@ -133,7 +133,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 56);
+        QCOMPARE(json.size(), 61);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 56);
+        QCOMPARE(readJson(m_path).size(), 61);
     }
 
     void hugeTextIsReadWhole()
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
         QCOMPARE(store.written, toList(SettingsTable::saveSettingsOrder()));
         QCOMPARE(store.written.first(), u"Index"_s);
-        QCOMPARE(store.written.last(), u"BreakRC"_s);
+        QCOMPARE(store.written.last(), u"CalDavEvery"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
         const QStringList clock = {
