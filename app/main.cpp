@@ -1,3 +1,4 @@
+#include "app/calendar_commands.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
 #include "settings/json_settings_store.h"
@@ -7,12 +8,21 @@
 #include "platform/termination_signals.h"
 
 #include <QSessionManager>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
-// The command line is not used, and the exit code is always 0.
+// Without options the program starts in the tray and always ends with 0; --export and --import do their work and
+// end with 0 on success, 1 with the reason on the error output otherwise.
 int main(int argc, char* argv[])
 {
+    {
+        QCoreApplication tool(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        if (const std::optional<int> code = runCalendarCommand(tool.arguments(), out, err))
+            return *code;
+    }
     NudgelApplication app(argc, argv);
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire())
