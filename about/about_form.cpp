@@ -83,7 +83,7 @@ TAboutForm::TAboutForm(const SystemInfo& system, QWidget* parent, UrlOpener open
     };
     const int firstLine = bevelTop + 8;
     OSInfoLabel = addLine(u"OSInfoLabel"_s, AboutLines::osLine(system.osVersion()), firstLine);
-    ProcInfoLabel = addLine(u"ProcInfoLabel"_s, AboutLines::cpuLine(system.processorType()), firstLine + step);
+    ProcInfoLabel = addLine(u"ProcInfoLabel"_s, AboutLines::cpuLine(system.architecture()), firstLine + step);
     MemInfoLabel = addLine(u"MemInfoLabel"_s, AboutLines::memoryLine(system.physicalMemory()), firstLine + 2 * step);
     // A long system name must not run out of the box: it is cut with an ellipsis, and shown whole on hover.
     const int room = kClientSize.width() - 16;

@@ -62,6 +62,10 @@ void TnudForm::showRegistryError()
 void TnudForm::LoadSettings()
 {
     EvTable->openEmpty();
+    // A window without a stored place is on its first desktop: it gets a place of its own once all are made.
+    m_firstPlaced = {!SettingsIo::isStored(*m_env.settingsStore, u"ClockLeft"),
+                     !SettingsIo::isStored(*m_env.settingsStore, u"StickerLeft"),
+                     !SettingsIo::isStored(*m_env.settingsStore, u"CalWL")};
     if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
         showRegistryError();
     if (m_settings.MachineId.isEmpty()) {

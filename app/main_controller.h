@@ -108,6 +108,9 @@ public:
     // clock's day.
     void attachSticker(TStickerForm* sticker);
     void attachCalendar(TnudCalForm* calendar);
+    // The clock, sticker and calendar that had no stored place go one under the other at the right edge of the
+    // primary screen's available area (once both others are attached).
+    void placeDeskWindowsFirstTime();
 
     // What "&Properties..." and "&Wizard..." run (the whole modal dialog, from opening to the end). Until one
     // is set its item stays disabled; while either runs, both items are disabled.
@@ -145,6 +148,12 @@ private:
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
+    struct FirstPlaced
+    {
+        bool clock = false;
+        bool sticker = false;
+        bool calendar = false;
+    } m_firstPlaced;
     QPointer<TStickerForm> m_sticker;
     QPointer<TnudCalForm> m_calendar;
     std::function<void()> m_propertiesRunner;

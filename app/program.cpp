@@ -43,6 +43,7 @@ Program::Program(const AppEnvironment& env)
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
+    nud.placeDeskWindowsFirstTime();
     // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
     nud.setPropertiesRunner([this, &nud] {
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));

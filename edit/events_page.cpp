@@ -317,7 +317,7 @@ QWidget* TcfgForm::buildParameterArea(QWidget* page)
     window->addWidget(PageStyle::buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBLabel"_s));
     window->addWidget(IBTimePicker);
     window->addSpacing(12);
-    window->addWidget(PageStyle::buddyLabel(u"E&nd"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
+    window->addWidget(PageStyle::buddyLabel(u"&End"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
     window->addWidget(IETimePicker);
     auto* startup = new QHBoxLayout;
     startup->addWidget(IntervalCheckBox);
@@ -670,7 +670,7 @@ void TcfgForm::cfgRecDBCheckBoxClick()
 
 void TcfgForm::cfgCSButtonClick()
 {
-    WAVOpenDialog.setFileName({});
+    WAVOpenDialog.startFrom(cfgCSEdit->text());
     if (const std::optional<QString> chosen = WAVOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvCS, path); });
@@ -679,7 +679,7 @@ void TcfgForm::cfgCSButtonClick()
 
 void TcfgForm::cfgPathButtonClick()
 {
-    PathOpenDialog.setFileName({});
+    PathOpenDialog.startFrom(cfgPathEdit->text());
     if (const std::optional<QString> chosen = PathOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvPath, path); });

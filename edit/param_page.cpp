@@ -335,7 +335,7 @@ void ParamPage::cfgTestButtonClick()
 
 void ParamPage::browse(QLineEdit* edit)
 {
-    m_wavDialog.setFileName({});
+    m_wavDialog.startFrom(edit->text());
     if (const std::optional<QString> chosen = m_wavDialog.run(this))
         edit->setText(*chosen);
 }

@@ -103,7 +103,8 @@ public:
     // The pictures of the four tabs, in page order.
     QList<QIcon> TabsImages;
     // The file dialogs of every browse button of the dialog.
-    OpenFileDialog WAVOpenDialog{QStringLiteral("Sound files (*.wav)"), QStringLiteral("wav")};
+    OpenFileDialog WAVOpenDialog{QStringLiteral("Sound files (*.wav)"), QStringLiteral("wav"),
+                                 OpenFileDialog::UsualFolder::Music};
     OpenFileDialog PathOpenDialog{QStringLiteral("All files (*)")};
 
     // The event page.

@@ -129,6 +129,15 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     return true;
 }
 
+bool isStored(SettingsStore& store, QStringView name)
+{
+    if (!store.open(false))
+        return false;
+    const bool stored = store.readNumber(name).has_value();
+    store.close();
+    return stored;
+}
+
 bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault)
 {
     if (!store.open(true))

@@ -20,6 +20,9 @@ void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
 
+// Whether the store holds a number under `name` (a window's place the user left it at, say).
+bool isStored(SettingsStore& store, QStringView name);
+
 // The stored form of a password: its scrambled bytes as hexadecimal text, so that every byte survives.
 QString storedPassword(const QString& plain);
 QString plainPassword(const QString& stored);

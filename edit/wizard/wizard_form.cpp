@@ -159,7 +159,7 @@ QHBoxLayout* withButton(QWidget* field, QToolButton* button)
 
 TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), PathOpenDialog(u"All files (*)"_s),
-      WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s)
+      WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s, OpenFileDialog::UsualFolder::Music)
 {
     setObjectName(u"nudWizForm"_s);
     // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
@@ -655,14 +655,14 @@ void TnudWizForm::IETimePickerChange()
 
 void TnudWizForm::cfgS15ButtonClick()
 {
-    PathOpenDialog.setFileName({}); // every browse starts afresh
+    PathOpenDialog.startFrom(wizPathEdit->text()); // every browse starts afresh
     if (const std::optional<QString> path = PathOpenDialog.run(this))
         wizPathEdit->setText(*path);
 }
 
 void TnudWizForm::cfgCSButtonClick()
 {
-    WAVOpenDialog.setFileName({});
+    WAVOpenDialog.startFrom(wizCSEdit->text());
     if (const std::optional<QString> path = WAVOpenDialog.run(this))
         wizCSEdit->setText(*path);
 }

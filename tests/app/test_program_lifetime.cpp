@@ -98,7 +98,10 @@ private slots:
         stop(process, signal);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(readJson(m_settingsPath).value(u"ClockLeft"), QJsonValue(0));
+        // The clock's own place (its first place on this screen) replaces the value written meanwhile.
+        const int left = readJson(m_settingsPath).value(u"ClockLeft").toInt(-1);
+        QVERIFY(left >= 0);
+        QVERIFY(left != 777);
     }
 };
 

@@ -862,6 +862,7 @@ private slots:
     void stickerButtonsChangeTheStickerAtOnce()
     {
         EditFixture e;
+        e.f.settings.StickerText = u"Milk"_s;
         TcfgForm& form = e.open();
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         TStickerForm& sticker = *e.sticker;
@@ -885,7 +886,7 @@ private slots:
         QCOMPARE(FontPicker::lastOffered().color, QColor(0, 0, 0));
         QCOMPARE(sticker.StickerLabel->font().pointSize(), 28);
         QVERIFY(sticker.height() > before.height());
-        QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), QString()));
+        QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), u"Milk"_s));
         QCOMPARE(e.f.settings.StickerFSize, 28);
         QCOMPARE(e.f.settings.StickerFColor, DeskStyle::packedFromColor(QColor(0, 0, 160)));
         QVERIFY(e.f.settings.StickerFB && e.f.settings.StickerFI && !e.f.settings.StickerFU && e.f.settings.StickerFS);
