@@ -2,9 +2,11 @@
 #include "edit/properties_dialog.h"
 
 #include "settings/settings.h"
+#include "edit/calendar_file_buttons.h"
 #include "edit/edit_pictures.h"
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"
+#include "edit/host_choice.h"
 #include "edit/page_style.h"
 #include "edit/pickers.h"
 #include "edit/schedule_dialog.h"
@@ -142,6 +144,7 @@ void TcfgForm::buildEventsPage()
     left->addLayout(nameAndType);
     left->addWidget(cfgInactiveCheckBox);
     left->addWidget(cfgDelCheckBox);
+    HostChoice::add(*m_s.table, *m_s.settings, page, left);
     left->addSpacing(4);
     left->addWidget(PageStyle::heading(u"Date && Time"_s, page));
     auto* dateAndTime = new QGridLayout;
@@ -183,6 +186,7 @@ void TcfgForm::buildEventsPage()
     addRemove->addWidget(cfgAddButton);
     addRemove->addWidget(cfgRemoveButton);
     addRemove->addStretch(1);
+    CalendarFileButtons::add(m_s, page, addRemove);
     auto* right = new QVBoxLayout;
     right->addWidget(EvGrid, 1);
     right->addLayout(addRemove);

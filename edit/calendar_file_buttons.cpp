@@ -1,0 +1,116 @@
+#include "edit/calendar_file_buttons.h"
+
+#include "edit/properties_services.h"
+#include "settings/settings.h"
+#include "engine/event_merge.h"
+#include "engine/event_table.h"
+#include "engine/ical_calendar.h"
+
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace CalendarFileButtons {
+namespace {
+constexpr qint64 kMaxImportSize = 64 * 1024 * 1024;
+const QString kFilter = u"iCalendar files (*.ics);;All files (*)"_s;
+
+std::optional<std::optional<QString>>& nextPath()
+{
+    static std::optional<std::optional<QString>> path;
+    return path;
+}
+
+std::optional<QString> askPath(QWidget* parent, bool save)
+{
+    if (nextPath()) {
+        const std::optional<QString> path = *nextPath();
+        nextPath().reset();
+        return path;
+    }
+    const QString path = save ? QFileDialog::getSaveFileName(parent, u"Export events"_s, u"events.ics"_s, kFilter)
+                              : QFileDialog::getOpenFileName(parent, u"Import events"_s, QString(), kFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+// The outcome, in a box that leaves the dialog usable and closes itself with it.
+void tell(QWidget* parent, const QString& name, QMessageBox::Icon icon, const QString& text)
+{
+    auto* box = new QMessageBox(icon, u"Nudgel"_s, text, QMessageBox::Ok, parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+ICalendar::Context contextOf(const PropertiesServices& s)
+{
+    return {s.settings->MachineId, QDateTime::currentDateTime(), QString()};
+}
+
+void exportClick(const PropertiesServices& s, QWidget* page)
+{
+    const std::optional<QString> path = askPath(page, true);
+    if (!path)
+        return;
+    s.table->post();
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(ICalendar::exportCalendar(s.table->storedRecords(), contextOf(s))) < 0 || !file.commit())
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+             u"%1 cannot be written: %2"_s.arg(*path, file.errorString()));
+}
+
+void importClick(const PropertiesServices& s, QWidget* page)
+{
+    const std::optional<QString> path = askPath(page, false);
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportSize) {
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+             u"%1 cannot be read: %2"_s.arg(*path, file.isOpen() ? u"larger than 64 MB"_s : file.errorString()));
+        return;
+    }
+    const ICalendar::ImportResult result = ICalendar::importCalendar(file.readAll(), contextOf(s));
+    if (!result.ok()) {
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+             u"%1: %2\nNothing was imported."_s.arg(*path, result.error));
+        return;
+    }
+    const MergeCount count = mergeByUid(*s.table, result.records);
+    s.settings->EvNum = s.table->recordCount();
+    QString text = u"%1 events added, %2 updated."_s.arg(count.added).arg(count.updated);
+    if (!result.report.isEmpty())
+        text += u"\n\n"_s + result.report.join(u'\n');
+    tell(page, u"cfgImportReport"_s, QMessageBox::Information, text);
+}
+} // namespace
+
+void add(const PropertiesServices& services, QWidget* page, QBoxLayout* row)
+{
+    auto* exportButton = new QPushButton(u"Export..."_s, page);
+    exportButton->setObjectName(u"cfgExportButton"_s);
+    auto* importButton = new QPushButton(u"Import..."_s, page);
+    importButton->setObjectName(u"cfgImportButton"_s);
+    // The last stretch of the row stays last, so the buttons sit with Add and Remove.
+    const int at = std::max(0, row->count() - 1);
+    row->insertWidget(at, importButton);
+    row->insertWidget(at, exportButton);
+    QObject::connect(exportButton, &QPushButton::clicked, page, [services, page] { exportClick(services, page); });
+    QObject::connect(importButton, &QPushButton::clicked, page, [services, page] { importClick(services, page); });
+}
+
+void setNextPath(std::optional<QString> path)
+{
+    nextPath() = path;
+}
+
+} // namespace CalendarFileButtons
