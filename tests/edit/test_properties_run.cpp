@@ -175,7 +175,8 @@ private slots:
     {
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(15, 1));
         tea.setFlag(EvField::EvDelete, true);
-        const QList<EventRecord> before = withLastingIdentities({tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
+        const QList<EventRecord> before =
+            TestSupport::withLastingIdentities({tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
         QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
         auto program = start();
         TnudForm& nud = program->mainController();
