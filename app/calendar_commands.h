@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QStringList>
-
-#include <optional>
+#include "app/command_line.h"
 
 class QTextStream;
 
-// The command-line options that work on the events without the tray: --export FILE.ics, --import FILE.ics.
-// Returns the exit code when the arguments asked for one of them, nothing otherwise (then the program starts
-// as usual). Messages go to `out` and errors to `err`.
-std::optional<int> runCalendarCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// `nudgel --export FILE.ics` and `nudgel --import FILE.ics` (and `--sync`): they work on the events without the
+// tray. An import goes through the running copy when one answers on the bus (its table is the truth then), and
+// into the event file otherwise. Returns the exit code: 0 done, 1 with the reason on `err`.
+namespace CalendarCommands {
+int run(const CommandLineRequest& request, QTextStream& out, QTextStream& err);
+} // namespace CalendarCommands

@@ -1,9 +1,13 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
+#include "settings/password_vault.h"
+#include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
+#include "settings/settings_store.h"
 #include "engine/event_origin.h"
 #include "desk/font_picker.h"
+#include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/dial_up_links.h"
@@ -29,6 +33,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
     RunningOnNT = QSysInfo::kernelType() == u"winnt";
+    watchSettingsSaves();
 
     LoadSettings();
     setUpTray();
@@ -36,6 +41,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     EvTable->setOrder(m_settings.Index);
     setUpDesktopClock();
     setUpEngine();
+    setUpCalendarSync();
 
     for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
         EvTable->setDigitsOnly(field, true);
@@ -45,6 +51,8 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 TnudForm::~TnudForm()
 {
     FormDestroy();
+    // The store outlives this window.
+    m_env.settingsStore->setSaveFailureHandler({});
     if (nudForm == this)
         nudForm = nullptr;
 }
@@ -52,6 +60,17 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+}
+
+void TnudForm::watchSettingsSaves()
+{
+    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) {
+        if (!nudNotifForm)
+            return false;
+        PostNotification(line);
+        return true;
+    });
+    m_env.settingsStore->setSaveFailureHandler([this](const QString& reason) { m_saveFailureNotice->report(reason); });
 }
 
 void TnudForm::showRegistryError()
@@ -66,18 +85,31 @@ void TnudForm::LoadSettings()
     m_firstPlaced = {!SettingsIo::isStored(*m_env.settingsStore, u"ClockLeft"),
                      !SettingsIo::isStored(*m_env.settingsStore, u"StickerLeft"),
                      !SettingsIo::isStored(*m_env.settingsStore, u"CalWL")};
-    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    // The keyring is asked for the password only when it is needed (fetchPassword), not at every start.
+    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, nullptr))
         showRegistryError();
     if (m_settings.MachineId.isEmpty()) {
         // Made once and kept: the events that act only here are marked with it on every machine.
         m_settings.MachineId = EventOrigin::newMachineId();
-        SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault);
+        SettingsIo::SaveValue(m_settings, *m_env.settingsStore, u"MachineId");
     }
+    m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();
+}
+
+void TnudForm::fetchPassword()
+{
+    if (m_passwordFetched)
+        return;
+    m_passwordFetched = true;
+    if (m_settings.Pas.isEmpty())
+        m_settings.Pas = m_env.vault->readPassword().value_or(QString());
 }
 
 void TnudForm::SaveSettings()
 {
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
+    // no password, as it did.
+    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr))
         showRegistryError();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "engine/calendar_import.h"
+#include "engine/calendar_sync_runner.h"
 #include "engine/engine_host.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
@@ -11,12 +13,16 @@
 #include <functional>
 #include <memory>
 
+class AutostartEntry;
 class Chimes;
+class DesktopNotifier;
 class Clock;
 class DialUpLinks;
+class EventAction;
 class EventEngine;
 class Opener;
 class PasswordVault;
+class SaveFailureNotice;
 class Power;
 class SettingsStore;
 class SoundOutput;
@@ -46,10 +52,16 @@ struct AppEnvironment
     SoundOutput* soundOutput = nullptr;
     SystemClockSetter* clockSetter = nullptr;
     DialUpLinks* dialUpLinks = nullptr;
+    // The autostart entry kept for the setting "Start at login", and the program it starts; null leaves the
+    // desktop's autostart alone (tests).
+    AutostartEntry* autostart = nullptr;
+    QString programPath;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
 // the small borderless desktop clock window (hidden unless the user shows the clock).
+class QTimer;
+
 class TnudForm : public QWidget, public EngineHost
 {
     Q_OBJECT
@@ -68,6 +80,9 @@ public:
     void SaveClockSettings() override;
     void SaveStickerSettings();
     void SaveCalendarPosition();
+    // Reads the mail password from the keyring, once, if the settings file did not hold it. Everything that
+    // shows or uses the password calls this first.
+    void fetchPassword();
 
     // Event files.
     void LoadEventFile() { m_events.LoadEventFile(); }
@@ -75,12 +90,21 @@ public:
     void SaveEventBackup() { m_events.SaveEventBackup(); }
     void LoadEventBackup() { m_events.LoadEventBackup(); }
     EventStore& eventStore() { return m_events; }
+    // One sync with the calendar server; `done` learns its outcome. Asked for while a dialog edits the events, it
+    // runs once the dialog closes.
+    void syncCalendar(std::function<void(const CalendarSyncRunner::Outcome&)> done = {});
+    // The periodic sync follows the settings (after the dialog's OK).
+    void scheduleCalendarSync();
+    // Puts an iCalendar file's events into the table, saves and re-arms (for `nudgel --import`).
+    CalendarImport::Outcome importCalendar(const QString& path);
 
     // The event engine.
     void ArmNextEvent();
     void DeleteCurrentEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
+    void PostDesktopNotification(const QString& summary, const QString& line) override;
+    DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
     EventEngine& engine() { return *m_engine; }
     // The chimes, armed on the desktop clock's alarm.
@@ -140,11 +164,17 @@ protected:
 private:
     void FormDestroy();
     void showRegistryError();
+    // A save that fails (a full disk) is told in the notification window.
+    void watchSettingsSaves();
     void setUpTray();
     void setUpDesktopClock();
     void setUpEngine();
+    void setUpCalendarSync();
+    void calendarSyncFinished(const CalendarSyncRunner::Outcome& outcome);
+    void editingClosed();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
+    EventAction* makeNetworkAction(int eventType, QObject* parent);
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
@@ -159,9 +189,11 @@ private:
     std::function<void()> m_propertiesRunner;
     std::function<void()> m_wizardRunner;
     bool m_editingOpen = false;
+    bool m_passwordFetched = true;
 
     AppEnvironment m_env;
     Settings m_settings;
+    std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     ::EvTable* EvTable;
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;
@@ -171,6 +203,12 @@ private:
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
     Chimes* m_chimes = nullptr;
+    DesktopNotifier* m_desktopNotifier = nullptr;
+    CalendarSyncRunner* m_calendarSync = nullptr;
+    QTimer* m_calendarTimer = nullptr;
+    QList<std::function<void(const CalendarSyncRunner::Outcome&)>> m_syncWaiters;
+    bool m_syncAfterEditing = false;
+    bool m_syncByHand = false; // its outcome is shown even when it succeeds
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

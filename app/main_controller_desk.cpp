@@ -86,7 +86,7 @@ void TnudForm::placeDeskWindowsFirstTime()
     if (!screen || !m_sticker || !m_calendar)
         return;
     const DeskPlaces places =
-        firstDeskPlaces(screen->availableGeometry(), size(), m_sticker->size(), m_calendar->size());
+        firstDeskPlaces(screen->availableGeometry(), frameSize(), m_sticker->frameSize(), m_calendar->frameSize());
     if (m_firstPlaced.clock) {
         move(places.clock);
         m_settings.ClockLeft = places.clock.x();
@@ -130,6 +130,7 @@ void TnudForm::runEditingDialog(const std::function<void()>& runner)
     const auto reopen = qScopeGuard([this] {
         m_editingOpen = false;
         updateEditingItems();
+        editingClosed();
     });
     runner();
 }

@@ -1,5 +1,7 @@
 #include "desk/font_picker.h"
 
+#include "desk/desk_style.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -11,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
@@ -161,8 +162,7 @@ std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& cur
     QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
     dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
     dialog->adjustSize();
-    if (const QScreen* screen = dialog->screen())
-        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    DeskStyle::centreOnScreen(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return std::nullopt;

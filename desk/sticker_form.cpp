@@ -68,7 +68,7 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
                             {m_settings.StickerFB, m_settings.StickerFI, m_settings.StickerFU, m_settings.StickerFS}));
     m_textColor = DeskStyle::colorFromPacked(m_settings.StickerFColor);
     applyText();
-    move(m_settings.StickerLeft, m_settings.StickerTop);
+    move(DeskStyle::placeOnDesktop({m_settings.StickerLeft, m_settings.StickerTop}, size()));
     DeskStyle::setBackground(*this, DeskStyle::colorFromPacked(m_settings.StickerColor));
     if (m_settings.ShowSticker)
         show();
@@ -95,8 +95,10 @@ QString TStickerForm::emptyHint()
 void TStickerForm::fitToText()
 {
     const bool empty = m_settings.StickerText.isEmpty();
-    const QSize size = empty ? noteSize(StickerLabel->font(), emptyHint()).expandedTo(kEmptyNoteSize)
-                             : noteSize(StickerLabel->font(), m_settings.StickerText);
+    const QSize size =
+        DeskStyle::boundedToScreen(empty ? noteSize(StickerLabel->font(), emptyHint()).expandedTo(kEmptyNoteSize)
+                                         : noteSize(StickerLabel->font(), m_settings.StickerText),
+                                   pos());
     StickerLabel->setFixedSize(size);
     setFixedSize(size);
 }
@@ -120,7 +122,8 @@ void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)
 
     const DeskStyle::FontStyle style = DeskStyle::styleOf(font);
     m_settings.StickerFName = font.family();
-    m_settings.StickerFSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    m_settings.StickerFSize =
+        DeskStyle::boundedPointSize(font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF()));
     m_settings.StickerFColor = DeskStyle::packedFromColor(textColor);
     m_settings.StickerFB = style.bold;
     m_settings.StickerFI = style.italic;

@@ -2,13 +2,11 @@
 
 #include "edit/properties_services.h"
 #include "settings/settings.h"
-#include "engine/event_merge.h"
+#include "engine/calendar_import.h"
 #include "engine/event_table.h"
 #include "engine/ical_calendar.h"
 
-#include <QBoxLayout>
 #include <QDateTime>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace CalendarFileButtons {
 namespace {
-constexpr qint64 kMaxImportSize = 64 * 1024 * 1024;
 const QString kFilter = u"iCalendar files (*.ics);;All files (*)"_s;
 
 std::optional<std::optional<QString>>& nextPath()
@@ -73,37 +70,18 @@ void importClick(const PropertiesServices& s, QWidget* page)
     const std::optional<QString> path = askPath(page, false);
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImportSize) {
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             u"%1 cannot be read: %2"_s.arg(*path, file.isOpen() ? u"larger than 64 MB"_s : file.errorString()));
+    const CalendarImport::Outcome outcome = CalendarImport::importFile(*path, *s.table, contextOf(s));
+    if (!outcome.ok) {
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
         return;
     }
-    const ICalendar::ImportResult result = ICalendar::importCalendar(file.readAll(), contextOf(s));
-    if (!result.ok()) {
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             u"%1: %2\nNothing was imported."_s.arg(*path, result.error));
-        return;
-    }
-    const MergeCount count = mergeByUid(*s.table, result.records);
     s.settings->EvNum = s.table->recordCount();
-    QString text = u"%1 events added, %2 updated."_s.arg(count.added).arg(count.updated);
-    if (!result.report.isEmpty())
-        text += u"\n\n"_s + result.report.join(u'\n');
-    tell(page, u"cfgImportReport"_s, QMessageBox::Information, text);
+    tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
 }
 } // namespace
 
-void add(const PropertiesServices& services, QWidget* page, QBoxLayout* row)
+void connect(const PropertiesServices& services, QWidget* page, QPushButton* exportButton, QPushButton* importButton)
 {
-    auto* exportButton = new QPushButton(u"Export..."_s, page);
-    exportButton->setObjectName(u"cfgExportButton"_s);
-    auto* importButton = new QPushButton(u"Import..."_s, page);
-    importButton->setObjectName(u"cfgImportButton"_s);
-    // The last stretch of the row stays last, so the buttons sit with Add and Remove.
-    const int at = std::max(0, row->count() - 1);
-    row->insertWidget(at, importButton);
-    row->insertWidget(at, exportButton);
     QObject::connect(exportButton, &QPushButton::clicked, page, [services, page] { exportClick(services, page); });
     QObject::connect(importButton, &QPushButton::clicked, page, [services, page] { importClick(services, page); });
 }

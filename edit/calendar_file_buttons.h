@@ -4,7 +4,7 @@
 
 #include <optional>
 
-class QBoxLayout;
+class QPushButton;
 class QWidget;
 struct PropertiesServices;
 
@@ -13,8 +13,8 @@ struct PropertiesServices;
 // was simplified, or the error with its line) shows in a box that does not stop the dialog.
 namespace CalendarFileButtons {
 
-// Creates cfgExportButton and cfgImportButton on `page`, adds them to `row` and connects them.
-void add(const PropertiesServices& services, QWidget* page, QBoxLayout* row);
+// Connects the form's Export... and Import... buttons; their boxes open over `page`.
+void connect(const PropertiesServices& services, QWidget* page, QPushButton* exportButton, QPushButton* importButton);
 
 // Tests: the next export or import uses this path (nothing meaning Cancel) without showing a file dialog.
 void setNextPath(std::optional<QString> path);

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "edit/properties_services.h"
+#include "edit/ui_connect_page.h"
 
 #include <QStringList>
 #include <QWidget>
 
 class PictureView;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class SpinEdit;
 
-// The "Connection" page of the Properties dialog: the mail servers, the time server and the dial-up rule. It
+// The "Connection" page of the Properties dialog: the mail servers, the time server, the dial-up rule and the
+// calendar server. It
 // edits copies: the settings take the values over only when the dialog is accepted.
-class ConnectPage : public QWidget
+class ConnectPage : public QWidget, public Ui::ConnectPage
 {
     Q_OBJECT
 public:
@@ -24,6 +21,8 @@ public:
     static constexpr int kTimeoutMax = 5;
     // The password box takes at most this many characters.
     static constexpr int kPasswordMax = 50;
+    // Minutes between two calendar syncs: at most one a week.
+    static constexpr int kCalDavEveryMax = 7 * 24 * 60;
 
     // The public time servers offered in the host list (all serve the Time Protocol on TCP port 37); the list's
     // own text before the setting is loaded is the last of them.
@@ -37,47 +36,20 @@ public:
     // empty field as its lower bound.
     void takeOver();
 
-    // "Incoming mail".
+    // The pictures of the five groups.
     PictureView* Image1;
-    QLabel* UserLabel;
-    QLineEdit* cfgUserEdit;
-    QLabel* PasLabel;
-    QLineEdit* cfgPasswordEdit;
-    QLabel* HostLabel;
-    QLineEdit* cfgHostEdit;
-    QLabel* PortLabel;
-    SpinEdit* cfgPortEdit;
-    // "Outcoming mail".
     PictureView* Image2;
-    QLabel* MMRetAddress;
-    QLineEdit* cfgRetAddressEdit;
-    QLabel* Label2;
-    QLineEdit* cfgSMTPHostEdit;
-    QLabel* Label3;
-    SpinEdit* cfgSMTPPortEdit;
-    // "Mail servers timeout".
     PictureView* Image3;
-    QLabel* ToLabel;
-    SpinEdit* cfgTimeoutEdit;
-    QLabel* TominLabel;
-    // "Time synchronization".
     PictureView* Image4;
-    QLabel* SyncHostLabel;
-    QComboBox* SyncHostComboBox;
-    QLabel* SyncPortLabel;
-    SpinEdit* SyncPortEdit;
-    QLabel* SyncTOutLabel;
-    SpinEdit* SyncTOutEdit;
-    QLabel* SyncTominLabel;
-    // "Remote connection".
     PictureView* Image5;
-    QCheckBox* BreakRCCheckBox;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static int numberOf(SpinEdit* edit);
+    // Browse for the "CA certificate file" (trusted besides the system's authorities).
+    void cfgCAFileButtonClick();
 
     PropertiesServices m_s;
     QList<QWidget*> m_wheelGuarded;

@@ -4,10 +4,7 @@
 #include "engine/event_origin.h"
 #include "engine/event_table.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
@@ -39,18 +36,8 @@ void load(QComboBox* combo, const EvTable& table, const Settings& settings)
 }
 } // namespace
 
-QComboBox* add(EvTable& table, const Settings& settings, QWidget* page, QBoxLayout* column)
+void attach(QComboBox* combo, EvTable& table, const Settings& settings)
 {
-    auto* combo = new QComboBox(page);
-    combo->setObjectName(u"cfgHostCombo"_s);
-    combo->addItems({u"this machine"_s, u"every machine"_s});
-    auto* label = new QLabel(u"Perform on"_s, page);
-    label->setObjectName(u"cfgHostLabel"_s);
-    label->setBuddy(combo);
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(combo, 1);
-    column->addLayout(row);
     const auto refresh = [combo, &table, &settings] { load(combo, table, settings); };
     QObject::connect(&table, &EvTable::afterScroll, combo, refresh);
     QObject::connect(&table, &EvTable::contentsChanged, combo, refresh);
@@ -64,7 +51,6 @@ QComboBox* add(EvTable& table, const Settings& settings, QWidget* page, QBoxLayo
         load(combo, table, settings);
     });
     refresh();
-    return combo;
 }
 
 } // namespace HostChoice

@@ -2,6 +2,7 @@
 
 #include "settings/settings.h"
 #include "engine/engine_host.h"
+#include "net/trusted_authorities.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,7 @@ void MailCheckAction::start(const ArmedEvent& event)
     config.user = m_settings.User;
     config.password = m_settings.Pas;
     config.timeoutMs = timeoutMs(m_settings.Timeout);
+    config.caCertificates = extraCertificateAuthorities(m_settings.CAFile);
     m_guard.before();
     m_checker.check(config);
 }
@@ -62,6 +64,7 @@ void MailSendAction::start(const ArmedEvent& event)
     config.password = m_settings.Pas;
     config.returnAddress = m_settings.ReturnAddress;
     config.timeoutMs = timeoutMs(m_settings.Timeout);
+    config.caCertificates = extraCertificateAuthorities(m_settings.CAFile);
     m_guard.before();
     m_sender.send(config, MailMessage{event.MailTo, event.MailSubject, event.MailBody});
 }

@@ -64,6 +64,11 @@ struct Settings
     int CalWL = 0;
     int CalWT = 0;
     bool BreakRC = false;
+    // A certificate authority file the mail servers' certificates may also be checked against (PEM or DER).
+    QString CAFile;
+    // Kept after the classic values, so a file written before they existed still reads all of those.
+    bool Autostart = true;     // the program starts at login (an autostart entry is kept while this is on)
+    bool DesktopNotify = true; // notification lines also go to the desktop's notification service
     // This machine's identity: the host of the events that act only where they were made.
     QString MachineId;
     // The calendar collection (CalDAV) the events are kept in step with; "" for none.

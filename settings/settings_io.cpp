@@ -2,6 +2,7 @@
 
 #include "settings/password_vault.h"
 #include "settings/scramble.h"
+#include "settings/setting_limits.h"
 #include "settings/settings_store.h"
 #include "settings/settings_table.h"
 
@@ -25,28 +26,53 @@ bool isCalendarPassword(QStringView name)
     return name == u"CalDavPas";
 }
 
-// Reads one value into its member; false when reading has to stop here.
-bool readValue(Settings& settings, const SettingDef& def, const SettingsStore& store)
+bool isNote(QStringView name)
 {
-    return std::visit(
+    return name == u"StickerText";
+}
+
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const QString& password);
+
+// Reads one value into its member, brought into the range the program can use. A value that cannot be read
+// keeps its default and the reading goes on, so one damaged value costs no other. A value the store holds in a
+// form the program cannot use is written back as the program uses it (the store keeps the original aside), so
+// the next save does not meet it again.
+void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
+{
+    const bool usable = std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(settings.*member)>;
             if constexpr (std::is_same_v<T, QString>) {
-                const QString text = store.readText(def.name).value_or(QString());
-                settings.*member = isPassword(def.name) || isCalendarPassword(def.name) ? plainPassword(text) : text;
-                return true;
+                const std::optional<QString> text = store.readText(def.name);
+                if (!text) {
+                    // A missing text reads as empty; one of another type keeps its default.
+                    if (store.contains(def.name))
+                        return false;
+                    settings.*member = QString();
+                    return true;
+                }
+                if (isPassword(def.name) || isCalendarPassword(def.name)) {
+                    settings.*member = plainPassword(*text);
+                    return true;
+                }
+                settings.*member = isNote(def.name) ? SettingLimits::boundNote(*text) : *text;
+                return settings.*member == *text;
             } else {
                 const std::optional<qint32> number = store.readNumber(def.name);
                 if (!number)
-                    return false;
-                if constexpr (std::is_same_v<T, bool>)
+                    return !store.contains(def.name);
+                if constexpr (std::is_same_v<T, bool>) {
                     settings.*member = *number != 0;
-                else
-                    settings.*member = *number;
-                return true;
+                    return true;
+                } else {
+                    settings.*member = SettingLimits::bound(def.name, *number);
+                    return settings.*member == *number;
+                }
             }
         },
         def.member);
+    if (!usable && !isPassword(def.name))
+        writeValue(settings, def, store, QString());
 }
 
 bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const QString& password)
@@ -112,10 +138,8 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     // Scrambled before anything is read, for a store that has to be made new.
     const QString defaultPassword = storedPassword(settings.Pas);
     if (store.open(false)) {
-        for (const SettingDef& def : SettingsTable::all()) {
-            if (!readValue(settings, def, store))
-                break;
-        }
+        for (const SettingDef& def : SettingsTable::all())
+            readValue(settings, def, store);
         store.close();
         if (settings.Pas.isEmpty() && vault)
             settings.Pas = vault->readPassword().value_or(QString());
@@ -165,6 +189,15 @@ void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
 {
     store.open(false);
     writeValues(settings, store, SettingsTable::calendarPositionOrder());
+    store.close();
+}
+
+void SaveValue(const Settings& settings, SettingsStore& store, QStringView name)
+{
+    if (isPassword(name))
+        return;
+    store.open(false);
+    writeValues(settings, store, std::span<const QStringView>(&name, 1));
     store.close();
 }
 

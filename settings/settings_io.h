@@ -10,15 +10,17 @@ class PasswordVault;
 // be opened or created for writing, which is the one failure the user is told about.
 namespace SettingsIo {
 
-// Reads every value in table order into `settings`. A missing text reads as empty; a missing or wrongly typed
-// number ends the reading there, the rest keeping their current (default) values. A missing store is
-// created and filled with the current values.
+// Reads every value in table order into `settings`. A missing text reads as empty; any other value that is
+// missing or cannot be read keeps its current (default) value, and the values after it are still read. Numbers
+// are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
 bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault);
 void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
+// Writes the one value `name` (never the mail password), as the windows' places are written.
+void SaveValue(const Settings& settings, SettingsStore& store, QStringView name);
 
 // Whether the store holds a number under `name` (a window's place the user left it at, say).
 bool isStored(SettingsStore& store, QStringView name);

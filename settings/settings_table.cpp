@@ -11,7 +11,7 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-const std::array<SettingDef, 61> kAll = {
+const std::array<SettingDef, 64> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
@@ -68,6 +68,9 @@ const std::array<SettingDef, 61> kAll = {
     NUD_SETTING(CalWL),
     NUD_SETTING(CalWT),
     NUD_SETTING(BreakRC),
+    NUD_SETTING(CAFile),
+    NUD_SETTING(Autostart),
+    NUD_SETTING(DesktopNotify),
     NUD_SETTING(MachineId),
     NUD_SETTING(CalDavUrl),
     NUD_SETTING(CalDavUser),
@@ -76,12 +79,13 @@ const std::array<SettingDef, 61> kAll = {
 };
 #undef NUD_SETTING
 
-const std::array<QStringView, 34> kSaveSettings = {
-    u"Index",    u"Sound",       u"Show",       u"SoundFile",  u"EvNum",         u"Ding15",      u"Ding30",
-    u"Ding1h",   u"Repeat",      u"15File",     u"30File",     u"1hFile",        u"Sound15",     u"Sound30",
-    u"Sound1h",  u"User",        u"Pas",        u"Server",     u"Port",          u"Timeout",     u"SyncServer",
-    u"SyncPort", u"SyncTimeout", u"SMTPServer", u"SMTPPort",   u"ReturnAddress", u"StickerText", u"ShowSticker",
-    u"BreakRC",  u"MachineId",   u"CalDavUrl",  u"CalDavUser", u"CalDavPas",     u"CalDavEvery",
+const std::array<QStringView, 37> kSaveSettings = {
+    u"Index",     u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
+    u"Ding1h",    u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
+    u"Sound1h",   u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
+    u"SyncPort",  u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
+    u"BreakRC",   u"CAFile",      u"Autostart",  u"DesktopNotify", u"MachineId",     u"CalDavUrl",   u"CalDavUser",
+    u"CalDavPas", u"CalDavEvery",
 };
 
 const std::array<QStringView, 17> kClockSettings = {

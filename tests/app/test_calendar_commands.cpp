@@ -28,7 +28,8 @@ Run run(const QStringList& args)
     Run r;
     QTextStream out(&r.out);
     QTextStream err(&r.err);
-    r.code = runCalendarCommand(QStringList{u"nudgel"_s} + args, out, err).value_or(-1);
+    const CommandLineRequest request = CommandLine::parse(QStringList{u"nudgel"_s} + args);
+    r.code = CalendarCommands::run(request, out, err);
     return r;
 }
 
@@ -53,7 +54,7 @@ private slots:
         Run r = run({u"--import"_s, in});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.out.contains(u"1 events added, 0 updated"_s), qPrintable(r.out));
-        QCOMPARE(run({u"--import"_s, in}).out.trimmed(), u"0 events added, 1 updated"_s);
+        QCOMPARE(run({u"--import"_s, in}).out.trimmed(), u"0 events added, 1 updated."_s);
         const QList<EventRecord> saved = savedEvents();
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].text(EvField::EvUID), u"abc"_s);
@@ -85,9 +86,8 @@ private slots:
             QVERIFY(r.err.contains(u"running"_s));
         }
         QCOMPARE(savedEvents(), before);
-        QString text;
-        QTextStream none(&text);
-        QVERIFY(!runCalendarCommand({u"nudgel"_s}, none, none)); // no option: the program starts as usual
+        QCOMPARE(CommandLine::parse({u"nudgel"_s, u"--import"_s, bad, u"--sync"_s}).action,
+                 CommandLineRequest::Action::Error);
     }
 };
 

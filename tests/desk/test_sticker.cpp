@@ -94,14 +94,14 @@ private slots:
     {
         Fixture f;
         f.settings.StickerLeft = 123;
-        f.settings.StickerTop = -40;
+        f.settings.StickerTop = 40;
         f.settings.ShowSticker = true;
         f.settings.StickerColor = 0x0000FF;
         f.settings.StickerFB = true;
         f.settings.StickerFU = true;
         TStickerForm& sticker = f.build();
         QVERIFY(sticker.isVisible());
-        QCOMPARE(sticker.pos(), QPoint(123, -40));
+        QCOMPARE(sticker.pos(), QPoint(123, 40));
         QCOMPARE(sticker.noteColor(), QColor(255, 0, 0));
         QVERIFY(sticker.noteFont().bold());
         QVERIFY(sticker.noteFont().underline());

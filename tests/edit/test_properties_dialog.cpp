@@ -50,6 +50,12 @@ void verifyNoEventsState(const TcfgForm& form)
 {
     QCOMPARE(enabledNames(form, kEventControls), QStringList());
     QCOMPARE(form.panelInFront(), TcfgForm::NonePanel);
+    // Nothing of an event that is gone stays in the fields.
+    QCOMPARE(form.cfgTypeCombo->currentText(), QString());
+    QCOMPARE(form.cfgShutTypeCombo->currentText(), QString());
+    QCOMPARE(form.cfgDatePicker->text().trimmed(), QString());
+    QCOMPARE(form.cfgTimePicker->text().trimmed(), QString());
+    QCOMPARE(form.cfgEvEdit->text(), QString());
     for (QWidget* sheet :
          {form.cfgAppSheet, form.cfgShutSheet, form.cfgMMSheet, form.cfgURLSheet, form.cfgStartupSheet})
         QVERIFY(!sheet->isEnabled());
@@ -154,12 +160,13 @@ private slots:
 
         // The tab order of the page, from the name to "&Schedule...".
         const QList<QWidget*> order = {
-            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgDatePicker,    form.cfgTimePicker,    form.cfgRecDBCheckBox,    form.cfgCSEdit,
-            form.cfgAddButton,     form.cfgRemoveButton,  form.cfgPathEdit,         form.cfgParamEdit,
-            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
-            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
-            form.EvGrid,           form.ScheduleButton,   form.cfgOkButton};
+            form.cfgEvEdit,        form.cfgTypeCombo,  form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgHostCombo,     form.cfgDatePicker, form.cfgTimePicker,       form.cfgRecDBCheckBox,
+            form.cfgCSEdit,        form.cfgAddButton,  form.cfgRemoveButton,     form.cfgExportButton,
+            form.cfgImportButton,  form.cfgPathEdit,   form.cfgParamEdit,        form.cfgShutTypeCombo,
+            form.MMAddressEdit,    form.MMSubjEdit,    form.MMBodyDBMemo,        form.cfgURLEdit,
+            form.IntervalCheckBox, form.IBTimePicker,  form.IETimePicker,        form.EvGrid,
+            form.ScheduleButton,   form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -174,11 +181,14 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {
-            form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox, form.cfgDatePicker,
-            form.cfgTimePicker,   form.cfgRecDBCheckBox,    form.cfgCSEdit,      form.cfgAddButton,
-            form.cfgRemoveButton, form.cfgURLEdit,          form.EvGrid,         form.ScheduleButton,
-            form.cfgOkButton};
+        const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox,
+                                          form.cfgDelCheckBox,   form.cfgHostCombo,
+                                          form.cfgDatePicker,    form.cfgTimePicker,
+                                          form.cfgRecDBCheckBox, form.cfgCSEdit,
+                                          form.cfgAddButton,     form.cfgRemoveButton,
+                                          form.cfgExportButton,  form.cfgImportButton,
+                                          form.cfgURLEdit,       form.EvGrid,
+                                          form.ScheduleButton,   form.cfgOkButton};
         // The custom sound edit of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         wanted.removeOne(form.cfgCSEdit);
@@ -271,6 +281,11 @@ private slots:
         QCOMPARE(added.number(EvField::EvType), int(EvNotification));
         QCOMPARE(added.date(EvField::EvDate), kToday);
         QCOMPARE(added.time(EvField::EvTime), hm(14, 5, 30));
+        // The fields show the new event again.
+        QCOMPARE(form.cfgTimePicker->time(), QTime(14, 5, 30));
+        QVERIFY(!form.cfgTimePicker->text().trimmed().isEmpty());
+        QVERIFY(!form.cfgDatePicker->text().trimmed().isEmpty());
+        QCOMPARE(form.cfgTypeCombo->currentIndex(), int(EvNotification));
         for (EvField field : {EvField::EvRec, EvField::EVRecUseFinDate, EvField::EvDelete, EvField::EvInactive}) {
             QVERIFY(!added.isNull(field));
             QVERIFY(!added.flag(field));
