@@ -2,6 +2,7 @@
 
 #include "app/remote_copy.h"
 #include "settings/json_settings_store.h"
+#include "settings/plugin_password_vault.h"
 #include "settings/settings.h"
 #include "settings/settings_io.h"
 #include "engine/calendar_import.h"
@@ -123,6 +124,10 @@ int syncOnce(QTextStream& out, QTextStream& err)
     if (home.settings.MachineId.isEmpty()) {
         home.settings.MachineId = EventOrigin::newMachineId();
         SettingsIo::SaveValue(home.settings, home.store, u"MachineId");
+    }
+    if (home.settings.CalDavPas.isEmpty() && !home.settings.CalDavUser.isEmpty()) {
+        PluginPasswordVault keyring(u"calendar"_s);
+        home.settings.CalDavPas = keyring.readPassword().value_or(QString());
     }
     CalendarSyncRunner runner(home.table, home.events, home.settings);
     CalendarSyncRunner::Outcome outcome;

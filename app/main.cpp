@@ -122,6 +122,8 @@ int main(int argc, char* argv[])
     env.clock = &RealClock::instance();
     env.settingsStore = &store;
     env.vault = &vault;
+    PluginPasswordVault calendarVault(u"calendar"_s);
+    env.calendarVault = &calendarVault;
     env.eventFolder = EventStore::defaultFolder();
     env.autostart = &autostart;
     env.programPath = QCoreApplication::applicationFilePath();

@@ -94,6 +94,16 @@ void TnudForm::LoadSettings()
         SettingsIo::SaveValue(m_settings, *m_env.settingsStore, u"MachineId");
     }
     m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();
+    m_calendarPasswordFetched = !m_env.calendarVault || !m_settings.CalDavPas.isEmpty();
+}
+
+void TnudForm::fetchCalendarPassword()
+{
+    if (m_calendarPasswordFetched)
+        return;
+    m_calendarPasswordFetched = true;
+    if (m_settings.CalDavPas.isEmpty())
+        m_settings.CalDavPas = m_env.calendarVault->readPassword().value_or(QString());
 }
 
 void TnudForm::fetchPassword()
@@ -109,7 +119,8 @@ void TnudForm::SaveSettings()
 {
     // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
     // no password, as it did.
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr))
+    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr,
+                                  m_calendarPasswordFetched ? m_env.calendarVault : nullptr))
         showRegistryError();
 }
 

@@ -44,7 +44,8 @@ struct AppEnvironment
 {
     Clock* clock = nullptr;
     SettingsStore* settingsStore = nullptr;
-    PasswordVault* vault = nullptr; // may be null: the password then stays in the settings file, scrambled
+    PasswordVault* vault = nullptr;         // may be null: the password then stays in the settings file, scrambled
+    PasswordVault* calendarVault = nullptr; // the same for the calendar password
     QString eventFolder;
     // What the events act on; null gives the system's own (tests hand in fakes).
     Opener* opener = nullptr;
@@ -83,6 +84,8 @@ public:
     // Reads the mail password from the keyring, once, if the settings file did not hold it. Everything that
     // shows or uses the password calls this first.
     void fetchPassword();
+    // The same for the calendar password.
+    void fetchCalendarPassword();
 
     // Event files.
     void LoadEventFile() { m_events.LoadEventFile(); }
@@ -190,6 +193,7 @@ private:
     std::function<void()> m_wizardRunner;
     bool m_editingOpen = false;
     bool m_passwordFetched = true;
+    bool m_calendarPasswordFetched = true;
 
     AppEnvironment m_env;
     Settings m_settings;

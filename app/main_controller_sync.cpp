@@ -42,6 +42,7 @@ void TnudForm::syncCalendar(std::function<void(const CalendarSyncRunner::Outcome
         m_syncAfterEditing = true;
         return;
     }
+    fetchCalendarPassword();
     const LocalTime now = m_env.clock->now();
     m_calendarSync->start(m_settings.CalDavPas, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)));
 }

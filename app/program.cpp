@@ -57,6 +57,7 @@ Program::Program(const AppEnvironment& env)
         if (autostart)
             AutostartSync::readBack(nud.settings(), *autostart);
         nud.fetchPassword(); // the Connection page shows it
+        nud.fetchCalendarPassword();
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
         if (autostart)
             AutostartSync::apply(nud.settings(), *autostart, program);

@@ -661,6 +661,30 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(again, store, &vault));
         QCOMPARE(again.Pas, u"s3cret"_s);
     }
+
+    // The calendar password has a keyring entry of its own, with the same scrambled fallback.
+    void calendarPasswordHasItsOwnKeyringEntry()
+    {
+        JsonSettingsStore store(m_path);
+        FakeVault mail;
+        FakeVault calendar;
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        s.Pas = u"mailpw"_s;
+        s.CalDavPas = u"calpw"_s;
+        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        QCOMPARE(mail.stored, u"mailpw"_s);
+        QCOMPARE(calendar.stored, u"calpw"_s);
+        QCOMPARE(readJson(m_path).value(u"CalDavPas"), QJsonValue(QString()));
+
+        calendar.available = false;
+        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        const QString stored = readJson(m_path).value(u"CalDavPas").toString();
+        QVERIFY(!stored.isEmpty() && stored != u"calpw"_s);
+        Settings back;
+        QVERIFY(SettingsIo::LoadSettings(back, store, nullptr));
+        QCOMPARE(back.CalDavPas, u"calpw"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettings)
