@@ -1,10 +1,14 @@
 // Two machines keep their events in step through real calendar servers (Radicale over TLS with a password,
 // Xandikos over plain HTTP on loopback), and a third, independent client (python3-caldav) reads the same
 // collection.
+#include "settings/json_settings_store.h"
+#include "settings/settings_io.h"
+#include "engine/event_file.h"
 #include "engine/event_origin.h"
 #include "tests/net/caldav_home.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +141,41 @@ private slots:
         QCOMPARE(again.names(), b.names());
         o = again.sync();
         QVERIFY2(o.ok && o.localChanges == 0, qPrintable(o.message));
+    }
+
+    // `nudgel --sync` without a running copy: the program's own home, its plugin, its exit code.
+    void commandLineSync()
+    {
+        const QString url = qEnvironmentVariable("RADICALE_URL");
+        QVERIFY(!url.isEmpty());
+        Settings s;
+        JsonSettingsStore store(JsonSettingsStore::defaultPath());
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        s.CalDavUrl = url;
+        s.CalDavUser = qEnvironmentVariable("RADICALE_USER");
+        s.CalDavPas = u"wrong"_s;
+        s.CAFile = qEnvironmentVariable("RADICALE_CA");
+        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QDir().mkpath(EventStore::defaultFolder());
+        QVERIFY(
+            EventFile::write(EventStore::defaultFolder() + u"/nudgel.dat"_s,
+                             withLastingIdentities({makeEvent(u"From the command line"_s, EvNotification, m_day, 9)})));
+
+        const auto run = [] {
+            QProcess nudgel;
+            nudgel.start(qEnvironmentVariable("NUDGEL_BINARY"), {u"--sync"_s});
+            nudgel.waitForFinished(120'000);
+            return std::pair{nudgel.exitCode(), QString::fromUtf8(nudgel.readAllStandardError())};
+        };
+        auto [code, err] = run();
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(u"(401)"_s), qPrintable(err));
+
+        s.CalDavPas = qEnvironmentVariable("RADICALE_PASSWORD");
+        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        std::tie(code, err) = run();
+        QVERIFY2(code == 0, qPrintable(err));
+        QVERIFY(readByPython(url, s.CalDavUser, s.CalDavPas, s.CAFile).contains(u"From the command line"_s));
     }
 };
 
