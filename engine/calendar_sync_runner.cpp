@@ -81,6 +81,7 @@ void CalendarSyncRunner::applyResult(const CalendarSyncResult& result)
 {
     Outcome outcome;
     outcome.requests = result.requests;
+    outcome.sent = static_cast<int>(result.done.size());
     outcome.report = result.plan.report;
     // What was done before a failure still counts: the server holds it now.
     SyncState state = SyncState::load(statePath(), m_settings.CalDavUrl.trimmed());

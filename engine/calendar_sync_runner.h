@@ -27,6 +27,7 @@ public:
         QStringList report; // what was worth telling, event by event
         int localChanges = 0;
         int requests = 0;
+        int sent = 0; // uploads and deletions the server took
     };
 
     CalendarSyncRunner(EvTable& table, EventStore& store, Settings& settings, QObject* parent = nullptr);

@@ -11,10 +11,8 @@ namespace {
 // Events fetched per calendar-multiget request.
 constexpr int kFetchBatch = 200;
 
-QByteArray quotedEtag(const QString& etag)
-{
-    return etag.toUtf8();
-}
+// Uploads and deletions under way at once.
+constexpr int kParallelRequests = 4;
 } // namespace
 
 void CalDavSync::start(const CalendarSyncRequest& request)
@@ -127,38 +125,55 @@ void CalDavSync::fetchNext()
 void CalDavSync::runRequests()
 {
     const CalendarSyncPlan::Plan& plan = m_result.plan;
-    if (m_nextUpload < plan.uploads.size()) {
-        const CalendarSyncPlan::Upload& up = plan.uploads[m_nextUpload++];
-        CalDavClient::Headers headers;
-        if (up.create)
-            headers.append({QByteArray("If-None-Match"), QByteArray("*")});
+    // A few requests at once: a server that takes its time over each write is not waited on one by one.
+    while (m_failure.isEmpty() && m_inFlight < kParallelRequests &&
+           (m_nextUpload < plan.uploads.size() || m_nextRemoval < plan.removals.size())) {
+        ++m_inFlight;
+        if (m_nextUpload < plan.uploads.size())
+            upload(plan.uploads[m_nextUpload++]);
         else
-            headers.append({QByteArray("If-Match"), quotedEtag(up.etag)});
-        const QByteArray body = ICalendar::exportCalendar({up.record}, {m_request.machine, m_request.now, QString()});
-        m_client->send("PUT", up.href, body, headers, [this, up](const CalDavClient::Response& r) {
-            if (r.status / 100 != 2)
-                return finish(
-                    reasonOf(u"Uploading \u201c"_s + up.record.text(EvField::EvName) + u"\u201d"_s, r.status, r.error));
-            m_result.done.insert(up.uid, SyncEntry{up.href, r.etag, up.hash});
-            runRequests();
-        });
-        return;
+            remove(plan.removals[m_nextRemoval++]);
     }
-    if (m_nextRemoval < plan.removals.size()) {
-        const CalendarSyncPlan::Removal& rm = plan.removals[m_nextRemoval++];
-        CalDavClient::Headers headers;
-        if (!rm.etag.isEmpty())
-            headers.append({QByteArray("If-Match"), quotedEtag(rm.etag)});
-        m_client->send("DELETE", rm.href, {}, headers, [this, rm](const CalDavClient::Response& r) {
-            if (r.status / 100 != 2 && r.status != 404)
-                return finish(reasonOf(u"Deleting an event on the server"_s, r.status, r.error));
-            m_result.done.insert(rm.uid, std::nullopt);
-            runRequests();
-        });
-        return;
-    }
-    m_result.ok = true;
-    finish();
+    if (m_inFlight == 0)
+        finish(m_failure);
+}
+
+void CalDavSync::requestEnded(const QString& failure)
+{
+    --m_inFlight;
+    if (m_failure.isEmpty())
+        m_failure = failure;
+    runRequests();
+}
+
+void CalDavSync::upload(const CalendarSyncPlan::Upload& up)
+{
+    CalDavClient::Headers headers;
+    if (up.create)
+        headers.append({QByteArray("If-None-Match"), QByteArray("*")});
+    else
+        headers.append({QByteArray("If-Match"), up.etag.toUtf8()});
+    const QByteArray body = ICalendar::exportCalendar({up.record}, {m_request.machine, m_request.now, QString()});
+    m_client->send("PUT", up.href, body, headers, [this, up](const CalDavClient::Response& r) {
+        if (r.status / 100 != 2)
+            return requestEnded(
+                reasonOf(u"Uploading \u201c"_s + up.record.text(EvField::EvName) + u"\u201d"_s, r.status, r.error));
+        m_result.done.insert(up.uid, SyncEntry{up.href, r.etag, up.hash});
+        requestEnded({});
+    });
+}
+
+void CalDavSync::remove(const CalendarSyncPlan::Removal& rm)
+{
+    CalDavClient::Headers headers;
+    if (!rm.etag.isEmpty())
+        headers.append({QByteArray("If-Match"), rm.etag.toUtf8()});
+    m_client->send("DELETE", rm.href, {}, headers, [this, rm](const CalDavClient::Response& r) {
+        if (r.status / 100 != 2 && r.status != 404)
+            return requestEnded(reasonOf(u"Deleting an event on the server"_s, r.status, r.error));
+        m_result.done.insert(rm.uid, std::nullopt);
+        requestEnded({});
+    });
 }
 
 void CalDavSync::finish(const QString& error)

@@ -33,7 +33,7 @@ struct CalDavHome : public CalendarSyncFactory
 
     CalendarSyncJob* createCalendarSync(QObject* parent) override { return new CalDavSync(parent); }
 
-    CalendarSyncRunner::Outcome sync(const QDateTime& now = QDateTime::currentDateTime())
+    CalendarSyncRunner::Outcome sync(const QDateTime& now = QDateTime::currentDateTime(), int waitMs = 120'000)
     {
         std::optional<CalendarSyncRunner::Outcome> outcome;
         QEventLoop loop;
@@ -42,7 +42,7 @@ struct CalDavHome : public CalendarSyncFactory
                 outcome = o;
                 loop.quit();
             });
-        QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
         runner.start(settings.CalDavPas, now);
         if (!outcome)
             loop.exec();
