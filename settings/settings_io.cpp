@@ -209,4 +209,11 @@ void SaveValue(const Settings& settings, SettingsStore& store, QStringView name)
     store.close();
 }
 
+void SaveLastSeen(const Settings& settings, SettingsStore& store)
+{
+    store.open(false);
+    writeValues(settings, store, SettingsTable::lastSeenOrder(), {});
+    store.close();
+}
+
 } // namespace SettingsIo

@@ -22,6 +22,8 @@ void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
 // Writes the one value `name` (never the mail password), as the windows' places are written.
 void SaveValue(const Settings& settings, SettingsStore& store, QStringView name);
+// The last moment the program was watching, written alone (at exit, before the machine sleeps).
+void SaveLastSeen(const Settings& settings, SettingsStore& store);
 
 // Whether the store holds a number under `name` (a window's place the user left it at, say).
 bool isStored(SettingsStore& store, QStringView name);

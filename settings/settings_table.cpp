@@ -11,7 +11,7 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-const std::array<SettingDef, 64> kAll = {
+const std::array<SettingDef, 67> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
@@ -71,6 +71,9 @@ const std::array<SettingDef, 64> kAll = {
     NUD_SETTING(CAFile),
     NUD_SETTING(Autostart),
     NUD_SETTING(DesktopNotify),
+    NUD_SETTING(LastSeen),
+    NUD_SETTING(ShowMissed),
+    NUD_SETTING(SnoozeMinutes),
     NUD_SETTING(MachineId),
     NUD_SETTING(CalDavUrl),
     NUD_SETTING(CalDavUser),
@@ -79,13 +82,13 @@ const std::array<SettingDef, 64> kAll = {
 };
 #undef NUD_SETTING
 
-const std::array<QStringView, 37> kSaveSettings = {
+const std::array<QStringView, 40> kSaveSettings = {
     u"Index",     u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
     u"Ding1h",    u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
     u"Sound1h",   u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
     u"SyncPort",  u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
-    u"BreakRC",   u"CAFile",      u"Autostart",  u"DesktopNotify", u"MachineId",     u"CalDavUrl",   u"CalDavUser",
-    u"CalDavPas", u"CalDavEvery",
+    u"BreakRC",   u"CAFile",      u"Autostart",  u"DesktopNotify", u"LastSeen",      u"ShowMissed",  u"SnoozeMinutes",
+    u"MachineId", u"CalDavUrl",   u"CalDavUser", u"CalDavPas",     u"CalDavEvery",
 };
 
 const std::array<QStringView, 17> kClockSettings = {
@@ -100,6 +103,8 @@ const std::array<QStringView, 11> kStickerSettings = {
 };
 
 const std::array<QStringView, 2> kCalendarPosition = {u"CalWL", u"CalWT"};
+
+const std::array<QStringView, 1> kLastSeen = {u"LastSeen"};
 } // namespace
 
 namespace SettingsTable {
@@ -132,5 +137,9 @@ std::span<const QStringView> stickerSettingsOrder()
 std::span<const QStringView> calendarPositionOrder()
 {
     return kCalendarPosition;
+}
+std::span<const QStringView> lastSeenOrder()
+{
+    return kLastSeen;
 }
 } // namespace SettingsTable

@@ -26,4 +26,5 @@ std::span<const QStringView> saveSettingsOrder();
 std::span<const QStringView> clockSettingsOrder();
 std::span<const QStringView> stickerSettingsOrder();
 std::span<const QStringView> calendarPositionOrder();
+std::span<const QStringView> lastSeenOrder();
 } // namespace SettingsTable

@@ -99,11 +99,16 @@ private slots:
         QFETCH(bool, closeBox);
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
         tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
-        const QList<EventRecord> before = TestSupport::withLastingIdentities(
+        const QList<EventRecord> written = TestSupport::withLastingIdentities(
             {tea, TestSupport::fullRecord(1), simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
-        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, written));
         auto program = start();
         TnudForm& nud = program->mainController();
+        // The recurring event, due long ago, moved on at start: what Cancel gives back is the table as it stood
+        // when the dialog opened.
+        const QList<EventRecord> before = nud.table().storedRecords();
+        QCOMPARE(before.size(), 3);
+        QVERIFY(before.at(1).date(EvField::EvDate) > written.at(1).date(EvField::EvDate));
         QCOMPARE(nud.settings().EvNum, 3);
         QVERIFY(!nud.PropertiesOpen);
 

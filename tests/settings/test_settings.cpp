@@ -142,7 +142,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 64);
+        QCOMPARE(json.size(), 67);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 64);
+        QCOMPARE(readJson(m_path).size(), 67);
     }
 
     void oversizedFileKeepsItsKnownValues()
@@ -347,7 +347,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(QFileInfo(m_path + u".damaged"_s).size(), 65 * 1024 * 1024);
-        QCOMPARE(readJson(m_path).size(), 64);
+        QCOMPARE(readJson(m_path).size(), 67);
     }
 
     void numbersAreBoundedWhenRead_data()
