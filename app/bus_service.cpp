@@ -2,6 +2,8 @@
 
 #include "app/request_dispatcher.h"
 
+#include <QDBusMessage>
+
 using namespace Qt::StringLiterals;
 
 QString BusService::serviceName()
@@ -17,6 +19,11 @@ QString BusService::objectPath()
 QString BusService::interfaceName()
 {
     return u"io.github.Nudgel"_s;
+}
+
+QString BusService::refusedError()
+{
+    return interfaceName() + u".Error.Refused"_s;
 }
 
 BusService::BusService(RequestDispatcher& dispatcher, QObject* parent) : QObject(parent), m_dispatcher(dispatcher)
@@ -77,4 +84,21 @@ QString BusService::List(bool json)
 QString BusService::Next()
 {
     return m_dispatcher.next();
+}
+
+QString BusService::Import(const QString& path)
+{
+    const CalendarImport::Outcome outcome = m_dispatcher.importCalendar(path);
+    if (!outcome.ok)
+        sendErrorReply(refusedError(), outcome.text);
+    return outcome.text;
+}
+
+QString BusService::Sync()
+{
+    setDelayedReply(true);
+    m_dispatcher.syncCalendar([bus = connection(), call = message()](bool ok, const QString& text) {
+        bus.send(ok ? call.createReply(text) : call.createErrorReply(refusedError(), text));
+    });
+    return {};
 }

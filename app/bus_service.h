@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 
 class RequestDispatcher;
@@ -8,7 +9,7 @@ class RequestDispatcher;
 // The running program's interface on the session bus: a second start, a launcher action or a script asks the
 // running copy through it. Window requests return at once (the program performs them right after); List and
 // Next answer with the text that `nudgel --list` and `--next` print.
-class BusService : public QObject
+class BusService : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.github.Nudgel")
@@ -16,6 +17,8 @@ public:
     static QString serviceName();
     static QString objectPath();
     static QString interfaceName();
+    // The error a request answers with when the program refused it; its message is meant for the user.
+    static QString refusedError();
 
     explicit BusService(RequestDispatcher& dispatcher, QObject* parent = nullptr);
     // Puts the interface on the bus and takes the name; false when there is no bus or the name is taken.
@@ -32,6 +35,11 @@ public slots:
     void Quit();
     QString List(bool json);
     QString Next();
+    // Imports an iCalendar file (an absolute path) and answers with the report; an error reply with the reason
+    // when nothing was imported.
+    QString Import(const QString& path);
+    // Runs one calendar sync; the answer (or the error reply with the reason) comes when it ends.
+    QString Sync();
 
 private:
     RequestDispatcher& m_dispatcher;

@@ -50,10 +50,14 @@ CommandLineRequest parse(const QStringList& arguments)
     const QCommandLineOption list(u"list"_s, u"Print every event: name, due date and time, type, recurrence, state."_s);
     const QCommandLineOption json(u"json"_s, u"With --list: print one JSON array instead."_s);
     const QCommandLineOption next(u"next"_s, u"Print the next event to be performed; exit code 1 when none is."_s);
+    const QCommandLineOption exportTo(u"export"_s, u"Write every event to an iCalendar file."_s, u"file.ics"_s);
+    const QCommandLineOption importFrom(u"import"_s, u"Add or update events from an iCalendar file."_s, u"file.ics"_s);
+    const QCommandLineOption sync(u"sync"_s, u"Sync the events with the calendar server once; exit code 1 when "
+                                             "it fails."_s);
     QList<QCommandLineOption> all = {help, version};
     for (const WindowOption& w : windowOptions())
         all.append(QCommandLineOption(w.name, w.description));
-    all << list << json << next;
+    all << list << json << next << exportTo << importFrom << sync;
     parser.addOptions(all);
 
     if (!parser.parse(arguments))
@@ -88,6 +92,21 @@ CommandLineRequest parse(const QStringList& arguments)
     }
     if (r.commands.contains(WindowCommand::Disable) && r.commands.contains(WindowCommand::Enable))
         return error(u"--disable and --enable exclude each other."_s);
+    const int calendarWork = int(parser.isSet(exportTo)) + int(parser.isSet(importFrom)) + int(parser.isSet(sync));
+    if (calendarWork > 0) {
+        if (calendarWork > 1 || !r.commands.isEmpty() || parser.isSet(list) || parser.isSet(next) || parser.isSet(json))
+            return error(u"--export, --import and --sync go alone."_s);
+        if (parser.isSet(exportTo)) {
+            r.action = CommandLineRequest::Action::Export;
+            r.text = parser.value(exportTo);
+        } else if (parser.isSet(importFrom)) {
+            r.action = CommandLineRequest::Action::Import;
+            r.text = parser.value(importFrom);
+        } else {
+            r.action = CommandLineRequest::Action::Sync;
+        }
+        return r;
+    }
     const bool scripting = parser.isSet(list) || parser.isSet(next);
     if (parser.isSet(list) && parser.isSet(next))
         return error(u"--list and --next exclude each other."_s);

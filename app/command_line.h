@@ -26,6 +26,9 @@ struct CommandLineRequest
         Version, // print `text`, exit 0
         List,    // print every event (`json` for one JSON array)
         Next,    // print the next event to be performed
+        Export,  // write every event to the iCalendar file `text`
+        Import,  // add or update events from the iCalendar file `text`
+        Sync,    // one sync with the calendar server
         Error,   // print `text` on stderr, exit 2
     };
     Action action = Action::Start;

@@ -1,4 +1,5 @@
 #include "app/bus_service.h"
+#include "app/calendar_commands.h"
 #include "app/command_line.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +56,14 @@ int main(int argc, char* argv[])
         // A script's question needs neither a display nor the tray program.
         QCoreApplication core(argc, argv);
         return ScriptCommands::run(request);
+    }
+    case CommandLineRequest::Action::Export:
+    case CommandLineRequest::Action::Import:
+    case CommandLineRequest::Action::Sync: {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return CalendarCommands::run(request, out, err);
     }
     case CommandLineRequest::Action::Start:
         break;
@@ -112,6 +122,8 @@ int main(int argc, char* argv[])
     env.clock = &RealClock::instance();
     env.settingsStore = &store;
     env.vault = &vault;
+    PluginPasswordVault calendarVault(u"calendar"_s);
+    env.calendarVault = &calendarVault;
     env.eventFolder = EventStore::defaultFolder();
     env.autostart = &autostart;
     env.programPath = QCoreApplication::applicationFilePath();

@@ -5,6 +5,7 @@
 #include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
+#include "engine/event_origin.h"
 #include "desk/font_picker.h"
 #include "engine/ui/notification_window.h"
 #include "platform/opener.h"
@@ -41,6 +42,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     EvTable->setOrder(m_settings.Index);
     setUpDesktopClock();
     setUpEngine();
+    setUpCalendarSync();
 
     for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
         EvTable->setDigitsOnly(field, true);
@@ -89,7 +91,22 @@ void TnudForm::LoadSettings()
     // The keyring is asked for the password only when it is needed (fetchPassword), not at every start.
     if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, nullptr))
         showRegistryError();
+    if (m_settings.MachineId.isEmpty()) {
+        // Made once and kept: the events that act only here are marked with it on every machine.
+        m_settings.MachineId = EventOrigin::newMachineId();
+        SettingsIo::SaveValue(m_settings, *m_env.settingsStore, u"MachineId");
+    }
     m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();
+    m_calendarPasswordFetched = !m_env.calendarVault || !m_settings.CalDavPas.isEmpty();
+}
+
+void TnudForm::fetchCalendarPassword()
+{
+    if (m_calendarPasswordFetched)
+        return;
+    m_calendarPasswordFetched = true;
+    if (m_settings.CalDavPas.isEmpty())
+        m_settings.CalDavPas = m_env.calendarVault->readPassword().value_or(QString());
 }
 
 void TnudForm::fetchPassword()
@@ -105,7 +122,8 @@ void TnudForm::SaveSettings()
 {
     // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
     // no password, as it did.
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr))
+    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr,
+                                  m_calendarPasswordFetched ? m_env.calendarVault : nullptr))
         showRegistryError();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "engine/calendar_import.h"
+#include "engine/calendar_sync_runner.h"
 #include "engine/engine_host.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
@@ -49,7 +51,8 @@ struct AppEnvironment
 {
     Clock* clock = nullptr;
     SettingsStore* settingsStore = nullptr;
-    PasswordVault* vault = nullptr; // may be null: the password then stays in the settings file, scrambled
+    PasswordVault* vault = nullptr;         // may be null: the password then stays in the settings file, scrambled
+    PasswordVault* calendarVault = nullptr; // the same for the calendar password
     QString eventFolder;
     // What the events act on; null gives the system's own (tests hand in fakes).
     Opener* opener = nullptr;
@@ -66,6 +69,8 @@ struct AppEnvironment
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
 // the small borderless desktop clock window (hidden unless the user shows the clock).
+class QTimer;
+
 class TnudForm : public QWidget, public EngineHost
 {
     Q_OBJECT
@@ -87,6 +92,8 @@ public:
     // Reads the mail password from the keyring, once, if the settings file did not hold it. Everything that
     // shows or uses the password calls this first.
     void fetchPassword();
+    // The same for the calendar password.
+    void fetchCalendarPassword();
 
     // Event files.
     void LoadEventFile() { m_events.LoadEventFile(); }
@@ -94,6 +101,13 @@ public:
     void SaveEventBackup() { m_events.SaveEventBackup(); }
     void LoadEventBackup() { m_events.LoadEventBackup(); }
     EventStore& eventStore() { return m_events; }
+    // One sync with the calendar server; `done` learns its outcome. Asked for while a dialog edits the events, it
+    // runs once the dialog closes.
+    void syncCalendar(std::function<void(const CalendarSyncRunner::Outcome&)> done = {});
+    // The periodic sync follows the settings (after the dialog's OK).
+    void scheduleCalendarSync();
+    // Puts an iCalendar file's events into the table, saves and re-arms (for `nudgel --import`).
+    CalendarImport::Outcome importCalendar(const QString& path);
 
     // The event engine.
     void ArmNextEvent();
@@ -178,6 +192,9 @@ private:
     void setUpTray();
     void setUpDesktopClock();
     void setUpEngine();
+    void setUpCalendarSync();
+    void calendarSyncFinished(const CalendarSyncRunner::Outcome& outcome);
+    void editingClosed();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
     EventAction* makeNetworkAction(int eventType, QObject* parent);
@@ -205,6 +222,7 @@ private:
     std::function<void()> m_wizardRunner;
     bool m_editingOpen = false;
     bool m_passwordFetched = true;
+    bool m_calendarPasswordFetched = true;
 
     AppEnvironment m_env;
     Settings m_settings;
@@ -225,6 +243,11 @@ private:
     QTimer* m_prepareAhead = nullptr;
     Chimes* m_chimes = nullptr;
     DesktopNotifier* m_desktopNotifier = nullptr;
+    CalendarSyncRunner* m_calendarSync = nullptr;
+    QTimer* m_calendarTimer = nullptr;
+    QList<std::function<void(const CalendarSyncRunner::Outcome&)>> m_syncWaiters;
+    bool m_syncAfterEditing = false;
+    bool m_syncByHand = false; // its outcome is shown even when it succeeds
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

@@ -134,6 +134,7 @@ void TnudForm::runEditingDialog(const std::function<void()>& runner)
         updateEditingItems();
         // Whatever the dialog left in the past moves on, or is listed, before the next arming.
         CatchUp();
+        editingClosed();
     });
     runner();
 }

@@ -17,6 +17,8 @@
 #include "platform/power.h"
 #include "platform/system_clock_setter.h"
 
+#include <QDateTime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -154,4 +156,18 @@ void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int 
     SaveSettings();
     SaveEventFile();
     ArmNextEvent();
+}
+
+CalendarImport::Outcome TnudForm::importCalendar(const QString& path)
+{
+    const LocalTime now = m_env.clock->now();
+    const CalendarImport::Outcome outcome = CalendarImport::importFile(
+        path, *EvTable, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}});
+    if (outcome.ok) {
+        m_settings.EvNum = EvTable->recordCount();
+        SaveEventFile();
+        SaveSettings();
+        ArmNextEvent();
+    }
+    return outcome;
 }

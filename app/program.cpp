@@ -27,6 +27,7 @@ PropertiesServices propertiesServices(TnudForm& nud, TStickerForm* sticker)
     s.sticker = sticker;
     s.fonts = nud.FontDialog;
     s.colors = nud.ClockColorDialog;
+    s.requestCalendarSync = [&nud] { nud.syncCalendar([](const CalendarSyncRunner::Outcome&) {}); };
     return s;
 }
 } // namespace
@@ -58,6 +59,7 @@ Program::Program(const AppEnvironment& env)
         if (autostart)
             AutostartSync::readBack(nud.settings(), *autostart);
         nud.fetchPassword(); // the Connection page shows it
+        nud.fetchCalendarPassword();
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
         if (autostart)
             AutostartSync::apply(nud.settings(), *autostart, program);

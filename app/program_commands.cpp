@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 bool ProgramCommands::raiseModalWindow()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -60,4 +62,19 @@ LocalTime ProgramCommands::now() const
 bool ProgramCommands::engineDisabled() const
 {
     return m_nud.settings().Disable;
+}
+
+CalendarImport::Outcome ProgramCommands::importCalendar(const QString& path)
+{
+    return m_nud.importCalendar(path);
+}
+
+void ProgramCommands::syncCalendar(std::function<void(bool ok, const QString& text)> done)
+{
+    m_nud.syncCalendar([done = std::move(done)](const CalendarSyncRunner::Outcome& outcome) {
+        QString text = outcome.message;
+        if (!outcome.report.isEmpty())
+            text += u"\n"_s + outcome.report.join(u'\n');
+        done(outcome.ok, text);
+    });
 }

@@ -15,6 +15,8 @@ public:
     QList<EventRecord> events() const override;
     LocalTime now() const override;
     bool engineDisabled() const override;
+    CalendarImport::Outcome importCalendar(const QString& path) override;
+    void syncCalendar(std::function<void(bool ok, const QString& text)> done) override;
 
 private:
     TnudForm& m_nud;

@@ -23,6 +23,8 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
     const QDBusMessage reply = bus.call(message, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return {Outcome::Done, reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString()};
+    if (reply.errorName() == BusService::refusedError())
+        return {Outcome::Failed, reply.errorMessage()};
     // Without activation the bus answers NameHasNoOwner for a name nobody holds.
     if (reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner")
         return {Outcome::NotRunning, reply.errorMessage()};

@@ -9,6 +9,8 @@ bool opensDialog(WindowCommand command)
 }
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 RequestDispatcher::RequestDispatcher(QObject* parent) : QObject(parent)
 {
 }
@@ -66,4 +68,21 @@ QString RequestDispatcher::next() const
         return {};
     return EventListing::nextText(
         EventListing::nextDue(m_target->events(), m_target->now(), m_target->engineDisabled()));
+}
+
+CalendarImport::Outcome RequestDispatcher::importCalendar(const QString& path)
+{
+    if (!m_target)
+        return {false, u"Nudgel is still starting: try again in a moment."_s};
+    // Properties edits the table and would take the import back on Cancel; the wizard may be adding to it.
+    if (m_dialogPending || m_target->raiseModalWindow())
+        return {false, u"Nudgel has a window open: close it, then import again."_s};
+    return m_target->importCalendar(path);
+}
+
+void RequestDispatcher::syncCalendar(std::function<void(bool ok, const QString& text)> done)
+{
+    if (!m_target)
+        return done(false, u"Nudgel is still starting: try again in a moment."_s);
+    m_target->syncCalendar(std::move(done));
 }

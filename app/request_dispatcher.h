@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "engine/calendar_import.h"
 #include "engine/event_record.h"
 #include "platform/clock.h"
 
 #include <QList>
 #include <QObject>
+
+#include <functional>
 
 // What the requests from outside act on: the running program.
 class CommandTarget
@@ -20,6 +23,10 @@ public:
     virtual QList<EventRecord> events() const = 0;
     virtual LocalTime now() const = 0;
     virtual bool engineDisabled() const = 0;
+    // Puts the events of an iCalendar file into the program's table by UID, and saves.
+    virtual CalendarImport::Outcome importCalendar(const QString& path) = 0;
+    // Runs one calendar sync (or joins the one that runs); `done` gets whether it succeeded and what it says.
+    virtual void syncCalendar(std::function<void(bool ok, const QString& text)> done) = 0;
 };
 
 // Performs requests that reach the running program from outside (a second start, a launcher action, a script on
@@ -40,6 +47,9 @@ public:
     // Answers for scripts, taken from the target at once.
     QString list(bool json) const;
     QString next() const;
+    // Done at once, not queued: the caller waits for the outcome.
+    CalendarImport::Outcome importCalendar(const QString& path);
+    void syncCalendar(std::function<void(bool ok, const QString& text)> done);
 
 private:
     void execute(WindowCommand command);

@@ -38,6 +38,11 @@ endfunction()
 # A program that loads our plugins: it exports the classes they build on, and building it builds them.
 function(nudgel_plugin_host target)
     set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    # The network plugin builds on engine code that a host need not call itself (the calendar files and the sync
+    # planner): all of the engine is linked in.
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:nudgel_engine>"
+                        "LINKER:--no-whole-archive")
+    add_dependencies(${target} nudgel_engine)
     get_property(plugins GLOBAL PROPERTY NUDGEL_PLUGINS)
     if(plugins)
         add_dependencies(${target} ${plugins})

@@ -44,6 +44,7 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
         port->setRange(0, kPortMax);
     for (SpinEdit* timeout : {cfgTimeoutEdit, SyncTOutEdit})
         timeout->setRange(kTimeoutMin, kTimeoutMax);
+    cfgCalDavEveryEdit->setRange(0, kCalDavEveryMax);
     // One star for every character, whatever the desktop's style would draw.
     cfgPasswordEdit->setStyleSheet(u"QLineEdit { lineedit-password-character: 42; }"_s);
     // The list stays the five servers: a typed name is used, not added to it.
@@ -51,9 +52,17 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
     SyncHostComboBox->setCurrentIndex(static_cast<int>(timeServers().size()) - 1);
 
     connect(cfgCAFileButton, &QPushButton::clicked, this, &ConnectPage::cfgCAFileButtonClick);
+    connect(cfgCalDavSyncButton, &QPushButton::clicked, this, [this] {
+        if (!m_s.requestCalendarSync)
+            return;
+        m_s.requestCalendarSync();
+        cfgCalDavStatusLabel->setText(u"The calendar is synced as soon as this dialog closes, with the settings it "
+                                      "leaves."_s);
+    });
 
     // A wheel turned over a number or the host list on the way elsewhere does not change it unseen.
-    m_wheelGuarded = {cfgPortEdit, cfgSMTPPortEdit, cfgTimeoutEdit, SyncHostComboBox, SyncPortEdit, SyncTOutEdit};
+    m_wheelGuarded = {cfgPortEdit,  cfgSMTPPortEdit, cfgTimeoutEdit,    SyncHostComboBox,
+                      SyncPortEdit, SyncTOutEdit,    cfgCalDavEveryEdit};
     for (QWidget* control : std::as_const(m_wheelGuarded)) {
         control->setFocusPolicy(Qt::StrongFocus);
         control->installEventFilter(this);
@@ -78,6 +87,10 @@ void ConnectPage::fill()
     cfgSMTPPortEdit->setValue(s.SMTPPort);
     cfgRetAddressEdit->setText(s.ReturnAddress);
     cfgCAFileEdit->setText(s.CAFile);
+    cfgCalDavUrlEdit->setText(s.CalDavUrl);
+    cfgCalDavUserEdit->setText(s.CalDavUser);
+    cfgCalDavPasEdit->setText(s.CalDavPas);
+    cfgCalDavEveryEdit->setValue(s.CalDavEvery);
 }
 
 int ConnectPage::numberOf(SpinEdit* edit)
@@ -103,6 +116,10 @@ void ConnectPage::takeOver()
     s.Timeout = numberOf(cfgTimeoutEdit);
     s.BreakRC = BreakRCCheckBox->isChecked();
     s.CAFile = cfgCAFileEdit->text().trimmed();
+    s.CalDavUrl = cfgCalDavUrlEdit->text().trimmed();
+    s.CalDavUser = cfgCalDavUserEdit->text();
+    s.CalDavPas = cfgCalDavPasEdit->text();
+    s.CalDavEvery = numberOf(cfgCalDavEveryEdit);
 }
 
 void ConnectPage::cfgCAFileButtonClick()

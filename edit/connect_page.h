@@ -8,7 +8,8 @@
 
 class PictureView;
 
-// The "Connection" page of the Properties dialog: the mail servers, the time server and the dial-up rule. It
+// The "Connection" page of the Properties dialog: the mail servers, the time server, the dial-up rule and the
+// calendar server. It
 // edits copies: the settings take the values over only when the dialog is accepted.
 class ConnectPage : public QWidget, public Ui::ConnectPage
 {
@@ -20,6 +21,8 @@ public:
     static constexpr int kTimeoutMax = 5;
     // The password box takes at most this many characters.
     static constexpr int kPasswordMax = 50;
+    // Minutes between two calendar syncs: at most one a week.
+    static constexpr int kCalDavEveryMax = 7 * 24 * 60;
 
     // The public time servers offered in the host list (all serve the Time Protocol on TCP port 37); the list's
     // own text before the setting is loaded is the last of them.

@@ -2,9 +2,11 @@
 #include "edit/properties_dialog.h"
 
 #include "settings/settings.h"
+#include "edit/calendar_file_buttons.h"
 #include "edit/edit_pictures.h"
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"
+#include "edit/host_choice.h"
 #include "edit/page_style.h"
 #include "edit/pickers.h"
 #include "edit/schedule_dialog.h"
@@ -87,6 +89,8 @@ void TcfgForm::buildEventsPage()
     EvGridSlot->layout()->addWidget(EvGrid);
     EvGrid->titleRow()->setMarkerSource([this](int column) { return EvGridGetBtnParams(column); });
     EvGrid->installEventFilter(this);
+    HostChoice::attach(cfgHostCombo, *m_s.table, *m_s.settings);
+    CalendarFileButtons::connect(m_s, cfgEventsSheet, cfgExportButton, cfgImportButton);
     setTabOrder(IETimePicker, EvGrid);
     setTabOrder(EvGrid, ScheduleButton);
 

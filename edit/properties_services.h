@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Chimes;
 class Clock;
 class ColorPicker;
@@ -30,4 +32,6 @@ struct PropertiesServices
     TStickerForm* sticker = nullptr; // the sticker: its look is previewed and changed at once, its text at OK
     FontPicker* fonts = nullptr;     // the shared font dialog
     ColorPicker* colors = nullptr;   // the shared colour dialog
+    // Asks for a calendar sync as soon as the dialog closes (it cannot run while the dialog edits the events).
+    std::function<void()> requestCalendarSync;
 };

@@ -21,4 +21,6 @@ struct ArmedEvent
     QString MailBody;
     // The record itself, found again by its identity even when the table was sorted or edited meanwhile.
     quint64 RecordId = 0;
+    // False for an event that acts only on another machine: it is advanced here as there, but not performed.
+    bool PerformsHere = true;
 };

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "engine/engine_host.h"
 #include "engine/event_action.h"
+#include "engine/event_origin.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
 #include "engine/local_moment.h"
@@ -80,6 +81,7 @@ ArmedEvent EventEngine::armedFrom(const EventRecord& r, int pos) const
     a.ShutType = r.number(EvField::EvShutType);
     a.Position = pos;
     a.RecordId = r.id();
+    a.PerformsHere = EventOrigin::performsHere(r, m_s.settings->MachineId);
     if (a.Type == EvLaunch) {
         a.Target = r.text(EvField::EvPath);
         a.Params = r.text(EvField::EvParam);
@@ -309,6 +311,9 @@ void EventEngine::AlarmClockAlarm()
 EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
 {
     const Settings& settings = *m_s.settings;
+    if (!event.PerformsHere)
+        return Outcome::Finish; // another machine acts; this copy only moves on
+
     switch (event.Type) {
     case EvNotification:
         // The window first: it is on screen before the sound (which may first have to load its plugin) starts.

@@ -32,6 +32,8 @@ const std::array<FieldInfo, kEvFieldCount> kFields = {{
     {u"EvMMBody", K::Memo, 7},
     {u"EVRecUseFinDate", K::Boolean, 14},
     {u"EvRecFinDate", K::Date, 15},
+    {u"EvUID", K::Text, 8},
+    {u"EvHost", K::Text, 9},
 }};
 
 bool isText(FieldKind kind)

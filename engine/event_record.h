@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-// The 24 fields of an event, in stored order.
+// The fields of an event, in stored order: the 24 of every event file, then the identity and the host.
 enum class EvField : int
 {
     EvName,
@@ -36,8 +36,10 @@ enum class EvField : int
     EvMMBody,
     EVRecUseFinDate,
     EvRecFinDate,
+    EvUID,  // the event's lasting identity (a UUID), shared with every copy of it on other machines and servers
+    EvHost, // where the event is performed: empty for its type's default, "*" for every machine, else a machine id
 };
-inline constexpr int kEvFieldCount = 24;
+inline constexpr int kEvFieldCount = 26;
 
 enum class FieldKind
 {
@@ -133,7 +135,7 @@ public:
 
 private:
     quint64 m_id = 0;
-    std::array<QString, 8> m_texts;
+    std::array<QString, 10> m_texts;
     std::array<qint32, 16> m_values{};
     quint32 m_nulls = (1U << kEvFieldCount) - 1; // every field starts empty
 };

@@ -85,6 +85,7 @@ bool EventStore::tryPendingLoad(bool replace)
         return true;
     if (replace) {
         m_table.replaceAll(std::move(result.records));
+        m_table.ensureLastingIdentities();
         m_settings.EvNum = m_table.recordCount();
         return true;
     }
@@ -92,6 +93,7 @@ bool EventStore::tryPendingLoad(bool replace)
     const bool added = !m_table.isEmpty();
     m_table.post();
     m_table.insertFront(std::move(result.records));
+    m_table.ensureLastingIdentities();
     m_settings.EvNum = m_table.recordCount();
     if (added)
         save(eventFilePath());
@@ -125,6 +127,7 @@ void EventStore::LoadEventBackup()
         EventFile::LoadResult result = EventFile::read(backupFilePath(), m_busyWaitMs);
         if (result.status == EventFile::LoadStatus::Loaded)
             m_table.replaceAll(std::move(result.records));
+        m_table.ensureLastingIdentities();
     }
     m_settings.EvNum = m_table.recordCount();
 }

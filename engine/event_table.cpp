@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QSet>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -98,7 +99,8 @@ void EvTable::insertFront(QList<EventRecord> records)
     emit afterScroll();
 }
 
-void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo)
+void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo,
+                           QList<EventRecord> added)
 {
     postPending();
     for (const EventRecord& record : changed) {
@@ -109,6 +111,10 @@ void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint6
         const QSet<quint64> gone(removed.cbegin(), removed.cend());
         m_records.removeIf([&gone](const EventRecord& r) { return gone.contains(r.id()); });
     }
+    for (EventRecord& record : added) {
+        record.setId(m_nextId++);
+        m_records.append(std::move(record));
+    }
     resort();
     const int count = recordCount();
     const int pos = positionOf(cursorTo);
@@ -116,6 +122,21 @@ void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint6
     m_eof = count == 0;
     emit contentsChanged();
     emit afterScroll();
+}
+
+void EvTable::giveLastingIdentity(EventRecord& record)
+{
+    if (record.isNull(EvField::EvUID))
+        record.setText(EvField::EvUID, QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+void EvTable::ensureLastingIdentities()
+{
+    // The order does not depend on the identity, so no resorting is needed.
+    for (EventRecord& record : m_records)
+        giveLastingIdentity(record);
+    if (m_state != State::Browse)
+        giveLastingIdentity(m_buffer);
 }
 
 void EvTable::resort()
@@ -262,6 +283,7 @@ void EvTable::postPending()
         return;
     const quint64 id = m_buffer.id();
     if (m_state == State::Insert) {
+        giveLastingIdentity(m_buffer);
         m_records.append(m_buffer);
     } else {
         m_records[m_order[static_cast<std::size_t>(m_cursor)]] = m_buffer;

@@ -35,8 +35,9 @@ public:
     void insertFront(QList<EventRecord> records);
     // Changes many records in one step, sorting once: each of `changed` replaces the record of its identity, the
     // records of `removed` go. The cursor then stands on the record `cursorTo` when it is still there, otherwise
-    // where it stood, within the table.
-    void applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo);
+    // where it stood, within the table. `added` come after all others, with new identities.
+    void applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo,
+                      QList<EventRecord> added = {});
 
     int recordCount() const { return static_cast<int>(m_records.size()); }
     bool isEmpty() const { return m_records.isEmpty(); }
@@ -70,7 +71,8 @@ public:
     void append();
     // The record being edited or inserted; starts an edit when browsing.
     EventRecord& buffer();
-    // Makes a pending edit or insert part of the table; it takes its place in the current order at once.
+    // Makes a pending edit or insert part of the table; it takes its place in the current order at once. A new
+    // record without a lasting identity (EvUID) gets one.
     void post();
     // Drops a pending edit or insert.
     void cancel();
@@ -96,6 +98,12 @@ public:
     // Fields that accept only the digits 0-9 when typed in.
     void setDigitsOnly(EvField field, bool on);
     bool isDigitsOnly(EvField field) const;
+
+    // Gives the record a new UUID in EvUID when it has none.
+    static void giveLastingIdentity(EventRecord& record);
+    // Gives every record (and a pending one) without a lasting identity a new one. The event store calls it on
+    // every read, and a new record gets one when it is posted, so every saved event has one for good.
+    void ensureLastingIdentities();
 
 signals:
     // The cursor moved, or the record under it was replaced, posted or removed.

@@ -1,17 +1,20 @@
-// The network plugin: the mail and time clients, and Qt Network with them, come into the program with the first
-// event that talks to a server.
+// The network plugin: the mail and time clients and the calendar sync, and Qt Network with them, come into the
+// program with the first event that talks to a server or the first calendar sync.
 #include "engine/event_record.h"
 #include "net/network_action_factory.h"
 #include "net/network_actions.h"
+#include "net/caldav_sync.h"
 
 #include <QObject>
 
-class NetworkPlugin final : public QObject, public NetworkActionFactory
+class NetworkPlugin final : public QObject, public NetworkActionFactory, public CalendarSyncFactory
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID NudgelNetworkActionFactory_iid)
-    Q_INTERFACES(NetworkActionFactory)
+    Q_INTERFACES(NetworkActionFactory CalendarSyncFactory)
 public:
+    CalendarSyncJob* createCalendarSync(QObject* parent) override { return new CalDavSync(parent); }
+
     EventAction* createNetworkAction(int eventType, const NetworkActionContext& c, QObject* parent) override
     {
         switch (eventType) {

@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kService = u"Nudgel"_s;
-const QString kAccount = u"mailbox"_s;
 constexpr int kWaitMs = 3000;
 
 // Runs a job and waits for it, with a bound. Returns false on a time-out.
@@ -39,7 +38,7 @@ std::optional<QString> KeychainVault::readPassword()
     if (m_silent)
         return std::nullopt;
     auto* job = new QKeychain::ReadPasswordJob(kService);
-    job->setKey(kAccount);
+    job->setKey(m_account);
     std::optional<QString> result;
     if (runJob(*job)) {
         if (job->error() == QKeychain::NoError)
@@ -65,11 +64,11 @@ bool KeychainVault::writePassword(const QString& password)
     QKeychain::Job* job = nullptr;
     if (password.isEmpty()) {
         auto* remove = new QKeychain::DeletePasswordJob(kService);
-        remove->setKey(kAccount);
+        remove->setKey(m_account);
         job = remove;
     } else {
         auto* write = new QKeychain::WritePasswordJob(kService);
-        write->setKey(kAccount);
+        write->setKey(m_account);
         write->setTextData(password);
         job = write;
     }

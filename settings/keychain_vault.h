@@ -7,10 +7,13 @@
 class KeychainVault final : public PasswordVault
 {
 public:
+    explicit KeychainVault(QString account) : m_account(std::move(account)) {}
+
     std::optional<QString> readPassword() override;
     bool writePassword(const QString& password) override;
 
 private:
+    QString m_account;
     std::optional<QString> m_known; // what the keyring holds, as far as we know, to spare needless writes
     // A keyring that let a request time out is not asked again in this run: every save would wait for it.
     bool m_silent = false;

@@ -11,7 +11,7 @@ class KeyringPlugin final : public QObject, public PasswordVaultFactory
     Q_PLUGIN_METADATA(IID NudgelPasswordVaultFactory_iid)
     Q_INTERFACES(PasswordVaultFactory)
 public:
-    PasswordVault* createPasswordVault() override { return new KeychainVault; }
+    PasswordVault* createPasswordVault(const QString& account) override { return new KeychainVault(account); }
 };
 
 #include "keyring_plugin.moc"

@@ -5,7 +5,9 @@
 
 using namespace Qt::StringLiterals;
 
-PluginPasswordVault::PluginPasswordVault() = default;
+PluginPasswordVault::PluginPasswordVault(QString account) : m_account(std::move(account))
+{
+}
 PluginPasswordVault::~PluginPasswordVault() = default;
 
 PasswordVault* PluginPasswordVault::vault()
@@ -13,7 +15,7 @@ PasswordVault* PluginPasswordVault::vault()
     if (!m_tried) {
         m_tried = true;
         if (auto* factory = Plugins::find<PasswordVaultFactory>(u"keyring"_s))
-            m_vault.reset(factory->createPasswordVault());
+            m_vault.reset(factory->createPasswordVault(m_account));
     }
     return m_vault.get();
 }

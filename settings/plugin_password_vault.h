@@ -2,6 +2,8 @@
 
 #include "settings/password_vault.h"
 
+#include <QString>
+
 #include <memory>
 
 // The program's keyring access: the keyring plugin is loaded on the first request. Without the plugin no
@@ -9,7 +11,8 @@
 class PluginPasswordVault final : public PasswordVault
 {
 public:
-    PluginPasswordVault();
+    // `account` names the password in the keyring: "mailbox" for the mail password, "calendar" for the calendar's.
+    explicit PluginPasswordVault(QString account = QStringLiteral("mailbox"));
     ~PluginPasswordVault() override;
 
     std::optional<QString> readPassword() override;
@@ -20,4 +23,5 @@ private:
 
     std::unique_ptr<PasswordVault> m_vault;
     bool m_tried = false;
+    QString m_account;
 };

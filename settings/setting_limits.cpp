@@ -41,6 +41,8 @@ constexpr std::array kLimits = {
     Limit{u"CalWL", kCoordinate},
     Limit{u"CalWT", kCoordinate},
     Limit{u"SnoozeMinutes", {5, 60}},
+    // Minutes between two calendar syncs: at most one a week.
+    Limit{u"CalDavEvery", {0, 7 * 24 * 60}},
 };
 } // namespace
 

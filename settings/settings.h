@@ -74,4 +74,11 @@ struct Settings
     QString LastSeen;
     bool ShowMissed = true; // list the events that passed unwatched
     int SnoozeMinutes = 5;  // the last snooze the user chose
+    // This machine's identity: the host of the events that act only where they were made.
+    QString MachineId;
+    // The calendar collection (CalDAV) the events are kept in step with; "" for none.
+    QString CalDavUrl;
+    QString CalDavUser;
+    QString CalDavPas;   // plain in memory; stored scrambled, never shown as it is
+    int CalDavEvery = 0; // minutes between two syncs; 0 syncs only when asked
 };

@@ -20,12 +20,25 @@ bool isPassword(QStringView name)
     return name == u"Pas";
 }
 
+// The calendar password is kept scrambled in the store.
+bool isCalendarPassword(QStringView name)
+{
+    return name == u"CalDavPas";
+}
+
 bool isNote(QStringView name)
 {
     return name == u"StickerText";
 }
 
-bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const QString& password);
+// The passwords as they go into the store: "" when the keyring took them, else scrambled.
+struct StoredSecrets
+{
+    QString mail;
+    QString calendar;
+};
+
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const StoredSecrets& secrets);
 
 // Reads one value into its member, brought into the range the program can use. A value that cannot be read
 // keeps its default and the reading goes on, so one damaged value costs no other. A value the store holds in a
@@ -45,7 +58,7 @@ void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
                     settings.*member = QString();
                     return true;
                 }
-                if (isPassword(def.name)) {
+                if (isPassword(def.name) || isCalendarPassword(def.name)) {
                     settings.*member = plainPassword(*text);
                     return true;
                 }
@@ -66,17 +79,19 @@ void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
         },
         def.member);
     if (!usable && !isPassword(def.name))
-        writeValue(settings, def, store, QString());
+        writeValue(settings, def, store, {QString(), storedPassword(settings.CalDavPas)});
 }
 
-bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const QString& password)
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const StoredSecrets& secrets)
 {
     return std::visit(
         [&](auto member) {
             using T = std::remove_cvref_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                return store.writeText(def.name, isPassword(def.name) ? password : settings.*member);
-            else
+            if constexpr (std::is_same_v<T, QString>) {
+                if (isCalendarPassword(def.name))
+                    return store.writeText(def.name, secrets.calendar);
+                return store.writeText(def.name, isPassword(def.name) ? secrets.mail : settings.*member);
+            } else
                 return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
         },
         def.member);
@@ -84,11 +99,11 @@ bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& 
 
 // Writes the named values in order; the first failing write ends the writing.
 void writeValues(const Settings& settings, SettingsStore& store, std::span<const QStringView> names,
-                 const QString& password = QString())
+                 const StoredSecrets& secrets)
 {
     for (QStringView name : names) {
         const SettingDef* def = SettingsTable::find(name);
-        if (!def || !writeValue(settings, *def, store, password))
+        if (!def || !writeValue(settings, *def, store, secrets))
             return;
     }
 }
@@ -140,7 +155,7 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     if (!store.open(true))
         return false;
     const QList<QStringView> names = allNames();
-    writeValues(settings, store, names, defaultPassword);
+    writeValues(settings, store, names, {defaultPassword, storedPassword(settings.CalDavPas)});
     store.close();
     return true;
 }
@@ -154,11 +169,12 @@ bool isStored(SettingsStore& store, QStringView name)
     return stored;
 }
 
-bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault)
+bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault, PasswordVault* calendarVault)
 {
     if (!store.open(true))
         return false;
-    writeValues(settings, store, SettingsTable::saveSettingsOrder(), passwordForStore(settings.Pas, vault));
+    writeValues(settings, store, SettingsTable::saveSettingsOrder(),
+                {passwordForStore(settings.Pas, vault), passwordForStore(settings.CalDavPas, calendarVault)});
     store.close();
     return true;
 }
@@ -166,28 +182,37 @@ bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault*
 void SaveClockSettings(const Settings& settings, SettingsStore& store)
 {
     store.open(false);
-    writeValues(settings, store, SettingsTable::clockSettingsOrder());
+    writeValues(settings, store, SettingsTable::clockSettingsOrder(), {});
     store.close();
 }
 
 void SaveStickerSettings(const Settings& settings, SettingsStore& store)
 {
     store.open(false);
-    writeValues(settings, store, SettingsTable::stickerSettingsOrder());
+    writeValues(settings, store, SettingsTable::stickerSettingsOrder(), {});
     store.close();
 }
 
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
 {
     store.open(false);
-    writeValues(settings, store, SettingsTable::calendarPositionOrder());
+    writeValues(settings, store, SettingsTable::calendarPositionOrder(), {});
+    store.close();
+}
+
+void SaveValue(const Settings& settings, SettingsStore& store, QStringView name)
+{
+    if (isPassword(name))
+        return;
+    store.open(false);
+    writeValues(settings, store, std::span<const QStringView>(&name, 1), {});
     store.close();
 }
 
 void SaveLastSeen(const Settings& settings, SettingsStore& store)
 {
     store.open(false);
-    writeValues(settings, store, SettingsTable::lastSeenOrder());
+    writeValues(settings, store, SettingsTable::lastSeenOrder(), {});
     store.close();
 }
 

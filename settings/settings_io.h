@@ -15,10 +15,13 @@ namespace SettingsIo {
 // are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
-bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault);
+bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault,
+                  PasswordVault* calendarVault = nullptr);
 void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
+// Writes the one value `name` (never the mail password), as the windows' places are written.
+void SaveValue(const Settings& settings, SettingsStore& store, QStringView name);
 // The last moment the program was watching, written alone (at exit, before the machine sleeps).
 void SaveLastSeen(const Settings& settings, SettingsStore& store);
 

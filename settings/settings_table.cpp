@@ -11,7 +11,7 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-const std::array<SettingDef, 62> kAll = {
+const std::array<SettingDef, 67> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
@@ -74,15 +74,21 @@ const std::array<SettingDef, 62> kAll = {
     NUD_SETTING(LastSeen),
     NUD_SETTING(ShowMissed),
     NUD_SETTING(SnoozeMinutes),
+    NUD_SETTING(MachineId),
+    NUD_SETTING(CalDavUrl),
+    NUD_SETTING(CalDavUser),
+    NUD_SETTING(CalDavPas),
+    NUD_SETTING(CalDavEvery),
 };
 #undef NUD_SETTING
 
-const std::array<QStringView, 35> kSaveSettings = {
-    u"Index",    u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
-    u"Ding1h",   u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
-    u"Sound1h",  u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
-    u"SyncPort", u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
-    u"BreakRC",  u"CAFile",      u"Autostart",  u"DesktopNotify", u"LastSeen",      u"ShowMissed",  u"SnoozeMinutes",
+const std::array<QStringView, 40> kSaveSettings = {
+    u"Index",     u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
+    u"Ding1h",    u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
+    u"Sound1h",   u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
+    u"SyncPort",  u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
+    u"BreakRC",   u"CAFile",      u"Autostart",  u"DesktopNotify", u"LastSeen",      u"ShowMissed",  u"SnoozeMinutes",
+    u"MachineId", u"CalDavUrl",   u"CalDavUser", u"CalDavPas",     u"CalDavEvery",
 };
 
 const std::array<QStringView, 17> kClockSettings = {

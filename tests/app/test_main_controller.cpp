@@ -121,7 +121,7 @@ private slots:
             QVERIFY(form.table().isDigitsOnly(EvField::EvRecMonths));
             QVERIFY(!form.table().isDigitsOnly(EvField::EvType));
         }
-        QCOMPARE(readJson(m_settingsPath).size(), 62);
+        QCOMPARE(readJson(m_settingsPath).size(), 67);
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(nudForm, nullptr);
     }

@@ -95,7 +95,7 @@ private slots:
     {
         auto* factory = Plugins::find<PasswordVaultFactory>(u"keyring"_s);
         QVERIFY(factory);
-        std::unique_ptr<PasswordVault> vault(factory->createPasswordVault());
+        std::unique_ptr<PasswordVault> vault(factory->createPasswordVault(u"mailbox"_s));
         QVERIFY(vault);
     }
 };

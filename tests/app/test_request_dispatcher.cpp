@@ -38,6 +38,13 @@ public:
     }
     QList<EventRecord> events() const override { return records; }
     LocalTime now() const override { return {QDate(2026, 12, 15), 12 * 3'600'000}; }
+    CalendarImport::Outcome importCalendar(const QString& path) override
+    {
+        imported.append(path);
+        return {true, u"imported"_s};
+    }
+    QStringList imported;
+    void syncCalendar(std::function<void(bool, const QString&)> done) override { done(true, u"synced"_s); }
     bool engineDisabled() const override { return disabled; }
 
     bool dialogOpen() const { return m_dialog != nullptr; }
@@ -122,6 +129,27 @@ private slots:
         QVERIFY(dispatcher.list(true).trimmed().startsWith(u'['));
         program.disabled = true;
         QCOMPARE(dispatcher.next(), QString());
+    }
+
+    // An import changes the table at once; a dialog that edits it (and whose Cancel would take it back) or a
+    // program not yet up refuses it with a reason.
+    void importWaitsForNoDialog()
+    {
+        FakeProgram program;
+        RequestDispatcher dispatcher;
+        QVERIFY(!dispatcher.importCalendar(u"/a.ics"_s).ok);
+        dispatcher.setTarget(&program);
+        bool refusedWhileOpen = false;
+        program.whileOpen = [&] {
+            const CalendarImport::Outcome refused = dispatcher.importCalendar(u"/a.ics"_s);
+            refusedWhileOpen = !refused.ok && refused.text.contains(u"close it"_s);
+        };
+        dispatcher.request(WindowCommand::Properties);
+        QTRY_VERIFY(refusedWhileOpen);
+        QVERIFY(program.imported.isEmpty());
+        QTRY_VERIFY(!program.dialogOpen());
+        QCOMPARE(dispatcher.importCalendar(u"/a.ics"_s).text, u"imported"_s);
+        QCOMPARE(program.imported, QStringList{u"/a.ics"_s});
     }
 };
 

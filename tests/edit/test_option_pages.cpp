@@ -220,7 +220,8 @@ private slots:
                                       u"Outcoming mail"_s,
                                       u"Mail servers timeout"_s,
                                       u"Time synchronization"_s,
-                                      u"Remote connection"_s};
+                                      u"Remote connection"_s,
+                                      u"Calendar"_s};
         QStringList found;
         for (QWidget* page : {static_cast<QWidget*>(form.cfgParamSheet), static_cast<QWidget*>(form.cfgStickerSheet),
                               static_cast<QWidget*>(form.cfgConnectSheet)}) {

@@ -160,12 +160,13 @@ private slots:
 
         // The tab order of the page, from the name to "&Schedule...".
         const QList<QWidget*> order = {
-            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgDatePicker,    form.cfgTimePicker,    form.cfgRecDBCheckBox,    form.cfgCSEdit,
-            form.cfgAddButton,     form.cfgRemoveButton,  form.cfgPathEdit,         form.cfgParamEdit,
-            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
-            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
-            form.EvGrid,           form.ScheduleButton,   form.cfgOkButton};
+            form.cfgEvEdit,        form.cfgTypeCombo,  form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgHostCombo,     form.cfgDatePicker, form.cfgTimePicker,       form.cfgRecDBCheckBox,
+            form.cfgCSEdit,        form.cfgAddButton,  form.cfgRemoveButton,     form.cfgExportButton,
+            form.cfgImportButton,  form.cfgPathEdit,   form.cfgParamEdit,        form.cfgShutTypeCombo,
+            form.MMAddressEdit,    form.MMSubjEdit,    form.MMBodyDBMemo,        form.cfgURLEdit,
+            form.IntervalCheckBox, form.IBTimePicker,  form.IETimePicker,        form.EvGrid,
+            form.ScheduleButton,   form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -180,11 +181,14 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {
-            form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox, form.cfgDatePicker,
-            form.cfgTimePicker,   form.cfgRecDBCheckBox,    form.cfgCSEdit,      form.cfgAddButton,
-            form.cfgRemoveButton, form.cfgURLEdit,          form.EvGrid,         form.ScheduleButton,
-            form.cfgOkButton};
+        const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox,
+                                          form.cfgDelCheckBox,   form.cfgHostCombo,
+                                          form.cfgDatePicker,    form.cfgTimePicker,
+                                          form.cfgRecDBCheckBox, form.cfgCSEdit,
+                                          form.cfgAddButton,     form.cfgRemoveButton,
+                                          form.cfgExportButton,  form.cfgImportButton,
+                                          form.cfgURLEdit,       form.EvGrid,
+                                          form.ScheduleButton,   form.cfgOkButton};
         // The custom sound edit of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         wanted.removeOne(form.cfgCSEdit);

@@ -99,8 +99,8 @@ private slots:
         QFETCH(bool, closeBox);
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
         tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
-        const QList<EventRecord> written = {tea, TestSupport::fullRecord(1),
-                                            simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        const QList<EventRecord> written = TestSupport::withLastingIdentities(
+            {tea, TestSupport::fullRecord(1), simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
         QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, written));
         auto program = start();
         TnudForm& nud = program->mainController();
@@ -185,8 +185,11 @@ private slots:
         EventRecord pill = simpleRecord(u"Pill"_s, m_today, hm(15, 1));
         pill.setFlag(EvField::EvRec, true);
         pill.setNumber(EvField::EvRecDays, 1);
-        const EventRecord walk = simpleRecord(u"Walk"_s, m_today, hm(18, 0));
-        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {tea, pill, walk}));
+        const QList<EventRecord> before =
+            TestSupport::withLastingIdentities({tea, pill, simpleRecord(u"Walk"_s, m_today, hm(18, 0))});
+        pill = before[1];
+        const EventRecord walk = before[2];
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
         auto program = start();
         TnudForm& nud = program->mainController();
         runProperties(nud, [&](TcfgForm& form) {

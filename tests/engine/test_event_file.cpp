@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QTest>
 
 #include <csignal>
@@ -106,7 +107,8 @@ private slots:
             QStringList names;
             while (cols.next())
                 names << cols.value(1).toString();
-            QCOMPARE(names.size(), 24);
+            QCOMPARE(names.size(), kEvFieldCount);
+            QCOMPARE(names.mid(24), (QStringList{u"EvUID"_s, u"EvHost"_s}));
             QCOMPARE(names.first(), u"EvName"_s);
             QCOMPARE(names[22], u"EVRecUseFinDate"_s);
         }
@@ -153,6 +155,38 @@ private slots:
         QCOMPARE(settings.EvNum, 0);
         QVERIFY(table.isEmpty());
         QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
+    }
+
+    // A file of the older 24-column layout reads; each event gets a lasting identity, which then stays the same
+    // through saving, the backup and its reading, and a new event made later gets its own.
+    void olderFileGetsLastingIdentities()
+    {
+        execSql(m_path, {kCreate, u"INSERT INTO events (EvName, EvDate) VALUES ('Tea', '2026-05-09')"_s,
+                         u"INSERT INTO events (EvName, EvDate) VALUES ('Gym', '2026-05-10')"_s});
+        EvTable table;
+        Settings settings;
+        EventStore store(table, settings, m_folder);
+        store.LoadEventFile();
+        QCOMPARE(table.recordCount(), 2);
+        const QString tea = table.storedRecords()[0].text(EvField::EvUID);
+        const QString gym = table.storedRecords()[1].text(EvField::EvUID);
+        QVERIFY(!QUuid::fromString(tea).isNull());
+        QVERIFY(tea != gym);
+
+        table.first();
+        table.buffer().setText(EvField::EvName, u"Green tea"_s);
+        store.SaveEventBackup();
+        table.append();
+        table.buffer().setText(EvField::EvName, u"New"_s);
+        store.SaveEventFile();
+        const QString added = table.storedRecords()[2].text(EvField::EvUID);
+        QVERIFY(!added.isEmpty() && added != tea && added != gym);
+        store.LoadEventBackup(); // as a cancelled dialog does
+        QCOMPARE(table.recordCount(), 2);
+        store.LoadEventFile();
+        QCOMPARE(table.storedRecords()[0].text(EvField::EvUID), tea);
+        QCOMPARE(table.storedRecords()[1].text(EvField::EvUID), gym);
+        QCOMPARE(table.storedRecords()[2].text(EvField::EvUID), added);
     }
 
     void damagedFileIsSetAside_data()

@@ -280,6 +280,38 @@ private slots:
         QCOMPARE(f.table.at(0).date(EvField::EvDate), kToday.addDays(1)); // moved on all the same
     }
 
+    // An event that acts only where it was made is advanced on every machine that holds it, and performed only on
+    // its own; a notification is shown everywhere.
+    void performedOnlyOnItsHost_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("performed");
+        QTest::newRow("launch, made here (no host yet)") << int(EvLaunch) << QString() << true;
+        QTest::newRow("launch, this machine") << int(EvLaunch) << u"me"_s << true;
+        QTest::newRow("launch, another machine") << int(EvLaunch) << u"other"_s << false;
+        QTest::newRow("launch, every machine") << int(EvLaunch) << u"*"_s << true;
+        QTest::newRow("url, another machine's") << int(EvOpenUrl) << u"other"_s << false;
+        QTest::newRow("url, no host: everywhere") << int(EvOpenUrl) << QString() << true;
+    }
+    void performedOnlyOnItsHost()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, host);
+        QFETCH(bool, performed);
+        EngineFixture f(kToday, hm(15, 0));
+        f.settings.MachineId = u"me"_s;
+        EventRecord r = daily(makeEvent(u"e"_s, type));
+        r.setText(EvField::EvURL, u"https://example.org"_s);
+        r.setText(EvField::EvPath, u"/usr/bin/editor"_s);
+        r.setText(EvField::EvHost, host);
+        f.load({r});
+        f.engine->ArmNextEvent();
+        f.advanceTo(hm(16, 0));
+        QCOMPARE(f.log.calls.size(), performed ? 3 : 2);
+        QCOMPARE(f.table.at(0).date(EvField::EvDate), kToday.addDays(1));
+    }
+
     void shutdownSavesBeforeTheRequest_data()
     {
         QTest::addColumn<int>("shutType");

@@ -142,7 +142,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 62);
+        QCOMPARE(json.size(), 67);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 62);
+        QCOMPARE(readJson(m_path).size(), 67);
     }
 
     void oversizedFileKeepsItsKnownValues()
@@ -347,7 +347,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(QFileInfo(m_path + u".damaged"_s).size(), 65 * 1024 * 1024);
-        QCOMPARE(readJson(m_path).size(), 62);
+        QCOMPARE(readJson(m_path).size(), 67);
     }
 
     void numbersAreBoundedWhenRead_data()
@@ -541,7 +541,7 @@ private slots:
         QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
         QCOMPARE(store.written, toList(SettingsTable::saveSettingsOrder()));
         QCOMPARE(store.written.first(), u"Index"_s);
-        QCOMPARE(store.written.last(), u"SnoozeMinutes"_s);
+        QCOMPARE(store.written.last(), u"CalDavEvery"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
         const QStringList clock = {
@@ -660,6 +660,30 @@ private slots:
         Settings again;
         QVERIFY(SettingsIo::LoadSettings(again, store, &vault));
         QCOMPARE(again.Pas, u"s3cret"_s);
+    }
+
+    // The calendar password has a keyring entry of its own, with the same scrambled fallback.
+    void calendarPasswordHasItsOwnKeyringEntry()
+    {
+        JsonSettingsStore store(m_path);
+        FakeVault mail;
+        FakeVault calendar;
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        s.Pas = u"mailpw"_s;
+        s.CalDavPas = u"calpw"_s;
+        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        QCOMPARE(mail.stored, u"mailpw"_s);
+        QCOMPARE(calendar.stored, u"calpw"_s);
+        QCOMPARE(readJson(m_path).value(u"CalDavPas"), QJsonValue(QString()));
+
+        calendar.available = false;
+        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        const QString stored = readJson(m_path).value(u"CalDavPas").toString();
+        QVERIFY(!stored.isEmpty() && stored != u"calpw"_s);
+        Settings back;
+        QVERIFY(SettingsIo::LoadSettings(back, store, nullptr));
+        QCOMPARE(back.CalDavPas, u"calpw"_s);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include "engine/event_table.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
@@ -63,6 +64,13 @@ EventRecord fullRecord(int seed)
     r.setFlag(EvField::EVRecUseFinDate, true);
     r.setDate(EvField::EvRecFinDate, QDate(2027, 12, 31));
     return r;
+}
+
+QList<EventRecord> withLastingIdentities(QList<EventRecord> records)
+{
+    for (EventRecord& r : records)
+        EvTable::giveLastingIdentity(r);
+    return records;
 }
 
 EventRecord simpleRecord(const QString& name, QDate date, int msecs)

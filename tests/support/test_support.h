@@ -22,4 +22,6 @@ void addExtremeNumberRows();
 EventRecord fullRecord(int seed);
 // A record with only a name, date and time (the other fields empty).
 EventRecord simpleRecord(const QString& name, QDate date, int msecs);
+// The records, each with a lasting identity (EvUID) of its own, as every event of a saved file has.
+QList<EventRecord> withLastingIdentities(QList<EventRecord> records);
 } // namespace TestSupport

@@ -1,0 +1,164 @@
+#include "app/calendar_commands.h"
+
+#include "app/remote_copy.h"
+#include "settings/json_settings_store.h"
+#include "settings/plugin_password_vault.h"
+#include "settings/settings.h"
+#include "settings/settings_io.h"
+#include "engine/calendar_import.h"
+#include "engine/calendar_sync_runner.h"
+#include "engine/event_origin.h"
+#include "engine/event_store.h"
+#include "engine/event_table.h"
+#include "engine/ical_calendar.h"
+#include "platform/single_instance.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// An import of a large file may take the running copy a while.
+constexpr int kRemoteImportTimeoutMs = 60'000;
+// A sync makes several requests, each bounded by the time-out of the Connection page (at most 5 minutes).
+constexpr int kRemoteSyncTimeoutMs = 30 * 60'000;
+
+// The settings and the events as they are on disk.
+struct Home
+{
+    Settings settings;
+    EvTable table;
+    JsonSettingsStore store{JsonSettingsStore::defaultPath()};
+    EventStore events{table, settings};
+
+    Home()
+    {
+        SettingsIo::LoadSettings(settings, store, nullptr);
+        events.LoadEventFile();
+    }
+
+    ICalendar::Context context() const { return {settings.MachineId, QDateTime::currentDateTime(), QString()}; }
+};
+
+int exportTo(const QString& path, QTextStream& out, QTextStream& err)
+{
+    Home home;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(ICalendar::exportCalendar(home.table.storedRecords(), home.context())) < 0 || !file.commit()) {
+        err << path << u": cannot be written: "_s << file.errorString() << Qt::endl;
+        return 1;
+    }
+    out << home.table.recordCount() << u" events written to "_s << path << Qt::endl;
+    return 0;
+}
+
+int importFrom(const QString& given, QTextStream& out, QTextStream& err)
+{
+    const QString path = QFileInfo(given).absoluteFilePath();
+    // A running copy holds the table: the file is put in there, or the copy's next save would undo the import.
+    const RemoteCopy::Reply reply = RemoteCopy::call(u"Import"_s, {path}, kRemoteImportTimeoutMs);
+    switch (reply.outcome) {
+    case RemoteCopy::Outcome::Done:
+        out << reply.text << Qt::endl;
+        return 0;
+    case RemoteCopy::Outcome::Failed:
+        err << reply.text << Qt::endl;
+        return 1;
+    case RemoteCopy::Outcome::NoAnswer:
+        err << u"The running Nudgel does not answer: "_s << reply.text << Qt::endl;
+        return 1;
+    case RemoteCopy::Outcome::NoBus:
+    case RemoteCopy::Outcome::NotRunning:
+        break;
+    }
+    SingleInstance instance(u"NUDGEL_MUTEX"_s);
+    if (!instance.tryAcquire()) {
+        err << u"Nudgel is running but cannot be reached on the session bus: import the file from its Properties "
+               "dialog"_s
+            << Qt::endl;
+        return 1;
+    }
+    Home home;
+    const CalendarImport::Outcome outcome = CalendarImport::importFile(path, home.table, home.context());
+    if (!outcome.ok) {
+        err << outcome.text << Qt::endl;
+        return 1;
+    }
+    home.events.SaveEventFile();
+    home.events.finishSaves();
+    home.settings.EvNum = home.table.recordCount();
+    SettingsIo::SaveSettings(home.settings, home.store, nullptr);
+    out << outcome.text << Qt::endl;
+    return 0;
+}
+
+int syncOnce(QTextStream& out, QTextStream& err)
+{
+    // A running copy holds the table and syncs it; the answer comes when its sync ends.
+    const RemoteCopy::Reply reply = RemoteCopy::call(u"Sync"_s, {}, kRemoteSyncTimeoutMs);
+    switch (reply.outcome) {
+    case RemoteCopy::Outcome::Done:
+        out << reply.text << Qt::endl;
+        return 0;
+    case RemoteCopy::Outcome::Failed:
+        err << reply.text << Qt::endl;
+        return 1;
+    case RemoteCopy::Outcome::NoAnswer:
+        err << u"The running Nudgel does not answer: "_s << reply.text << Qt::endl;
+        return 1;
+    case RemoteCopy::Outcome::NoBus:
+    case RemoteCopy::Outcome::NotRunning:
+        break;
+    }
+    SingleInstance instance(u"NUDGEL_MUTEX"_s);
+    if (!instance.tryAcquire()) {
+        err << u"Nudgel is running but cannot be reached on the session bus"_s << Qt::endl;
+        return 1;
+    }
+    Home home;
+    if (home.settings.MachineId.isEmpty()) {
+        home.settings.MachineId = EventOrigin::newMachineId();
+        SettingsIo::SaveValue(home.settings, home.store, u"MachineId");
+    }
+    if (home.settings.CalDavPas.isEmpty() && !home.settings.CalDavUser.isEmpty()) {
+        PluginPasswordVault keyring(u"calendar"_s);
+        home.settings.CalDavPas = keyring.readPassword().value_or(QString());
+    }
+    CalendarSyncRunner runner(home.table, home.events, home.settings);
+    CalendarSyncRunner::Outcome outcome;
+    QEventLoop loop;
+    QObject::connect(&runner, &CalendarSyncRunner::finished, &loop, [&](const CalendarSyncRunner::Outcome& o) {
+        outcome = o;
+        loop.quit();
+    });
+    runner.start(home.settings.CalDavPas, QDateTime::currentDateTime());
+    loop.exec();
+    if (outcome.localChanges > 0)
+        SettingsIo::SaveSettings(home.settings, home.store, nullptr);
+    for (const QString& line : std::as_const(outcome.report))
+        (outcome.ok ? out : err) << line << Qt::endl;
+    (outcome.ok ? out : err) << outcome.message << Qt::endl;
+    return outcome.ok ? 0 : 1;
+}
+} // namespace
+
+namespace CalendarCommands {
+int run(const CommandLineRequest& request, QTextStream& out, QTextStream& err)
+{
+    switch (request.action) {
+    case CommandLineRequest::Action::Export:
+        return exportTo(request.text, out, err);
+    case CommandLineRequest::Action::Import:
+        return importFrom(request.text, out, err);
+    case CommandLineRequest::Action::Sync:
+        return syncOnce(out, err);
+    default:
+        return 1;
+    }
+}
+} // namespace CalendarCommands

@@ -1,0 +1,94 @@
+#include "edit/calendar_file_buttons.h"
+
+#include "edit/properties_services.h"
+#include "settings/settings.h"
+#include "engine/calendar_import.h"
+#include "engine/event_table.h"
+#include "engine/ical_calendar.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace CalendarFileButtons {
+namespace {
+const QString kFilter = u"iCalendar files (*.ics);;All files (*)"_s;
+
+std::optional<std::optional<QString>>& nextPath()
+{
+    static std::optional<std::optional<QString>> path;
+    return path;
+}
+
+std::optional<QString> askPath(QWidget* parent, bool save)
+{
+    if (nextPath()) {
+        const std::optional<QString> path = *nextPath();
+        nextPath().reset();
+        return path;
+    }
+    const QString path = save ? QFileDialog::getSaveFileName(parent, u"Export events"_s, u"events.ics"_s, kFilter)
+                              : QFileDialog::getOpenFileName(parent, u"Import events"_s, QString(), kFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+// The outcome, in a box that leaves the dialog usable and closes itself with it.
+void tell(QWidget* parent, const QString& name, QMessageBox::Icon icon, const QString& text)
+{
+    auto* box = new QMessageBox(icon, u"Nudgel"_s, text, QMessageBox::Ok, parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+ICalendar::Context contextOf(const PropertiesServices& s)
+{
+    return {s.settings->MachineId, QDateTime::currentDateTime(), QString()};
+}
+
+void exportClick(const PropertiesServices& s, QWidget* page)
+{
+    const std::optional<QString> path = askPath(page, true);
+    if (!path)
+        return;
+    s.table->post();
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(ICalendar::exportCalendar(s.table->storedRecords(), contextOf(s))) < 0 || !file.commit())
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+             u"%1 cannot be written: %2"_s.arg(*path, file.errorString()));
+}
+
+void importClick(const PropertiesServices& s, QWidget* page)
+{
+    const std::optional<QString> path = askPath(page, false);
+    if (!path)
+        return;
+    const CalendarImport::Outcome outcome = CalendarImport::importFile(*path, *s.table, contextOf(s));
+    if (!outcome.ok) {
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
+        return;
+    }
+    s.settings->EvNum = s.table->recordCount();
+    tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
+}
+} // namespace
+
+void connect(const PropertiesServices& services, QWidget* page, QPushButton* exportButton, QPushButton* importButton)
+{
+    QObject::connect(exportButton, &QPushButton::clicked, page, [services, page] { exportClick(services, page); });
+    QObject::connect(importButton, &QPushButton::clicked, page, [services, page] { importClick(services, page); });
+}
+
+void setNextPath(std::optional<QString> path)
+{
+    nextPath() = path;
+}
+
+} // namespace CalendarFileButtons

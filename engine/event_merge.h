@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/event_record.h"
+
+#include <QList>
+
+class EvTable;
+
+// Events that came from elsewhere (a calendar file, a calendar server), put into the table by their lasting
+// identity: an event the table holds is replaced, a new one is added. The table changes in one step.
+struct MergeCount
+{
+    int added = 0;
+    int updated = 0;
+};
+
+MergeCount mergeByUid(EvTable& table, const QList<EventRecord>& incoming);

@@ -1,0 +1,112 @@
+#include "edit/calendar_file_buttons.h"
+#include "edit_fixture.h"
+#include "tests/support/test_support.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace TestSupport;
+
+namespace {
+const QByteArray kLunch = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\nUID:lunch\r\n"
+                          "DTSTART:20260601T120000\r\nSUMMARY:Lunch\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU\r\n"
+                          "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n";
+
+// The box the last click left open, closed after reading.
+QString takeBox(TcfgForm& form, const QString& name)
+{
+    auto* box = form.findChild<QMessageBox*>(name);
+    if (!box)
+        return {};
+    const QString text = box->text();
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return text;
+}
+} // namespace
+
+class TestCalendarFileButtons : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    // Export writes the table; import adds the other program's event to the table at once, with the report of
+    // what was simplified; a second import of the same file updates it instead of adding it again.
+    void exportAndImport()
+    {
+        EditFixture e;
+        TcfgForm& form = e.open(withLastingIdentities({simpleRecord(u"Tea"_s, QDate(2026, 5, 10), 0)}));
+        auto* exportButton = form.findChild<QPushButton*>(u"cfgExportButton"_s);
+        auto* importButton = form.findChild<QPushButton*>(u"cfgImportButton"_s);
+        QVERIFY(exportButton && importButton);
+
+        const QString out = m_dir.filePath(u"out.ics"_s);
+        CalendarFileButtons::setNextPath(out);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QVERIFY(readBytes(out).contains("SUMMARY:Tea"));
+
+        const QString in = m_dir.filePath(u"in.ics"_s);
+        writeBytes(in, kLunch);
+        for (const QString& expected : {u"1 events added, 0 updated."_s, u"0 events added, 1 updated."_s}) {
+            CalendarFileButtons::setNextPath(in);
+            QTest::mouseClick(importButton, Qt::LeftButton);
+            const QString report = takeBox(form, u"cfgImportReport"_s);
+            QVERIFY2(report.startsWith(expected) && report.contains(u"\u201cLunch\u201d"_s), qPrintable(report));
+            QCOMPARE(e.f.table.recordCount(), 2);
+            QCOMPARE(e.f.settings.EvNum, 2);
+        }
+    }
+
+    // A file that is not a calendar changes nothing and says why; Cancel in the file dialog does nothing.
+    void refusedFileChangesNothing()
+    {
+        EditFixture e;
+        TcfgForm& form = e.open(withLastingIdentities({simpleRecord(u"Tea"_s, QDate(2026, 5, 10), 0)}));
+        const QList<EventRecord> before = e.f.table.storedRecords();
+        const QString in = m_dir.filePath(u"bad.ics"_s);
+        writeBytes(in, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        CalendarFileButtons::setNextPath(in);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"cfgImportButton"_s), Qt::LeftButton);
+        const QString error = takeBox(form, u"cfgCalendarFileError"_s);
+        QVERIFY2(error.contains(u"line 3:"_s) && error.contains(u"Nothing was imported"_s), qPrintable(error));
+        CalendarFileButtons::setNextPath(std::nullopt);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"cfgImportButton"_s), Qt::LeftButton);
+        QVERIFY(!form.findChild<QMessageBox*>());
+        QCOMPARE(e.f.table.storedRecords(), before);
+    }
+
+    // "Perform on" shows where the current event acts and changes it; an event of another machine says so.
+    void performOn()
+    {
+        EditFixture e;
+        e.f.settings.MachineId = u"me"_s;
+        EventRecord launch = simpleRecord(u"A launch"_s, QDate(2026, 5, 10), 0);
+        launch.setNumber(EvField::EvType, EvLaunch);
+        EventRecord note = simpleRecord(u"B note"_s, QDate(2026, 5, 10), 0);
+        EventRecord foreignLaunch = simpleRecord(u"C theirs"_s, QDate(2026, 5, 10), 0);
+        foreignLaunch.setNumber(EvField::EvType, EvLaunch);
+        foreignLaunch.setText(EvField::EvHost, u"other"_s);
+        TcfgForm& form = e.open({launch, note, foreignLaunch});
+        auto* combo = form.findChild<QComboBox*>(u"cfgHostCombo"_s);
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), u"this machine"_s);
+        combo->activated(1); // as a pick from the list does
+        QCOMPARE(e.f.table.current().text(EvField::EvHost), u"*"_s);
+        e.f.table.moveTo(1);
+        QCOMPARE(combo->currentText(), u"every machine"_s);
+        e.f.table.moveTo(2);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), 2);
+        combo->activated(0);
+        QCOMPARE(e.f.table.current().text(EvField::EvHost), u"me"_s);
+        QCOMPARE(combo->count(), 2);
+    }
+};
+
+QTEST_MAIN(TestCalendarFileButtons)
+#include "test_calendar_file_buttons.moc"
