@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStyle>
-#include <QSysInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +18,7 @@ TnudForm* nudForm = nullptr;
 
 TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_env(env), EvTable(new ::EvTable(this)),
-      m_events(*EvTable, m_settings, env.eventFolder)
+      m_events(*EvTable, env.eventFolder)
 {
     nudForm = this;
     setObjectName(u"nudForm"_s);
@@ -27,7 +26,6 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
-    RunningOnNT = QSysInfo::kernelType() == u"winnt";
 
     LoadSettings();
     setUpTray();
@@ -36,8 +34,6 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     setUpDesktopClock();
     setUpEngine();
 
-    for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
-        EvTable->setDigitsOnly(field, true);
     ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
@@ -67,7 +63,7 @@ void TnudForm::LoadSettings()
 
 void TnudForm::SaveSettings()
 {
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    if (!SettingsIo::SaveSettings(m_settings, EvTable->recordCount(), *m_env.settingsStore, m_env.vault))
         showRegistryError();
 }
 

@@ -16,11 +16,11 @@
 void TnudForm::setUpEngine()
 {
     if (!m_env.opener) {
-        m_ownOpener = std::make_unique<XdgOpener>();
+        m_ownOpener = createOpener();
         m_env.opener = m_ownOpener.get();
     }
     if (!m_env.power) {
-        m_ownPower = std::make_unique<LogindPower>();
+        m_ownPower = createPower();
         m_env.power = m_ownPower.get();
     }
     if (!m_env.clockSetter) {
@@ -44,7 +44,7 @@ void TnudForm::setUpEngine()
     services.alarm = AlarmClock;
     m_engine = new EventEngine(services, this);
     m_engine->setAction(EvCheckMail, new MailCheckAction(m_settings, *this, *m_env.dialUpLinks, m_engine));
-    m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.dialUpLinks, m_engine));
+    m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.clock, *m_env.dialUpLinks, m_engine));
     m_engine->setAction(EvTimeSync, new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
 

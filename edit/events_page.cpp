@@ -445,7 +445,7 @@ void TcfgForm::engineDeletedEvent()
 {
     if (m_s.propertiesOpen && !*m_s.propertiesOpen)
         return;
-    if (m_s.settings->EvNum == 0 || m_s.table->isEmpty())
+    if (m_s.table->isEmpty())
         enterNoEventsState();
     else
         showCurrentEvent();
@@ -577,7 +577,6 @@ void TcfgForm::cfgAddButtonClick()
         w->setEnabled(true);
     EvTable& table = *m_s.table;
     table.append();
-    ++m_s.settings->EvNum;
 
     const LocalTime now = m_s.clock->now();
     m_showing = true;
@@ -610,8 +609,7 @@ void TcfgForm::cfgRemoveButtonClick()
     if (table.isEmpty())
         return;
     table.deleteRecord();
-    --m_s.settings->EvNum;
-    if (m_s.settings->EvNum <= 0 || table.isEmpty())
+    if (table.isEmpty())
         enterNoEventsState();
 }
 

@@ -4,19 +4,10 @@
 #include <QFileInfo>
 
 namespace {
-struct Pending
+OpenFileDialog::Answerer& answerer()
 {
-    bool set = false;
-    std::optional<QString> answer;
-    QString filter;
-    QString fileName;
-    QString defaultSuffix;
-    int runs = 0;
-};
-Pending& pending()
-{
-    static Pending p;
-    return p;
+    static OpenFileDialog::Answerer a;
+    return a;
 }
 } // namespace
 
@@ -27,15 +18,9 @@ OpenFileDialog::OpenFileDialog(QString filter, QString defaultSuffix)
 
 std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& caption)
 {
-    Pending& p = pending();
-    p.filter = m_filter;
-    p.fileName = m_fileName;
-    p.defaultSuffix = m_defaultSuffix;
-    ++p.runs;
     std::optional<QString> chosen;
-    if (p.set) {
-        p.set = false;
-        chosen = std::exchange(p.answer, std::nullopt);
+    if (answerer()) {
+        chosen = answerer()(Request{m_filter, m_defaultSuffix, m_fileName, caption});
     } else {
         QFileDialog dialog(parent, caption);
         dialog.setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
@@ -56,28 +41,7 @@ std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& capti
     return chosen;
 }
 
-void OpenFileDialog::setNextAnswer(std::optional<QString> answer)
+void OpenFileDialog::setAnswerer(Answerer a)
 {
-    pending().set = true;
-    pending().answer = std::move(answer);
-}
-
-QString OpenFileDialog::lastFilter()
-{
-    return pending().filter;
-}
-
-QString OpenFileDialog::lastFileName()
-{
-    return pending().fileName;
-}
-
-QString OpenFileDialog::lastDefaultSuffix()
-{
-    return pending().defaultSuffix;
-}
-
-int OpenFileDialog::runCount()
-{
-    return pending().runs;
+    answerer() = std::move(a);
 }

@@ -13,10 +13,31 @@
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
+#include <optional>
+
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
     connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
 }
+
+namespace {
+// The system request of each kind of shutdown; nothing for a value that names none.
+std::optional<PowerRequest> powerRequestFor(int shutType)
+{
+    switch (shutType) {
+    case ShutShutdown:
+        return PowerRequest::Shutdown;
+    case ShutLogoff:
+        return PowerRequest::Logoff;
+    case ShutPowerOff:
+        return PowerRequest::PowerOff;
+    case ShutReboot:
+        return PowerRequest::Reboot;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 int EventEngine::slotOf(int eventType)
 {
@@ -49,20 +70,19 @@ void EventEngine::ArmNextEvent()
     Settings& settings = *m_s.settings;
     if (settings.Disable)
         return;
-    if (settings.EvNum == 0) {
+    EvTable& table = *m_s.table;
+    table.post();
+    if (table.isEmpty()) {
         m_s.alarm->setEnabled(false);
         return;
     }
     const LocalTime now = m_s.clock->now();
     const qint64 today = EventFields::dayNumber(now.date);
-    EvTable& table = *m_s.table;
-    table.post();
 
     // The earliest active event strictly in the future, and every other event due at that same moment.
     QList<int> due;
     Occurrence earliest;
-    const int count = std::min(settings.EvNum, table.recordCount());
-    for (int pos = 0; pos < count; ++pos) {
+    for (int pos = 0; pos < table.recordCount(); ++pos) {
         const EventRecord& r = table.at(pos);
         if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive))
             continue;
@@ -117,7 +137,6 @@ void EventEngine::DeleteCurrentEvent()
         return;
     table.deleteRecord();
     table.post();
-    --m_s.settings->EvNum;
     m_s.store->SaveEventFile();
     emit eventDeleted();
 }
@@ -206,8 +225,8 @@ bool EventEngine::perform(const ArmedEvent& event)
         // Everything is on disk before the system is asked to go down.
         finishRecord(event.RecordId);
         saveAfterFiring();
-        if (event.ShutType >= ShutShutdown && event.ShutType <= ShutReboot)
-            m_s.power->request(static_cast<PowerRequest>(event.ShutType));
+        if (const std::optional<PowerRequest> request = powerRequestFor(event.ShutType))
+            m_s.power->request(*request);
         return false;
     case EvCheckMail:
     case EvTimeSync:
@@ -241,12 +260,12 @@ void EventEngine::actionFinished(int slot)
 
 void EventEngine::ProcessStartupMessages()
 {
-    Settings& settings = *m_s.settings;
-    if (settings.EvNum == 0)
-        return;
-    const LocalTime now = m_s.clock->now();
+    const Settings& settings = *m_s.settings;
     EvTable& table = *m_s.table;
     table.post();
+    if (table.isEmpty())
+        return;
+    const LocalTime now = m_s.clock->now();
     // Each record present now is visited once, though advancing may move it and deleting removes it.
     QList<quint64> ids;
     ids.reserve(table.recordCount());

@@ -1,5 +1,6 @@
 #include "engine/event_file.h"
 
+#include "platform/damaged_file.h"
 #include "platform/file_sync.h"
 
 #include <QFile>
@@ -281,14 +282,6 @@ bool writeRows(Database& db, const QList<EventRecord>& records)
 }
 } // namespace
 
-QString setAsideName(const QString& path)
-{
-    QString target = path + u".damaged"_s;
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + u'.' + QString::number(n) + u".damaged"_s;
-    return target;
-}
-
 LoadResult read(const QString& path)
 {
     LoadResult result;
@@ -305,7 +298,7 @@ LoadResult read(const QString& path)
     }
     result.records.clear();
     result.status = LoadStatus::Damaged;
-    QFile::rename(path, setAsideName(path));
+    setAsideDamaged(path);
     return result;
 }
 

@@ -29,7 +29,4 @@ LoadResult read(const QString& path);
 // either the old or the new table. False when anything failed; the old file is then untouched.
 bool write(const QString& path, const QList<EventRecord>& records);
 
-// The name a damaged file is moved to (the first free one of "x.damaged", "x.1.damaged", ...).
-QString setAsideName(const QString& path);
-
 } // namespace EventFile

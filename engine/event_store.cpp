@@ -1,6 +1,5 @@
 #include "engine/event_store.h"
 
-#include "settings/settings.h"
 #include "engine/event_file.h"
 #include "engine/event_table.h"
 
@@ -9,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-EventStore::EventStore(EvTable& table, Settings& settings, QString folder)
-    : m_table(table), m_settings(settings), m_folder(std::move(folder))
+EventStore::EventStore(EvTable& table, QString folder) : m_table(table), m_folder(std::move(folder))
 {
 }
 
@@ -54,7 +52,6 @@ void EventStore::load(const QString& path)
     EventFile::LoadResult result = EventFile::read(path);
     if (result.status == EventFile::LoadStatus::Loaded)
         m_table.replaceAll(std::move(result.records));
-    m_settings.EvNum = m_table.recordCount();
 }
 
 void EventStore::save(const QString& path)

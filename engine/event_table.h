@@ -73,10 +73,6 @@ public:
     QString orderName() const { return m_orderName; }
     static const QStringList& orderNames();
 
-    // Fields that accept only the digits 0-9 when typed in.
-    void setDigitsOnly(EvField field, bool on);
-    bool isDigitsOnly(EvField field) const;
-
 signals:
     // The cursor moved, or the record under it was replaced, posted or removed.
     void afterScroll();
@@ -99,5 +95,4 @@ private:
     State m_state = State::Browse;
     EventRecord m_buffer;
     quint64 m_nextId = 1;
-    quint32 m_digitsOnly = 0;
 };

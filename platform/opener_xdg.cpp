@@ -1,4 +1,4 @@
-#include "platform/opener.h"
+#include "platform/opener_xdg.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -53,4 +53,9 @@ void XdgOpener::openUrl(const QString& address)
     const QUrl url = QUrl::fromUserInput(address);
     if (url.isValid())
         startXdgOpen(url.toString());
+}
+
+std::unique_ptr<Opener> createOpener()
+{
+    return std::make_unique<XdgOpener>();
 }

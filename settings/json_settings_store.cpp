@@ -1,5 +1,7 @@
 #include "settings/json_settings_store.h"
 
+#include "platform/damaged_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,15 +15,6 @@
 namespace {
 // A settings file is a few kilobytes; anything far larger is not ours and is not read into memory.
 constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
-
-// Keeps a file we cannot read as ours out of the way instead of overwriting it.
-void setAside(const QString& path)
-{
-    QString target = path + u".damaged";
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + u'.' + QString::number(n) + u".damaged";
-    QFile::rename(path, target);
-}
 } // namespace
 
 JsonSettingsStore::JsonSettingsStore(QString path) : m_path(std::move(path))
@@ -43,14 +36,14 @@ bool JsonSettingsStore::readFile()
         return false;
     if (file.size() > kMaxFileSize) {
         file.close();
-        setAside(m_path);
+        setAsideDamaged(m_path);
         return false;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        setAside(m_path);
+        setAsideDamaged(m_path);
         return false;
     }
     m_values = doc.object();

@@ -24,55 +24,73 @@ bool readValue(Settings& settings, const SettingDef& def, const SettingsStore& s
 {
     return std::visit(
         [&](auto member) {
-            using T = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                const QString text = store.readText(def.name).value_or(QString());
-                settings.*member = isPassword(def.name) ? plainPassword(text) : text;
-                return true;
+            if constexpr (std::is_same_v<decltype(member), EventCount>) {
+                // Informational only: the table's own count replaces it once the events are read.
+                return store.readNumber(def.name).has_value();
             } else {
-                const std::optional<qint32> number = store.readNumber(def.name);
-                if (!number)
-                    return false;
-                if constexpr (std::is_same_v<T, bool>)
-                    settings.*member = *number != 0;
-                else
-                    settings.*member = *number;
-                return true;
+                using T = std::remove_reference_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    const QString text = store.readText(def.name).value_or(QString());
+                    settings.*member = isPassword(def.name) ? plainPassword(text) : text;
+                    return true;
+                } else {
+                    const std::optional<qint32> number = store.readNumber(def.name);
+                    if (!number)
+                        return false;
+                    if constexpr (std::is_same_v<T, bool>)
+                        settings.*member = *number != 0;
+                    else
+                        settings.*member = *number;
+                    return true;
+                }
             }
         },
         def.member);
 }
 
-bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const QString& password)
+// What a saver writes besides the members: the password in its stored form and the table's event count.
+struct Extras
+{
+    QString password;
+    int eventCount = 0;
+};
+
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras)
 {
     return std::visit(
         [&](auto member) {
-            using T = std::remove_cvref_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>)
-                return store.writeText(def.name, isPassword(def.name) ? password : settings.*member);
-            else
-                return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
+            if constexpr (std::is_same_v<decltype(member), EventCount>) {
+                return store.writeNumber(def.name, extras.eventCount);
+            } else {
+                using T = std::remove_cvref_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    return store.writeText(def.name, isPassword(def.name) ? extras.password : settings.*member);
+                else
+                    return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
+            }
         },
         def.member);
 }
 
-// Writes the named values in order; the first failing write ends the writing.
-void writeValues(const Settings& settings, SettingsStore& store, std::span<const QStringView> names,
-                 const QString& password = QString())
+// Writes the rows in order; the first failing write ends the writing.
+void writeRows(const Settings& settings, SettingsStore& store, std::span<const SettingDef> rows, const Extras& extras)
 {
-    for (QStringView name : names) {
-        const SettingDef* def = SettingsTable::find(name);
-        if (!def || !writeValue(settings, *def, store, password))
+    for (const SettingDef& def : rows) {
+        if (!writeValue(settings, def, store, extras))
             return;
     }
 }
 
-QList<QStringView> allNames()
+// Writes a saver's group into a store that is already there; a missing store stays missing.
+void writeGroup(const Settings& settings, SettingsStore& store, std::span<const SettingMember> group)
 {
-    QList<QStringView> names;
-    for (const SettingDef& def : SettingsTable::all())
-        names.append(def.name);
-    return names;
+    if (!store.open(false))
+        return;
+    for (const SettingMember& member : group) {
+        if (!writeValue(settings, SettingsTable::rowOf(member), store, {}))
+            break;
+    }
+    store.close();
 }
 
 // The password as it goes into the store: nothing when the keyring took it, else its scrambled form.
@@ -115,40 +133,37 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     }
     if (!store.open(true))
         return false;
-    const QList<QStringView> names = allNames();
-    writeValues(settings, store, names, defaultPassword);
+    writeRows(settings, store, SettingsTable::all(), Extras{defaultPassword, 0}); // no events are read yet
     store.close();
     return true;
 }
 
-bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault)
+bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store, PasswordVault* vault)
 {
     if (!store.open(true))
         return false;
-    writeValues(settings, store, SettingsTable::saveSettingsOrder(), passwordForStore(settings.Pas, vault));
+    const Extras extras{passwordForStore(settings.Pas, vault), eventCount};
+    for (const SettingMember& member : SettingsTable::saveSettingsGroup()) {
+        if (!writeValue(settings, SettingsTable::rowOf(member), store, extras))
+            break;
+    }
     store.close();
     return true;
 }
 
 void SaveClockSettings(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::clockSettingsOrder());
-    store.close();
+    writeGroup(settings, store, SettingsTable::clockSettingsGroup());
 }
 
 void SaveStickerSettings(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::stickerSettingsOrder());
-    store.close();
+    writeGroup(settings, store, SettingsTable::stickerSettingsGroup());
 }
 
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::calendarPositionOrder());
-    store.close();
+    writeGroup(settings, store, SettingsTable::calendarPositionGroup());
 }
 
 } // namespace SettingsIo

@@ -12,7 +12,6 @@ void runEventsWizard(const WizardServices& s)
     TnudWizForm wizard(*s.clock, s.owner);
     if (wizard.exec() != QDialog::Accepted)
         return;
-    s.settings->EvNum += 1;
     s.table->append();
     wizard.writeEvent(s.table->buffer());
     s.table->post();

@@ -6,6 +6,7 @@
 #include "help/help_window.h"
 #include "tests/edit/edit_fixture.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -259,12 +260,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         QTest::mouseClick(form.cfgRemoveButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 0);
+        QCOMPARE(e.f.table.recordCount(), 0);
         QCOMPARE(e.f.table.recordCount(), 0);
         verifyNoEventsState(form);
 
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         const EventRecord& added = e.f.table.at(0);
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(e.current().text(EvField::EvName), u"Walk"_s);
         QCOMPARE(gridNames(form), QStringList{u"Walk"_s});
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 2);
+        QCOMPARE(e.f.table.recordCount(), 2);
         // The new event, with its empty name, sorts first; the name typed before was posted by the append.
         QCOMPARE(gridNames(form), (QStringList{QString(), u"Walk"_s}));
         QCOMPARE(e.f.table.position(), 0);
@@ -576,22 +577,22 @@ private slots:
         r.setText(EvField::EvCS, u"/sounds/old.wav"_s);
         TcfgForm& form = e.open({r});
 
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
-        QCOMPARE(OpenFileDialog::lastFileName(), QString());
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
         QCOMPARE(e.current().text(EvField::EvCS), u"/sounds/old.wav"_s);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
 
-        OpenFileDialog::setNextAnswer(u"/sounds/new.wav"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/sounds/new.wav"_s);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QCOMPARE(e.f.table.at(0).text(EvField::EvCS), u"/sounds/new.wav"_s);
         QCOMPARE(form.cfgCSEdit->text(), u"/sounds/new.wav"_s);
         // The next browse starts from an empty name again.
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFileName(), QString());
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
 
         // The test plays what the edit holds now, once, while the program goes on.
         form.cfgCSEdit->setFocus();
@@ -605,11 +606,11 @@ private slots:
         QCOMPARE(e.soundOutput.entries().size(), 1); // an empty name plays nothing
 
         pickItem(form.cfgTypeCombo, EvLaunch);
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgPathButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"All files (*)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"All files (*)"_s);
         QCOMPARE(e.current().text(EvField::EvPath), QString());
-        OpenFileDialog::setNextAnswer(u"/usr/bin/editor"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/usr/bin/editor"_s);
         QTest::mouseClick(form.cfgPathButton, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QCOMPARE(e.f.table.at(0).text(EvField::EvPath), u"/usr/bin/editor"_s);
@@ -772,7 +773,7 @@ private slots:
 
         e.f.advanceTo(hm(16, 0, 1));
         // The fired event was deleted; the page shows the event now current.
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(form.cfgEvEdit->text(), u"Walk"_s);
         QCOMPARE(form.panelInFront(), TcfgForm::AppPanel);
@@ -783,10 +784,10 @@ private slots:
         // The last one goes too: the page has no event left to show.
         e.f.table.first();
         e.f.engine->DeleteCurrentEvent();
-        QCOMPARE(e.f.settings.EvNum, 0);
+        QCOMPARE(e.f.table.recordCount(), 0);
         verifyNoEventsState(form);
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QVERIFY(form.cfgEvEdit->isEnabled());
     }
 

@@ -143,11 +143,8 @@ private slots:
     {
         QCOMPARE(EventFile::read(m_path).status, EventFile::LoadStatus::Missing);
         EvTable table;
-        Settings settings;
-        settings.EvNum = 42;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
-        QCOMPARE(settings.EvNum, 0);
         QVERIFY(table.isEmpty());
         QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
     }
@@ -190,11 +187,9 @@ private slots:
 
         EvTable table;
         table.replaceAll({simpleRecord(u"kept"_s, QDate(2026, 1, 1), 0)});
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
         QCOMPARE(table.recordCount(), 1);
-        QCOMPARE(settings.EvNum, 1);
         QVERIFY(!QFile::exists(m_path));
         QCOMPARE(readBytes(m_path + u".damaged"_s), before);
 
@@ -207,11 +202,10 @@ private slots:
         QCOMPARE(EventFile::read(m_path).records.size(), 1);
     }
 
-    void storeKeepsTheCountAndPostsBeforeSaving()
+    void storePostsBeforeSaving()
     {
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder + u"/new-folder"_s);
+        EventStore store(table, m_folder + u"/new-folder"_s);
         table.append();
         table.buffer().setText(EvField::EvName, u"pending"_s);
         store.SaveEventFile(); // posts the insert and creates the folder
@@ -220,12 +214,12 @@ private slots:
         table.first();
         table.deleteRecord();
         store.LoadEventBackup();
-        QCOMPARE(settings.EvNum, 1);
+        QCOMPARE(table.recordCount(), 1);
         QCOMPARE(table.current().text(EvField::EvName), u"pending"_s);
         QFile::remove(store.backupFilePath());
         table.deleteRecord();
         store.LoadEventBackup(); // missing backup: the table keeps its contents
-        QCOMPARE(settings.EvNum, 0);
+        QVERIFY(table.isEmpty());
     }
 
     void failedWriteKeepsTheOldFile()

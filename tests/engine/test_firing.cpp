@@ -93,7 +93,7 @@ private slots:
             saved << r.text(EvField::EvName);
         saved.sort();
         QCOMPARE(saved, savedNames);
-        QCOMPARE(f.settings.EvNum, savedNames.size());
+        QCOMPARE(f.table.recordCount(), savedNames.size());
         if (teaDate.isValid())
             QCOMPARE(f.find(u"Tea"_s)->date(EvField::EvDate), teaDate);
         QCOMPARE(f.engine->armedEvent().Line, recurring ? u"Tea - 16:00:00"_s : u"Other - 00:00:00"_s);
@@ -137,10 +137,10 @@ private slots:
     {
         QTest::addColumn<int>("shutType");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("shutdown") << 0 << QStringList{u"Power:0"_s};
-        QTest::newRow("logoff") << 1 << QStringList{u"Power:1"_s};
-        QTest::newRow("power off") << 2 << QStringList{u"Power:2"_s};
-        QTest::newRow("reboot") << 3 << QStringList{u"Power:3"_s};
+        QTest::newRow("shutdown") << 0 << QStringList{u"Power:Shutdown"_s};
+        QTest::newRow("logoff") << 1 << QStringList{u"Power:Logoff"_s};
+        QTest::newRow("power off") << 2 << QStringList{u"Power:PowerOff"_s};
+        QTest::newRow("reboot") << 3 << QStringList{u"Power:Reboot"_s};
         QTest::newRow("unknown kind: no request") << 7 << QStringList();
     }
     void shutdownSavesBeforeTheRequest()
@@ -207,7 +207,6 @@ private slots:
         f.table.append();
         f.table.buffer().setText(EvField::EvName, u"Apple"_s);
         f.table.post();
-        ++f.settings.EvNum;
         f.table.setOrder(u"DNameIndex"_s);
         f.advanceTo(hm(16, 0));
         QCOMPARE(f.find(u"Tea"_s)->date(EvField::EvDate), kToday.addDays(1));
@@ -222,7 +221,6 @@ private slots:
         f.engine->ArmNextEvent();
         f.table.first();
         f.table.deleteRecord(); // the user removed Tea in the open dialog
-        f.settings.EvNum = 1;
         f.advanceTo(hm(16, 0));
         QCOMPARE(f.names(), QStringList{u"Keep"_s});
         QCOMPARE(f.table.at(0).date(EvField::EvDate), kToday.addDays(1));

@@ -1,4 +1,4 @@
-#include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 
 #include <QTest>
 

@@ -33,14 +33,15 @@ public:
 
     bool exists = true;
     bool canCreate = true;
-    int failAt = -1; // index of the write that fails
+    int failAt = -1;          // index of the write that fails
+    bool guardsWrites = true; // false: takes writes even when not open, as a careless store might
     QStringList written;
     QList<bool> opens;
 
 private:
     bool write(QStringView name)
     {
-        if (!m_open || written.size() == failAt)
+        if ((!m_open && guardsWrites) || written.size() == failAt)
             return false;
         written.append(name.toString());
         return true;
@@ -66,11 +67,11 @@ public:
 const QFileDevice::Permissions kOthers =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
-QStringList toList(std::span<const QStringView> names)
+QStringList namesOf(std::span<const SettingMember> group)
 {
     QStringList out;
-    for (QStringView n : names)
-        out.append(n.toString());
+    for (const SettingMember& member : group)
+        out.append(SettingsTable::rowOf(member).name.toString());
     return out;
 }
 
@@ -113,7 +114,9 @@ private slots:
     void scrambleIsStableAcrossVersions()
     {
         // Stored passwords must stay readable: the constants may never change.
-        QCOMPARE(SettingsIo::storedPassword(u"secret"_s), SettingsIo::storedPassword(u"secret"_s));
+        // A settings file written by an earlier version holds exactly this for "secret".
+        QCOMPARE(SettingsIo::storedPassword(u"secret"_s), u"220eb77b3ada"_s);
+        QCOMPARE(SettingsIo::plainPassword(u"220eb77b3ada"_s), u"secret"_s);
         const QByteArray once = ScrambleText("secret"_ba, Scramble::kPasswordKey);
         // Each byte is combined with the high byte of a running key fed by the scrambled byte.
         quint16 k = Scramble::kPasswordKey;
@@ -160,7 +163,6 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"x"_s);
-        QCOMPARE(s.EvNum, 7);
         QCOMPARE(s.Ding1h, true);
         QCOMPARE(s.Repeat, false);
         QCOMPARE(s.File15, QString());
@@ -220,10 +222,12 @@ private slots:
 
     void numbersReadAsBooleansAndColours()
     {
-        writeJson(
-            m_path,
-            QJsonObject{
-                {u"Index"_s, u""_s}, {u"Sound"_s, 5}, {u"Show"_s, 0}, {u"SoundFile"_s, u"a.wav"_s}, {u"EvNum"_s, -3}});
+        writeJson(m_path, QJsonObject{{u"Index"_s, u""_s},
+                                      {u"Sound"_s, 5},
+                                      {u"Show"_s, 0},
+                                      {u"SoundFile"_s, u"a.wav"_s},
+                                      {u"EvNum"_s, -3},
+                                      {u"Ding15"_s, 1}});
         JsonSettingsStore store(m_path);
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
@@ -231,7 +235,7 @@ private slots:
         QCOMPARE(s.Sound, true);
         QCOMPARE(s.Show, false);
         QCOMPARE(s.SoundFile, u"a.wav"_s);
-        QCOMPARE(s.EvNum, -3);
+        QCOMPARE(s.Ding15, true); // any stored count is read past; the event table has the real one
     }
 
     void damagedFileIsSetAsideAndDefaultsWritten_data()
@@ -269,8 +273,8 @@ private slots:
     {
         Settings s;
         RecordingStore store;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
-        QCOMPARE(store.written, toList(SettingsTable::saveSettingsOrder()));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        QCOMPARE(store.written, namesOf(SettingsTable::saveSettingsGroup()));
         QCOMPARE(store.written.first(), u"Index"_s);
         QCOMPARE(store.written.last(), u"BreakRC"_s);
         QCOMPARE(store.opens, QList<bool>{true});
@@ -302,7 +306,7 @@ private slots:
         Settings s;
         RecordingStore store;
         store.failAt = 3;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QCOMPARE(store.written, (QStringList{u"Index"_s, u"Sound"_s, u"Show"_s}));
     }
 
@@ -311,6 +315,7 @@ private slots:
         Settings s;
         RecordingStore store;
         store.exists = false;
+        store.guardsWrites = false; // the savers themselves must not write into a store that did not open
         SettingsIo::SaveClockSettings(s, store);
         SettingsIo::SaveStickerSettings(s, store);
         SettingsIo::SaveCalendarPosition(s, store);
@@ -328,7 +333,7 @@ private slots:
         store.canCreate = false;
         Settings s;
         QVERIFY(!SettingsIo::LoadSettings(s, store, nullptr));
-        QVERIFY(!SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(!SettingsIo::SaveSettings(s, 0, store, nullptr));
         QVERIFY(store.written.isEmpty());
 
         // A folder that is really a file cannot hold the settings.
@@ -350,7 +355,8 @@ private slots:
         s.ClockLeft = -40;
         s.CalWT = 300;
         s.StickerFName = u"DejaVu Sans"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 4, store, nullptr));
+        QCOMPARE(readJson(m_path).value(u"EvNum"), QJsonValue(4)); // the event table's count, as given
         SettingsIo::SaveClockSettings(s, store);
         SettingsIo::SaveStickerSettings(s, store);
         SettingsIo::SaveCalendarPosition(s, store);
@@ -375,7 +381,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, &vault));
         s.Pas = u"s3cret"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &vault));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &vault));
         QCOMPARE(vault.stored, u"s3cret"_s);
         QCOMPARE(readJson(m_path).value(u"Pas"), QJsonValue(QString()));
         Settings back;
@@ -384,7 +390,7 @@ private slots:
 
         // Without a keyring the scrambled form is the fallback.
         vault.available = false;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &vault));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &vault));
         const QString stored = readJson(m_path).value(u"Pas").toString();
         QVERIFY(!stored.isEmpty());
         QCOMPARE(SettingsIo::plainPassword(stored), u"s3cret"_s);

@@ -6,6 +6,7 @@
 #include "help/help_viewer.h"
 #include "help/help_window.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QPushButton>
 #include "tests/edit/wizard/wizard_driver.h"
 #include "tests/support/engine_fixture.h"
@@ -391,7 +392,7 @@ private slots:
             QVERIFY(!w.isVisible());
         });
         QCOMPARE(m_f->table.recordCount(), 2);
-        QCOMPARE(m_f->settings.EvNum, 2);
+        QCOMPARE(m_f->table.recordCount(), 2);
         const EventRecord* added = m_f->find(QString());
         QVERIFY(added);
         compareFields(*added, untouched());
@@ -468,7 +469,7 @@ private slots:
             next(w);
         });
         QCOMPARE(m_f->table.recordCount(), 1);
-        QCOMPARE(m_f->settings.EvNum, 1);
+        QCOMPARE(m_f->table.recordCount(), 1);
         QMap<QString, QString> expected = untouched();
         expected[u"EvName"_s] = u"Report"_s;
         expected[u"EvInactive"_s] = u"true"_s;
@@ -518,10 +519,10 @@ private slots:
         run([type](TnudWizForm& w) {
             toTypeAndOn(w, EvNotification);
             checkPage(w, TnudWizForm::CSPage);
-            OpenFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
+            FakeOpenFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
             QTest::mouseClick(w.cfgCSButton, Qt::LeftButton);
-            QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
-            QCOMPARE(OpenFileDialog::lastDefaultSuffix(), u"wav"_s);
+            QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+            QCOMPARE(FakeOpenFileDialog::lastDefaultSuffix(), u"wav"_s);
             QCOMPARE(w.wizCSEdit->text(), u"/home/ann/sounds/gong.wav"_s);
             back(w);
             pickItem(w.wizTypeCombo, type);
@@ -539,15 +540,15 @@ private slots:
     {
         TnudWizForm& w = open();
         toTypeAndOn(w, EvLaunch);
-        const int runs = OpenFileDialog::runCount();
-        OpenFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
+        const int runs = FakeOpenFileDialog::runCount();
+        FakeOpenFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"All files (*)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"All files (*)"_s);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        QCOMPARE(OpenFileDialog::runCount(), runs + 2);
+        QCOMPARE(FakeOpenFileDialog::runCount(), runs + 2);
     }
 
     void cancelLeavesTableFileAndAlarmAsTheyWere()
@@ -581,7 +582,7 @@ private slots:
         });
         QCOMPARE(m_f->names(), namesBefore);
         QCOMPARE(m_f->table.recordCount(), 2);
-        QCOMPARE(m_f->settings.EvNum, 2);
+        QCOMPARE(m_f->table.recordCount(), 2);
         QCOMPARE(TestSupport::readBytes(m_f->store->eventFilePath()), fileBefore);
         QCOMPARE(m_f->alarm.alarmTime(), QTime(16, 0));
         // The backup was taken when the wizard opened.
@@ -596,7 +597,7 @@ private slots:
             w.close();
         });
         QCOMPARE(m_f->table.recordCount(), 0);
-        QCOMPARE(m_f->settings.EvNum, 0);
+        QCOMPARE(m_f->table.recordCount(), 0);
         QVERIFY(!QFile::exists(m_f->store->eventFilePath()));
     }
 
