@@ -1,17 +1,17 @@
 #pragma once
 
+#include "about/ui_about_form.h"
+
 #include <QDialog>
 #include <QUrl>
 
 #include <functional>
 
-class QFrame;
-class QLabel;
-class QPushButton;
 class SystemInfo;
 
-// The About box: the program's name and version, the maker's web page, and what the computer is.
-class TAboutForm : public QDialog
+// The About box: the program's name and version, the maker's web page, and what the computer is. The controls come
+// from the form; the class fills in the banner, the link and the three system lines.
+class TAboutForm : public QDialog, public Ui::TAboutForm
 {
     Q_OBJECT
 public:
@@ -24,16 +24,6 @@ public:
     explicit TAboutForm(const SystemInfo& system, QWidget* parent = nullptr, UrlOpener openUrl = {});
 
     void MailMeLabelClick();
-
-    QFrame* AbPanel;
-    QLabel* AbImage;
-    QLabel* AboutLabel;
-    QLabel* MailMeLabel;
-    QFrame* AbBevel;
-    QLabel* OSInfoLabel;
-    QLabel* ProcInfoLabel;
-    QLabel* MemInfoLabel;
-    QPushButton* AboutOKButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

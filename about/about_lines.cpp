@@ -37,9 +37,9 @@ QString osLine(const OsVersion& version)
     return u"OS: "_s + parts.join(u", "_s);
 }
 
-QString cpuLine(quint32 processorType)
+QString cpuLine(const QString& architecture)
 {
-    return u"CPU: %1"_s.arg(processorType);
+    return u"CPU: "_s + architecture;
 }
 
 QString memoryLine(quint64 bytes)

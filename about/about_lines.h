@@ -11,7 +11,7 @@ namespace AboutLines {
 // 16 bits); for other systems "OS: " with the system's name and its kernel and version.
 QString osLine(const OsVersion& version);
 // "CPU: 586".
-QString cpuLine(quint32 processorType);
+QString cpuLine(const QString& architecture);
 // "Memory: 65536 К": the memory in kilobytes (whole ones), then the Cyrillic Ka standing for them.
 QString memoryLine(quint64 bytes);
 

@@ -1,8 +1,12 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
+#include "settings/password_vault.h"
+#include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
+#include "settings/settings_store.h"
 #include "desk/font_picker.h"
+#include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/dial_up_links.h"
@@ -26,6 +30,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
+    watchSettingsSaves();
 
     LoadSettings();
     setUpTray();
@@ -40,6 +45,8 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 TnudForm::~TnudForm()
 {
     FormDestroy();
+    // The store outlives this window.
+    m_env.settingsStore->setSaveFailureHandler({});
     if (nudForm == this)
         nudForm = nullptr;
 }
@@ -47,6 +54,17 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+}
+
+void TnudForm::watchSettingsSaves()
+{
+    m_saveFailureNotice = std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) {
+        if (!nudNotifForm)
+            return false;
+        PostNotification(line);
+        return true;
+    });
+    m_env.settingsStore->setSaveFailureHandler([this](const QString& reason) { m_saveFailureNotice->report(reason); });
 }
 
 void TnudForm::showRegistryError()
@@ -57,13 +75,31 @@ void TnudForm::showRegistryError()
 void TnudForm::LoadSettings()
 {
     EvTable->openEmpty();
-    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, m_env.vault))
+    // A window without a stored place is on its first desktop: it gets a place of its own once all are made.
+    m_firstPlaced = {!SettingsIo::isStored(*m_env.settingsStore, u"ClockLeft"),
+                     !SettingsIo::isStored(*m_env.settingsStore, u"StickerLeft"),
+                     !SettingsIo::isStored(*m_env.settingsStore, u"CalWL")};
+    // The keyring is asked for the password only when it is needed (fetchPassword), not at every start.
+    if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, nullptr))
         showRegistryError();
+    m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();
+}
+
+void TnudForm::fetchPassword()
+{
+    if (m_passwordFetched)
+        return;
+    m_passwordFetched = true;
+    if (m_settings.Pas.isEmpty())
+        m_settings.Pas = m_env.vault->readPassword().value_or(QString());
 }
 
 void TnudForm::SaveSettings()
 {
-    if (!SettingsIo::SaveSettings(m_settings, EvTable->recordCount(), *m_env.settingsStore, m_env.vault))
+    // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
+    // no password, as it did.
+    if (!SettingsIo::SaveSettings(m_settings, EvTable->recordCount(), *m_env.settingsStore,
+                                  m_passwordFetched ? m_env.vault : nullptr))
         showRegistryError();
 }
 

@@ -11,12 +11,16 @@
 #include <functional>
 #include <memory>
 
+class AutostartEntry;
 class Chimes;
+class DesktopNotifier;
 class Clock;
 class DialUpLinks;
+class EventAction;
 class EventEngine;
 class Opener;
 class PasswordVault;
+class SaveFailureNotice;
 class Power;
 class SettingsStore;
 class SoundOutput;
@@ -46,6 +50,10 @@ struct AppEnvironment
     SoundOutput* soundOutput = nullptr;
     SystemClockSetter* clockSetter = nullptr;
     DialUpLinks* dialUpLinks = nullptr;
+    // The autostart entry kept for the setting "Start at login", and the program it starts; null leaves the
+    // desktop's autostart alone (tests).
+    AutostartEntry* autostart = nullptr;
+    QString programPath;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -68,6 +76,9 @@ public:
     void SaveClockSettings() override;
     void SaveStickerSettings();
     void SaveCalendarPosition();
+    // Reads the mail password from the keyring, once, if the settings file did not hold it. Everything that
+    // shows or uses the password calls this first.
+    void fetchPassword();
 
     // Event files.
     void LoadEventFile() { m_events.LoadEventFile(); }
@@ -81,6 +92,8 @@ public:
     void DeleteCurrentEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
+    void PostDesktopNotification(const QString& summary, const QString& line) override;
+    DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
     EventEngine& engine() { return *m_engine; }
     // The chimes, armed on the desktop clock's alarm.
@@ -108,6 +121,9 @@ public:
     // clock's day.
     void attachSticker(TStickerForm* sticker);
     void attachCalendar(TnudCalForm* calendar);
+    // The clock, sticker and calendar that had no stored place go one under the other at the right edge of the
+    // primary screen's available area (once both others are attached).
+    void placeDeskWindowsFirstTime();
 
     // What "&Properties..." and "&Wizard..." run (the whole modal dialog, from opening to the end). Until one
     // is set its item stays disabled; while either runs, both items are disabled.
@@ -136,22 +152,33 @@ protected:
 private:
     void FormDestroy();
     void showRegistryError();
+    // A save that fails (a full disk) is told in the notification window.
+    void watchSettingsSaves();
     void setUpTray();
     void setUpDesktopClock();
     void setUpEngine();
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
+    EventAction* makeNetworkAction(int eventType, QObject* parent);
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
+    struct FirstPlaced
+    {
+        bool clock = false;
+        bool sticker = false;
+        bool calendar = false;
+    } m_firstPlaced;
     QPointer<TStickerForm> m_sticker;
     QPointer<TnudCalForm> m_calendar;
     std::function<void()> m_propertiesRunner;
     std::function<void()> m_wizardRunner;
     bool m_editingOpen = false;
+    bool m_passwordFetched = true;
 
     AppEnvironment m_env;
     Settings m_settings;
+    std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     ::EvTable* EvTable;
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;
@@ -161,6 +188,7 @@ private:
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
     Chimes* m_chimes = nullptr;
+    DesktopNotifier* m_desktopNotifier = nullptr;
 };
 
 // The one main controller of the running program; set as soon as its construction begins.

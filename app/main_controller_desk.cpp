@@ -7,6 +7,7 @@
 #include "desk/calendar_form.h"
 #include "desk/clock_face.h"
 #include "desk/desktop_clock.h"
+#include "desk/first_places.h"
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"
 #include "help/help_viewer.h"
@@ -14,6 +15,8 @@
 #include "resources/artwork.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
 #include <QScopeGuard>
 
 void TnudForm::setUpTray()
@@ -23,7 +26,8 @@ void TnudForm::setUpTray()
     FontDialog = m_fontPicker.get();
     ClockColorDialog = m_colorPicker.get();
     Help = new HelpViewer(this);
-    setWindowIcon(Artwork::applicationIcon());
+    // Every window of the program, dialogs and help included, carries its icon.
+    QApplication::setWindowIcon(Artwork::applicationIcon());
 
     TrayPopupMenu = new ::TrayMenu(this);
     NudTrayIcon = new ::TrayIcon(TrayPopupMenu, this);
@@ -74,6 +78,30 @@ void TnudForm::attachCalendar(TnudCalForm* calendar)
         SaveCalendarPosition();
         TrayPopupMenu->setCalendarShown(false);
     });
+}
+
+void TnudForm::placeDeskWindowsFirstTime()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !m_sticker || !m_calendar)
+        return;
+    const DeskPlaces places =
+        firstDeskPlaces(screen->availableGeometry(), frameSize(), m_sticker->frameSize(), m_calendar->frameSize());
+    if (m_firstPlaced.clock) {
+        move(places.clock);
+        m_settings.ClockLeft = places.clock.x();
+        m_settings.ClockTop = places.clock.y();
+    }
+    if (m_firstPlaced.sticker) {
+        m_sticker->move(places.sticker);
+        m_settings.StickerLeft = places.sticker.x();
+        m_settings.StickerTop = places.sticker.y();
+    }
+    if (m_firstPlaced.calendar) {
+        m_calendar->move(places.calendar);
+        m_settings.CalWL = places.calendar.x();
+        m_settings.CalWT = places.calendar.y();
+    }
 }
 
 void TnudForm::setPropertiesRunner(std::function<void()> runner)

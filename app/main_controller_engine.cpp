@@ -7,11 +7,16 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
-#include "net/network_actions.h"
+#include "engine/lazy_event_action.h"
+#include "net/network_action_factory.h"
+#include "platform/plugin_loader.h"
+#include "platform/desktop_notifier.h"
 #include "platform/dial_up_links.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/system_clock_setter.h"
+
+using namespace Qt::StringLiterals;
 
 void TnudForm::setUpEngine()
 {
@@ -43,15 +48,39 @@ void TnudForm::setUpEngine()
     services.power = m_env.power;
     services.alarm = AlarmClock;
     m_engine = new EventEngine(services, this);
-    m_engine->setAction(EvCheckMail, new MailCheckAction(m_settings, *this, *m_env.dialUpLinks, m_engine));
-    m_engine->setAction(EvMailMessage, new MailSendAction(m_settings, *m_env.clock, *m_env.dialUpLinks, m_engine));
-    m_engine->setAction(EvTimeSync, new TimeSyncAction(m_settings, *m_env.clockSetter, *m_env.dialUpLinks, m_engine));
+    for (int type : {EvCheckMail, EvMailMessage, EvTimeSync})
+        m_engine->setAction(
+            type,
+            new LazyEventAction([this, type](QObject* parent) { return makeNetworkAction(type, parent); }, m_engine));
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
+    // An event file another program held at start is read once it is free: its events count from then on.
+    connect(&m_events, &EventStore::eventFileLoaded, this, [this] {
+        ProcessStartupMessages();
+        ArmNextEvent();
+    });
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.
     auto* dingAlarm = new TimeOfDayAlarm(*m_env.clock, this);
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
+    m_desktopNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), u"Nudgel!"_s, u"nudgel"_s, this);
+}
+
+EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
+{
+    // The network clients are a plugin, loaded with the first event that talks to a server.
+    auto* factory = Plugins::find<NetworkActionFactory>(u"network"_s);
+    if (!factory)
+        return nullptr;
+    if (eventType != EvTimeSync)
+        fetchPassword();
+    NetworkActionContext context;
+    context.settings = &m_settings;
+    context.host = this;
+    context.dialUpLinks = m_env.dialUpLinks;
+    context.clockSetter = m_env.clockSetter;
+    context.clock = m_env.clock;
+    return factory->createNetworkAction(eventType, context, parent);
 }
 
 void TnudForm::nudCheckDing()
@@ -78,6 +107,12 @@ void TnudForm::PostNotification(const QString& line)
 {
     if (nudNotifForm)
         nudNotifForm->PostNotification(line);
+}
+
+void TnudForm::PostDesktopNotification(const QString& summary, const QString& line)
+{
+    if (m_settings.DesktopNotify)
+        m_desktopNotifier->notify(summary, line);
 }
 
 void TnudForm::PlayEventSound(const QString& customSound)

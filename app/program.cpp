@@ -1,10 +1,12 @@
 #include "app/program.h"
 
+#include "app/autostart_sync.h"
 #include "desk/calendar_form.h"
 #include "edit/properties_run.h"
 #include "edit/wizard/events_wizard.h"
 #include "engine/ui/notification_window.h"
 #include "desk/sticker_form.h"
+#include "platform/autostart_entry.h"
 
 namespace {
 // What the Properties dialog works on: the main controller's, and the sticker.
@@ -43,9 +45,20 @@ Program::Program(const AppEnvironment& env)
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());
     nud.attachCalendar(m_calendar.get());
-    // Whatever the dialog changed, the next event and the next chime are armed anew when it closes.
-    nud.setPropertiesRunner([this, &nud] {
+    nud.placeDeskWindowsFirstTime();
+    AutostartEntry* autostart = env.autostart;
+    const QString program = env.programPath;
+    if (autostart)
+        AutostartSync::atStart(nud.settings(), *autostart, program);
+    // Whatever the dialog changed, the next event and the next chime are armed anew when it closes, and the
+    // autostart entry follows its switch.
+    nud.setPropertiesRunner([this, &nud, autostart, program] {
+        if (autostart)
+            AutostartSync::readBack(nud.settings(), *autostart);
+        nud.fetchPassword(); // the Connection page shows it
         runPropertiesDialog(propertiesServices(nud, m_sticker.get()));
+        if (autostart)
+            AutostartSync::apply(nud.settings(), *autostart, program);
         nud.ArmNextEvent();
         nud.nudCheckDing();
     });

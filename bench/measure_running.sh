@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 IDLE=${1:-60}
-BIN=build/bench/app/nudgel
+BIN=build/bench/nudgel
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 [ -f "$FAKETIME_LIB" ] || { echo "needs faketime (apt-get install faketime)" >&2; exit 1; }

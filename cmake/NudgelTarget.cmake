@@ -15,3 +15,31 @@ function(nudgel_library target)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS})
     nudgel_target_defaults(${target})
 endfunction()
+
+# The program file and its plugins sit at the top of the build tree, as they do when installed: the program finds
+# its plugins in "plugins" beside itself.
+set(NUDGEL_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
+
+# A plugin the program loads when it first needs it (platform/plugin_loader.h). It implements interfaces whose
+# classes live in the program, which exports them (ENABLE_EXPORTS); so it links none of our libraries that the
+# program holds, only its own code and the libraries that are the reason it is a plugin.
+function(nudgel_plugin name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    set(target nudgel_${name})
+    add_library(${target} MODULE ${ARG_SOURCES})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${NUDGEL_PLUGIN_DIR})
+    nudgel_target_defaults(${target})
+    install(TARGETS ${target} LIBRARY DESTINATION lib/nudgel/plugins)
+    set_property(GLOBAL APPEND PROPERTY NUDGEL_PLUGINS ${target})
+endfunction()
+
+# A program that loads our plugins: it exports the classes they build on, and building it builds them.
+function(nudgel_plugin_host target)
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    get_property(plugins GLOBAL PROPERTY NUDGEL_PLUGINS)
+    if(plugins)
+        add_dependencies(${target} ${plugins})
+    endif()
+endfunction()

@@ -1,5 +1,7 @@
 #include "desk/calendar_form.h"
 
+#include "desk/desk_style.h"
+
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -13,24 +15,39 @@ TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
     setObjectName(u"nudCalForm"_s);
     setWindowTitle(u"Calendar"_s);
 
-    nudCalendar = new QCalendarWidget(this);
-    nudCalendar->setObjectName(u"nudCalendar"_s);
-    nudCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    nudCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    nudCalendar->setGridVisible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(nudCalendar);
-
-    // The calendar asks for more room than the window has only with very large fonts; it then gets it
-    // rather than being cut off.
-    setFixedSize(kClientSize.expandedTo(nudCalendar->minimumSizeHint()));
-
-    move(m_settings.CalWL, m_settings.CalWT);
+    setFixedSize(kClientSize);
+    move(DeskStyle::placeOnDesktop({m_settings.CalWL, m_settings.CalWT}, frameSize()));
+    m_day = clock.today();
     if (m_settings.CalVis)
         show();
-    m_day = clock.today();
-    nudCalendar->setSelectedDate(m_day);
+}
+
+QCalendarWidget* TnudCalForm::nudCalendar()
+{
+    if (m_calendar)
+        return m_calendar;
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(u"nudCalendar"_s);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    m_calendar->setGridVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_calendar);
+    // The calendar asks for more room than the window has only with very large fonts; it then gets it
+    // rather than being cut off.
+    setFixedSize(DeskStyle::boundedToScreen(kClientSize.expandedTo(m_calendar->minimumSizeHint()), pos()));
+    // Grown for its calendar, it still lies wholly on the desktop.
+    move(DeskStyle::placeOnDesktop(pos(), frameSize()));
+    m_calendar->setSelectedDate(m_day);
+    return m_calendar;
+}
+
+void TnudCalForm::setVisible(bool visible)
+{
+    if (visible)
+        nudCalendar();
+    QWidget::setVisible(visible);
 }
 
 void TnudCalForm::DingClockGetTime(const LocalTime& reading)
@@ -40,13 +57,22 @@ void TnudCalForm::DingClockGetTime(const LocalTime& reading)
     if (reading.date == m_day || !reading.date.isValid())
         return;
     m_day = reading.date;
-    nudCalendar->setSelectedDate(m_day);
+    if (m_calendar)
+        m_calendar->setSelectedDate(m_day);
 }
 
 void TnudCalForm::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+void TnudCalForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QPoint place = DeskStyle::placeOnDesktop(pos(), frameSize());
+    if (place != pos())
+        move(place);
 }
 
 void TnudCalForm::FormClose()

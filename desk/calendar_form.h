@@ -20,7 +20,10 @@ public:
     // The desktop clock's time hook: the first reading of a new day selects that day.
     void DingClockGetTime(const LocalTime& reading);
 
-    QCalendarWidget* nudCalendar;
+    // The month calendar, made when the window is first shown (or first asked for): a calendar loads the
+    // image-format plugins for its arrows, which a program that never shows it should not keep mapped.
+    QCalendarWidget* nudCalendar();
+    void setVisible(bool visible) override;
 
 signals:
     // Closed by the system's close command: `CalWL`/`CalWT` hold the place it was closed at, to be saved now.
@@ -28,10 +31,13 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Its title bar is known only once shown: the whole frame is kept on the desktop then.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormClose();
 
     Settings& m_settings;
     QDate m_day;
+    QCalendarWidget* m_calendar = nullptr;
 };

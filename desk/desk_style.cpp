@@ -1,8 +1,14 @@
 #include "desk/desk_style.h"
 
+#include "settings/setting_limits.h"
+
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace DeskStyle {
 
@@ -21,13 +27,17 @@ int packedFromColor(const QColor& color)
 QFont makeFont(const QString& family, int pointSize, FontStyle style)
 {
     QFont font(family);
-    // A point size below 1 is not a font Qt can show; the smallest one stands in for it.
-    font.setPointSize(qMax(1, pointSize));
+    font.setPointSize(boundedPointSize(pointSize));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
     font.setStrikeOut(style.strikeOut);
     return font;
+}
+
+int boundedPointSize(int pointSize)
+{
+    return std::clamp(pointSize, SettingLimits::kMinFontSize, SettingLimits::kMaxFontSize);
 }
 
 FontStyle styleOf(const QFont& font)
@@ -57,6 +67,37 @@ void setStaysOnTop(QWidget& window, bool onTop)
 bool staysOnTop(const QWidget& window)
 {
     return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void centreOnScreen(QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+}
+
+QSize boundedToScreen(QSize size, QPoint place)
+{
+    const QScreen* screen = QGuiApplication::screenAt(place);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return size;
+    return size.boundedTo(screen->geometry().size());
+}
+
+QPoint placeOnDesktop(QPoint place, QSize size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    const QRect desktop = screen->virtualGeometry();
+    // The right and bottom edges first, so a window larger than the desktop keeps its top left corner on it.
+    const int x = std::max(desktop.left(), std::min(place.x(), desktop.left() + desktop.width() - size.width()));
+    const int y = std::max(desktop.top(), std::min(place.y(), desktop.top() + desktop.height() - size.height()));
+    return {x, y};
 }
 
 } // namespace DeskStyle

@@ -21,7 +21,9 @@ struct FontStyle
     bool strikeOut = false;
 };
 
+// The point size is brought into the range a desktop window can use (6 to 200 points).
 QFont makeFont(const QString& family, int pointSize, FontStyle style);
+int boundedPointSize(int pointSize);
 FontStyle styleOf(const QFont& font);
 
 // The window's background colour; its children are drawn over it.
@@ -31,5 +33,14 @@ void setBackground(QWidget& widget, const QColor& color);
 // (QWidget::setWindowFlags would hide the window and create it anew).
 void setStaysOnTop(QWidget& window, bool onTop);
 bool staysOnTop(const QWidget& window);
+
+// Centres a dialog on the screen it is shown on (the primary one before it has a screen), not over the hidden main
+// window that owns it. Called when it is shown, once its size is known.
+void centreOnScreen(QWidget& dialog);
+// A window never outgrows the screen it is on (the screen that holds `place`, else the main one).
+QSize boundedToScreen(QSize size, QPoint place);
+// `place` moved as little as needed for a window of `size` to lie wholly on the desktop (all screens together),
+// so a stored position from another monitor set-up or a damaged file cannot lose a window off every screen.
+QPoint placeOnDesktop(QPoint place, QSize size);
 
 } // namespace DeskStyle

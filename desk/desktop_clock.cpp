@@ -49,7 +49,8 @@ DesktopClock::DesktopClock(QWidget& window, Settings& settings, Clock& clock, Fo
 
 QSize DesktopClock::clockSize(int pointSize, bool secondsVisible)
 {
-    return {pointSize * (secondsVisible ? 7 : 5), pointSize + 4};
+    const int points = DeskStyle::boundedPointSize(pointSize);
+    return {points * (secondsVisible ? 7 : 5), points + 4};
 }
 
 void DesktopClock::applyFont()
@@ -66,8 +67,8 @@ void DesktopClock::applyFont()
 void DesktopClock::applyPlace()
 {
     DeskStyle::setBackground(m_window, DeskStyle::colorFromPacked(m_settings.ClockColor));
-    // Used as stored, even off every screen: the clock is where the user left it.
-    m_window.move(m_settings.ClockLeft, m_settings.ClockTop);
+    // Where the user left it, as far as it lies on the desktop.
+    m_window.move(DeskStyle::placeOnDesktop({m_settings.ClockLeft, m_settings.ClockTop}, m_window.size()));
     if (m_settings.ClockVisible)
         m_window.show();
 }
@@ -96,7 +97,8 @@ void DesktopClock::fitWindow()
 {
     // The size follows the point size, not the text: the face is as large as the rule says, and the
     // window exactly as large as the face.
-    const QSize size = clockSize(m_settings.ClockFSize, m_settings.SecVisible);
+    const QSize size =
+        DeskStyle::boundedToScreen(clockSize(m_settings.ClockFSize, m_settings.SecVisible), m_window.pos());
     DingClock->setFixedSize(size);
     m_window.setFixedSize(size);
 }
@@ -168,7 +170,8 @@ void DesktopClock::FontItemClick()
     DingClock->setTextColor(chosen->color);
     const DeskStyle::FontStyle style = DeskStyle::styleOf(font);
     m_settings.ClockFName = font.family();
-    m_settings.ClockFSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    m_settings.ClockFSize =
+        DeskStyle::boundedPointSize(font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF()));
     m_settings.ClockFColor = DeskStyle::packedFromColor(chosen->color);
     m_settings.ClockFB = style.bold;
     m_settings.ClockFI = style.italic;

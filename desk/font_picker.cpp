@@ -1,16 +1,18 @@
 #include "desk/font_picker.h"
 
+#include "desk/desk_style.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <array>
@@ -83,6 +85,9 @@ public:
         // The chooser is a dialog of its own: Escape inside it would close only it, leaving an empty frame.
         connect(m_fonts, &QDialog::rejected, this, &QDialog::reject);
         connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);
+        // Enter in the chooser's edits and lists reaches the chooser, which has no button of its own to press
+        // and swallows it: take it for OK, as Enter is everywhere else in the dialog.
+        m_fonts->installEventFilter(this);
 
         m_colors = new QComboBox(this);
         m_colors->setObjectName(u"FontColorCombo"_s);
@@ -113,6 +118,21 @@ public:
 
     FontChoice choice() const { return {m_fonts->currentFont(), m_colors->currentData().value<QColor>()}; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_fonts && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if (enter && modifiers == Qt::NoModifier) {
+                accept();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+
 private:
     QFontDialog* m_fonts;
     QComboBox* m_colors;
@@ -126,8 +146,7 @@ std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& cur
     QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
     dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
     dialog->adjustSize();
-    if (const QScreen* screen = dialog->screen())
-        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    DeskStyle::centreOnScreen(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return std::nullopt;

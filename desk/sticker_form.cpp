@@ -29,6 +29,9 @@ QString displayText(const QString& text)
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 
+// An empty note is still a place to find and right-click, not a sliver.
+constexpr QSize kEmptyNoteSize(120, 60);
+
 } // namespace
 
 TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& colors, QWidget* parent)
@@ -60,16 +63,12 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
     connect(StFontItem, &QAction::triggered, this, &TStickerForm::StFontItemClick);
     connect(StColorItem, &QAction::triggered, this, &TStickerForm::StColorItemClick);
 
-    StickerLabel->setText(displayText(m_settings.StickerText));
     StickerLabel->setFont(
         DeskStyle::makeFont(m_settings.StickerFName, m_settings.StickerFSize,
                             {m_settings.StickerFB, m_settings.StickerFI, m_settings.StickerFU, m_settings.StickerFS}));
     m_textColor = DeskStyle::colorFromPacked(m_settings.StickerFColor);
-    QPalette palette = StickerLabel->palette();
-    palette.setColor(QPalette::WindowText, m_textColor);
-    StickerLabel->setPalette(palette);
-    fitToText();
-    move(m_settings.StickerLeft, m_settings.StickerTop);
+    applyText();
+    move(DeskStyle::placeOnDesktop({m_settings.StickerLeft, m_settings.StickerTop}, size()));
     DeskStyle::setBackground(*this, DeskStyle::colorFromPacked(m_settings.StickerColor));
     if (m_settings.ShowSticker)
         show();
@@ -88,16 +87,30 @@ QSize TStickerForm::noteSize(const QFont& font, const QString& text)
     return {qMax(1, bounds.width()), qMax(1, bounds.height())};
 }
 
+QString TStickerForm::emptyHint()
+{
+    return u"Right-click to write a note"_s;
+}
+
 void TStickerForm::fitToText()
 {
-    const QSize size = noteSize(StickerLabel->font(), m_settings.StickerText);
+    const bool empty = m_settings.StickerText.isEmpty();
+    const QSize size =
+        DeskStyle::boundedToScreen(empty ? noteSize(StickerLabel->font(), emptyHint()).expandedTo(kEmptyNoteSize)
+                                         : noteSize(StickerLabel->font(), m_settings.StickerText),
+                                   pos());
     StickerLabel->setFixedSize(size);
     setFixedSize(size);
 }
 
 void TStickerForm::applyText()
 {
-    StickerLabel->setText(displayText(m_settings.StickerText));
+    // The hint is only shown: the stored text stays empty.
+    const bool empty = m_settings.StickerText.isEmpty();
+    StickerLabel->setText(empty ? emptyHint() : displayText(m_settings.StickerText));
+    QPalette palette = StickerLabel->palette();
+    palette.setColor(QPalette::WindowText, empty ? QColor(Qt::gray) : m_textColor);
+    StickerLabel->setPalette(palette);
     fitToText();
 }
 
@@ -105,14 +118,12 @@ void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)
 {
     StickerLabel->setFont(font);
     m_textColor = textColor;
-    QPalette palette = StickerLabel->palette();
-    palette.setColor(QPalette::WindowText, textColor);
-    StickerLabel->setPalette(palette);
-    fitToText();
+    applyText();
 
     const DeskStyle::FontStyle style = DeskStyle::styleOf(font);
     m_settings.StickerFName = font.family();
-    m_settings.StickerFSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    m_settings.StickerFSize =
+        DeskStyle::boundedPointSize(font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF()));
     m_settings.StickerFColor = DeskStyle::packedFromColor(textColor);
     m_settings.StickerFB = style.bold;
     m_settings.StickerFI = style.italic;

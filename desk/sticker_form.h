@@ -12,8 +12,9 @@ class QLabel;
 class QMenu;
 
 // The sticker: a borderless note on the desktop showing the user's text in its own font on its own colour,
-// exactly as large as its text. It can be dragged with the left button; its menu hides it and changes its
-// font and colour. Its settings are saved when it is destroyed at the end of the program.
+// exactly as large as its text (an empty note shows a grey hint at a size that can be found). It can be dragged with
+// the left button; its menu hides it and changes its font and colour. Its settings are saved when it is destroyed at
+// the end of the program.
 class TStickerForm : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     // text measures as one space, so the note never vanishes.
     static QSize noteSize(const QFont& font, const QString& text);
 
+    // The grey text an empty note shows so it can be found; never stored as its text.
+    static QString emptyHint();
     // Shows `StickerText` and fits the window to it (after the Properties dialog changed the text).
     void applyText();
     // The sticker's font and colour, changed from here or from the Properties dialog.

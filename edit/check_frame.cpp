@@ -16,20 +16,35 @@ constexpr int kBottom = 8;      // inner margin under the contents
 constexpr int kUnderTitle = 4;  // between the title and the contents
 } // namespace
 
-CheckFrame::CheckFrame(QCheckBox* title, QWidget* parent) : QWidget(parent), m_title(title)
+CheckFrame::CheckFrame(QWidget* parent) : QWidget(parent)
 {
+}
+
+CheckFrame::CheckFrame(QCheckBox* title, QWidget* parent) : QWidget(parent)
+{
+    setTitleBox(title);
+}
+
+void CheckFrame::setTitleBox(QCheckBox* title)
+{
+    m_title = title;
     m_title->setParent(this);
+    m_title->show();
     updateMargins();
     placeTitle();
 }
 
 void CheckFrame::updateMargins()
 {
+    if (!m_title)
+        return;
     setContentsMargins(kSide, m_title->sizeHint().height() + kUnderTitle, kSide, kBottom);
 }
 
 void CheckFrame::placeTitle()
 {
+    if (!m_title)
+        return;
     const QSize hint = m_title->sizeHint();
     m_title->setGeometry(kTitleIndent + kTitleGap, 0, hint.width(), hint.height());
 }
@@ -64,19 +79,23 @@ int CheckFrame::styleFrameInset() const
 
 QRect CheckFrame::frameRect() const
 {
-    const int line = m_title->sizeHint().height() / 2;
+    const int line = m_title ? m_title->sizeHint().height() / 2 : 0;
     return rect().adjusted(0, line - styleFrameInset(), 0, 0);
 }
 
 QSize CheckFrame::sizeHint() const
 {
     const QSize inner = QWidget::sizeHint();
+    if (!m_title)
+        return inner;
     return {std::max(inner.width(), m_title->sizeHint().width() + 2 * (kTitleIndent + kTitleGap)), inner.height()};
 }
 
 QSize CheckFrame::minimumSizeHint() const
 {
     const QSize inner = QWidget::minimumSizeHint();
+    if (!m_title)
+        return inner;
     return {std::max(inner.width(), m_title->sizeHint().width() + 2 * (kTitleIndent + kTitleGap)), inner.height()};
 }
 
@@ -101,7 +120,7 @@ void CheckFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The frame line is left open where the title sits on it.
-    const QRect title = m_title->geometry().adjusted(-kTitleGap, 0, kTitleGap, 0);
+    const QRect title = !m_title ? QRect() : m_title->geometry().adjusted(-kTitleGap, 0, kTitleGap, 0);
     painter.setClipRegion(QRegion(rect()) - QRegion(title));
     QStyleOptionFrame option;
     option.initFrom(this);

@@ -6,15 +6,19 @@ class QCheckBox;
 
 // A framed panel whose title is a check box sitting on the frame's upper line, as a group title does. The
 // check box stays a control of its own: what it switches is up to the panel's owner. The panel's contents go
-// into a layout set on it; the room for the title and the frame is kept by the panel's contents margins.
+// into a layout set on it; the room for the title and the frame is kept by the panel's contents margins. Every
+// frame of the editing dialogs that a check box switches is one of these; in a Designer form the check box is a
+// child of the frame outside its layout, and the form's owner names it the title.
 class CheckFrame : public QWidget
 {
     Q_OBJECT
 public:
+    explicit CheckFrame(QWidget* parent = nullptr);
     // `title` becomes a child of the panel.
-    CheckFrame(QCheckBox* title, QWidget* parent = nullptr);
+    explicit CheckFrame(QCheckBox* title, QWidget* parent = nullptr);
 
     QCheckBox* titleBox() const { return m_title; }
+    void setTitleBox(QCheckBox* title);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -33,6 +37,6 @@ private:
     // keep room there for a title of their own).
     int styleFrameInset() const;
 
-    QCheckBox* m_title;
+    QCheckBox* m_title = nullptr;
     mutable int m_inset = -1;
 };

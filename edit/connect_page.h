@@ -1,20 +1,16 @@
 #pragma once
 
 #include "edit/properties_services.h"
+#include "edit/ui_connect_page.h"
 
 #include <QStringList>
 #include <QWidget>
 
 class PictureView;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class SpinEdit;
 
 // The "Connection" page of the Properties dialog: the mail servers, the time server and the dial-up rule. It
 // edits copies: the settings take the values over only when the dialog is accepted.
-class ConnectPage : public QWidget
+class ConnectPage : public QWidget, public Ui::ConnectPage
 {
     Q_OBJECT
 public:
@@ -37,47 +33,20 @@ public:
     // empty field as its lower bound.
     void takeOver();
 
-    // "Incoming mail".
+    // The pictures of the five groups.
     PictureView* Image1;
-    QLabel* UserLabel;
-    QLineEdit* cfgUserEdit;
-    QLabel* PasLabel;
-    QLineEdit* cfgPasswordEdit;
-    QLabel* HostLabel;
-    QLineEdit* cfgHostEdit;
-    QLabel* PortLabel;
-    SpinEdit* cfgPortEdit;
-    // "Outcoming mail".
     PictureView* Image2;
-    QLabel* MMRetAddress;
-    QLineEdit* cfgRetAddressEdit;
-    QLabel* Label2;
-    QLineEdit* cfgSMTPHostEdit;
-    QLabel* Label3;
-    SpinEdit* cfgSMTPPortEdit;
-    // "Mail servers timeout".
     PictureView* Image3;
-    QLabel* ToLabel;
-    SpinEdit* cfgTimeoutEdit;
-    QLabel* TominLabel;
-    // "Time synchronization".
     PictureView* Image4;
-    QLabel* SyncHostLabel;
-    QComboBox* SyncHostComboBox;
-    QLabel* SyncPortLabel;
-    SpinEdit* SyncPortEdit;
-    QLabel* SyncTOutLabel;
-    SpinEdit* SyncTOutEdit;
-    QLabel* SyncTominLabel;
-    // "Remote connection".
     PictureView* Image5;
-    QCheckBox* BreakRCCheckBox;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static int numberOf(SpinEdit* edit);
+    // Browse for the "CA certificate file" (trusted besides the system's authorities).
+    void cfgCAFileButtonClick();
 
     PropertiesServices m_s;
     QList<QWidget*> m_wheelGuarded;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 EvGridHeader::EvGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
@@ -124,6 +125,37 @@ void EvGridView::changeEvent(QEvent* event)
     // A new palette (the desktop's theme changed) brings back the faded inactive selection.
     if (event->type() == QEvent::PaletteChange)
         keepSelectionVisible();
+}
+
+void EvGridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    // The selection looks the same with and without the focus, so the focus is drawn on its own: the style's
+    // focus frame round the whole current row, as the keyboard reached it.
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    const QRect first = visualRect(m_model->index(current.row(), 0));
+    const QRect last = visualRect(m_model->index(current.row(), m_model->columnCount() - 1));
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = first.united(last).adjusted(0, 0, -1, -1);
+    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Highlight);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void EvGridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void EvGridView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void EvGridView::keepSelectionVisible()

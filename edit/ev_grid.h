@@ -42,7 +42,8 @@ private:
 };
 
 // The event list: a read-only grid over the event table that follows the table's cursor, and moves the cursor to
-// the event the user selects. The selection stays visible while the grid does not have the focus.
+// the event the user selects. The selection stays visible while the grid does not have the focus; while it has
+// the focus, the style's focus frame goes round the current row.
 class EvGridView : public QTableView
 {
     Q_OBJECT
@@ -57,6 +58,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void rowChosen(const QModelIndex& current);

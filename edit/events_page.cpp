@@ -19,53 +19,24 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The classic sizes of the page's parts; the page grows beyond them where the user's fonts need more room.
-constexpr int kLeftColumnWidth = 177;
-constexpr QSize kGridSize{313, 301};
-constexpr int kParameterAreaHeight = 89;
+// The classic widths of the date and time columns of the event list.
 constexpr int kDesignDateWidth = 50;
 constexpr int kDesignTimeWidth = 50;
 
-using PageStyle::pictureButton;
 using PageStyle::shutTypeItems;
 using PageStyle::typeItems;
-
-QTimeEdit* timePicker(const QString& name, QWidget* parent)
-{
-    auto* picker = new TimePicker(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(longTimeFormat());
-    // Up and down go round the clock: 23:59 then 00:00.
-    picker->setWrapping(true);
-    return picker;
-}
-
-QWidget* panel(const QString& name, const QString& heading, QWidget* parent, QVBoxLayout*& layout)
-{
-    auto* sheet = new QWidget(parent);
-    sheet->setObjectName(name);
-    layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(PageStyle::heading(heading, sheet));
-    return sheet;
-}
 } // namespace
 
 TcfgForm::TypeRow TcfgForm::typeRow(int eventType)
@@ -93,121 +64,31 @@ TcfgForm::TypeRow TcfgForm::typeRow(int eventType)
 
 void TcfgForm::buildEventsPage()
 {
-    QWidget* page = cfgEventsSheet;
     m_binder = new FieldBinder(*m_s.table, this);
 
-    // The left column: the event, its date and time, its recurrence and its sound.
-    cfgEvEdit = new QLineEdit(page);
-    cfgEvEdit->setObjectName(u"cfgEvEdit"_s);
-    cgfEvLabel = PageStyle::buddyLabel(u"&Name"_s, cfgEvEdit, page, u"cgfEvLabel"_s);
-    cfgTypeCombo = new QComboBox(page);
-    cfgTypeCombo->setObjectName(u"cfgTypeCombo"_s);
     cfgTypeCombo->addItems(typeItems());
-    cfgTypeCombo->setMaxVisibleItems(typeItems().size());
-    cfgTypeCombo->setEnabled(false);
-    cfgTypeLabel = PageStyle::buddyLabel(u"Ty&pe"_s, cfgTypeCombo, page, u"cfgTypeLabel"_s);
-    cfgInactiveCheckBox = new QCheckBox(u"Inacti&ve"_s, page);
-    cfgInactiveCheckBox->setObjectName(u"cfgInactiveCheckBox"_s);
-    cfgDelCheckBox = new QCheckBox(u"Delete on co&mpletion"_s, page);
-    cfgDelCheckBox->setObjectName(u"cfgDelCheckBox"_s);
-
-    cfgDatePicker = new DatePicker(page);
-    cfgDatePicker->setObjectName(u"cfgDatePicker"_s);
-    cfgDatePicker->setCalendarPopup(true);
+    cfgTypeCombo->setMaxVisibleItems(static_cast<int>(typeItems().size()));
+    cfgShutTypeCombo->addItems(shutTypeItems());
     cfgDatePicker->setDisplayFormat(shortDateFormat());
-    cfgDateLabel = PageStyle::buddyLabel(u"&Date"_s, cfgDatePicker, page, u"cfgDateLabel"_s);
-    cfgTimePicker = timePicker(u"cfgTimePicker"_s, page);
-    cfgTimeLabel = PageStyle::buddyLabel(u"&Time"_s, cfgTimePicker, page, u"cfgTimeLabel"_s);
+    for (QTimeEdit* picker : {cfgTimePicker, IBTimePicker, IETimePicker})
+        picker->setDisplayFormat(longTimeFormat());
+    for (QToolButton* browse : {cfgCSButton, cfgPathButton})
+        browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
+    cfgCSTestButton->setIcon(EditPictures::icon(EditPictures::Picture::Test));
+    cfgAddButton->setIcon(EditPictures::icon(EditPictures::Picture::Add));
+    cfgRemoveButton->setIcon(EditPictures::icon(EditPictures::Picture::Remove));
+    cfgstupPanel->setTitleBox(IntervalCheckBox);
+    IBTimePicker->setEnabled(false);
+    IETimePicker->setEnabled(false);
 
-    cfgRecDBCheckBox = new QCheckBox(u"Re&curring"_s, page);
-    cfgRecDBCheckBox->setObjectName(u"cfgRecDBCheckBox"_s);
-    ScheduleButton = new QPushButton(u"&Schedule..."_s, page);
-    ScheduleButton->setObjectName(u"ScheduleButton"_s);
-
-    cfgCSEdit = new QLineEdit(page);
-    cfgCSEdit->setObjectName(u"cfgCSEdit"_s);
-    cfgCSEdit->setAccessibleName(u"Custom sound"_s);
-    cfgCSButton = pictureButton(EditPictures::Picture::Browse, u"Browse"_s, u"cfgCSButton"_s, page);
-    cfgCSTestButton = pictureButton(EditPictures::Picture::Test, u"Test"_s, u"cfgCSTestButton"_s, page);
-
-    auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(PageStyle::heading(u"Event"_s, page));
-    auto* nameAndType = new QGridLayout;
-    nameAndType->addWidget(cgfEvLabel, 0, 0);
-    nameAndType->addWidget(cfgEvEdit, 0, 1);
-    nameAndType->addWidget(cfgTypeLabel, 1, 0);
-    nameAndType->addWidget(cfgTypeCombo, 1, 1);
-    nameAndType->setColumnStretch(1, 1);
-    left->addLayout(nameAndType);
-    left->addWidget(cfgInactiveCheckBox);
-    left->addWidget(cfgDelCheckBox);
-    left->addSpacing(4);
-    left->addWidget(PageStyle::heading(u"Date && Time"_s, page));
-    auto* dateAndTime = new QGridLayout;
-    dateAndTime->addWidget(cfgDateLabel, 0, 0);
-    dateAndTime->addWidget(cfgDatePicker, 0, 1);
-    dateAndTime->addWidget(cfgTimeLabel, 1, 0);
-    dateAndTime->addWidget(cfgTimePicker, 1, 1);
-    dateAndTime->setColumnStretch(1, 1);
-    left->addLayout(dateAndTime);
-    left->addSpacing(4);
-    left->addWidget(PageStyle::heading(u"Recurrence"_s, page));
-    auto* recurrence = new QHBoxLayout;
-    recurrence->addWidget(cfgRecDBCheckBox);
-    recurrence->addStretch(1);
-    recurrence->addWidget(ScheduleButton);
-    left->addLayout(recurrence);
-    left->addSpacing(4);
-    left->addWidget(PageStyle::heading(u"Custom sound"_s, page));
-    auto* sound = new QHBoxLayout;
-    sound->setSpacing(2);
-    sound->addWidget(cfgCSEdit, 1);
-    sound->addWidget(cfgCSButton);
-    sound->addWidget(cfgCSTestButton);
-    left->addLayout(sound);
-    left->addStretch(1);
-
-    // The event list, with Add and Remove under it.
-    EvGrid = new EvGridView(*m_s.table, page);
+    // The event list stands in the place the form keeps for it.
+    EvGrid = new EvGridView(*m_s.table, EvGridSlot);
     EvGrid->setObjectName(u"EvGrid"_s);
+    EvGridSlot->layout()->addWidget(EvGrid);
     EvGrid->titleRow()->setMarkerSource([this](int column) { return EvGridGetBtnParams(column); });
-    cfgAddButton = new QPushButton(EditPictures::icon(EditPictures::Picture::Add), u"&Add"_s, page);
-    cfgAddButton->setObjectName(u"cfgAddButton"_s);
-    cfgRemoveButton = new QPushButton(EditPictures::icon(EditPictures::Picture::Remove), u"&Remove"_s, page);
-    cfgRemoveButton->setObjectName(u"cfgRemoveButton"_s);
-    for (QPushButton* button : {cfgAddButton, cfgRemoveButton})
-        button->setMinimumWidth(90);
-    auto* addRemove = new QHBoxLayout;
-    addRemove->addStretch(1);
-    addRemove->addWidget(cfgAddButton);
-    addRemove->addWidget(cfgRemoveButton);
-    addRemove->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(EvGrid, 1);
-    right->addLayout(addRemove);
-
-    auto* leftColumn = new QWidget(page);
-    leftColumn->setObjectName(u"cfgLeftColumn"_s);
-    // Installing the layout moves its controls and headings into the column.
-    leftColumn->setLayout(left);
-    left->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setMinimumWidth(kLeftColumnWidth);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
-    top->addWidget(leftColumn);
-    top->addLayout(right, 1);
-
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(8, 8, 8, 8);
-    pageLayout->setSpacing(8);
-    pageLayout->addLayout(top, 1);
-    pageLayout->addWidget(buildParameterArea(page));
-
-    // The grid gets at least its classic size, and room for a name column of a sensible width.
-    EvGrid->setMinimumSize(kGridSize);
     EvGrid->installEventFilter(this);
+    setTabOrder(IETimePicker, EvGrid);
+    setTabOrder(EvGrid, ScheduleButton);
 
     m_binder->bind(cfgEvEdit, EvField::EvName);
     m_binder->bind(cfgInactiveCheckBox, EvField::EvInactive);
@@ -221,131 +102,7 @@ void TcfgForm::buildEventsPage()
     m_binder->bind(MMBodyDBMemo, EvField::EvMMBody);
     m_binder->bind(cfgURLEdit, EvField::EvURL);
 
-    setTabOrderOfEventsPage();
     connectEventsPage();
-}
-
-QWidget* TcfgForm::buildParameterArea(QWidget* page)
-{
-    cfgParamPanels = new QStackedWidget(page);
-    cfgParamPanels->setObjectName(u"cfgParamPanels"_s);
-    QVBoxLayout* layout = nullptr;
-
-    cfgNoneSheet = panel(u"cfgNoneSheet"_s, u"No additional parameters for this event type"_s, cfgParamPanels, layout);
-    layout->addStretch(1);
-
-    cfgAppSheet = panel(u"cfgAppSheet"_s, u"Launch/Open  - additional parameters"_s, cfgParamPanels, layout);
-    cfgPathEdit = new QLineEdit(cfgAppSheet);
-    cfgPathEdit->setObjectName(u"cfgPathEdit"_s);
-    cfgPathButton = pictureButton(EditPictures::Picture::Browse, u"Browse"_s, u"cfgPathButton"_s, cfgAppSheet);
-    cfgParamEdit = new QLineEdit(cfgAppSheet);
-    cfgParamEdit->setObjectName(u"cfgParamEdit"_s);
-    auto* app = new QGridLayout;
-    app->setVerticalSpacing(4);
-    app->addWidget(PageStyle::buddyLabel(u"Pat&h"_s, cfgPathEdit, cfgAppSheet, u"cfgPathLabel"_s), 0, 0);
-    auto* pathRow = new QHBoxLayout;
-    pathRow->setSpacing(2);
-    pathRow->addWidget(cfgPathEdit, 1);
-    pathRow->addWidget(cfgPathButton);
-    app->addLayout(pathRow, 0, 1);
-    app->addWidget(PageStyle::buddyLabel(u"Param&eters"_s, cfgParamEdit, cfgAppSheet, u"cfgParamLabel"_s), 1, 0);
-    app->addWidget(cfgParamEdit, 1, 1);
-    app->setColumnStretch(1, 1);
-    layout->addLayout(app);
-    layout->addStretch(1);
-
-    cfgShutSheet = panel(u"cfgShutSheet"_s, u"Shutdown  - additional parameters"_s, cfgParamPanels, layout);
-    cfgShutTypeCombo = new QComboBox(cfgShutSheet);
-    cfgShutTypeCombo->setObjectName(u"cfgShutTypeCombo"_s);
-    cfgShutTypeCombo->addItems(shutTypeItems());
-    auto* shut = new QHBoxLayout;
-    shut->addWidget(PageStyle::buddyLabel(u"Shutdo&wn type"_s, cfgShutTypeCombo, cfgShutSheet, u"cfgShutLabel"_s));
-    shut->addWidget(cfgShutTypeCombo);
-    shut->addStretch(1);
-    layout->addLayout(shut);
-    layout->addStretch(1);
-
-    cfgMMSheet = panel(u"cfgMMSheet"_s, u"Mail message additional parameters"_s, cfgParamPanels, layout);
-    MMAddressEdit = new QLineEdit(cfgMMSheet);
-    MMAddressEdit->setObjectName(u"MMAddressEdit"_s);
-    MMSubjEdit = new QLineEdit(cfgMMSheet);
-    MMSubjEdit->setObjectName(u"MMSubjEdit"_s);
-    MMBodyDBMemo = new QPlainTextEdit(cfgMMSheet);
-    MMBodyDBMemo->setObjectName(u"MMBodyDBMemo"_s);
-    MMBodyDBMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MMBodyDBMemo->setTabChangesFocus(false);
-    MMBodyDBMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MMBodyDBMemo->setMinimumHeight(2 * MMBodyDBMemo->fontMetrics().lineSpacing() + 8);
-    auto* mail = new QGridLayout;
-    mail->setVerticalSpacing(4);
-    mail->addWidget(PageStyle::buddyLabel(u"T&o"_s, MMAddressEdit, cfgMMSheet, u"MMAddressLabel"_s), 0, 0);
-    mail->addWidget(MMAddressEdit, 0, 1);
-    mail->addWidget(PageStyle::buddyLabel(u"Su&bject"_s, MMSubjEdit, cfgMMSheet, u"MMSubjLabel"_s), 1, 0);
-    mail->addWidget(MMSubjEdit, 1, 1);
-    mail->addWidget(PageStyle::buddyLabel(u"Messa&ge"_s, MMBodyDBMemo, cfgMMSheet, u"MMBodyLabel"_s), 0, 2,
-                    Qt::AlignTop);
-    mail->addWidget(MMBodyDBMemo, 0, 3, 3, 1);
-    mail->setRowStretch(2, 1);
-    mail->setColumnStretch(1, 2);
-    mail->setColumnStretch(3, 3);
-    layout->addLayout(mail, 1);
-
-    cfgURLSheet = panel(u"cfgURLSheet"_s, u"Open URL  - additional parameters"_s, cfgParamPanels, layout);
-    cfgURLEdit = new QLineEdit(cfgURLSheet);
-    cfgURLEdit->setObjectName(u"cfgURLEdit"_s);
-    auto* url = new QHBoxLayout;
-    url->addWidget(PageStyle::buddyLabel(u"UR&L"_s, cfgURLEdit, cfgURLSheet, u"cfgURLLabel"_s));
-    url->addWidget(cfgURLEdit, 1);
-    layout->addLayout(url);
-    layout->addStretch(1);
-
-    cfgStartupSheet =
-        panel(u"cfgStartupSheet"_s, u"Startup message  - additional parameters"_s, cfgParamPanels, layout);
-    IntervalCheckBox = new QCheckBox(u"Interva&l"_s, cfgStartupSheet);
-    IntervalCheckBox->setObjectName(u"IntervalCheckBox"_s);
-    cfgstupPanel = new QGroupBox(cfgStartupSheet);
-    cfgstupPanel->setObjectName(u"cfgstupPanel"_s);
-    IBTimePicker = timePicker(u"IBTimePicker"_s, cfgstupPanel);
-    IETimePicker = timePicker(u"IETimePicker"_s, cfgstupPanel);
-    IBTimePicker->setEnabled(false);
-    IETimePicker->setEnabled(false);
-    // The end is checked against the begin once the user has finished typing it, not at every keystroke: the first
-    // digit of an hour is often a time before the begin.
-    IETimePicker->setKeyboardTracking(false);
-    auto* window = new QHBoxLayout(cfgstupPanel);
-    window->setContentsMargins(8, 4, 8, 4);
-    window->addWidget(PageStyle::buddyLabel(u"&Begin"_s, IBTimePicker, cfgstupPanel, u"IBLabel"_s));
-    window->addWidget(IBTimePicker);
-    window->addSpacing(12);
-    window->addWidget(PageStyle::buddyLabel(u"E&nd"_s, IETimePicker, cfgstupPanel, u"IELabel"_s));
-    window->addWidget(IETimePicker);
-    auto* startup = new QHBoxLayout;
-    startup->addWidget(IntervalCheckBox);
-    startup->addWidget(cfgstupPanel);
-    startup->addStretch(1);
-    layout->addLayout(startup);
-    layout->addStretch(1);
-
-    for (QWidget* sheet : {cfgNoneSheet, cfgAppSheet, cfgShutSheet, cfgMMSheet, cfgURLSheet, cfgStartupSheet})
-        cfgParamPanels->addWidget(sheet);
-    // The area is as high as its tallest panel needs at least, and no higher: the grid takes the rest.
-    int height = kParameterAreaHeight;
-    for (int i = 0; i < cfgParamPanels->count(); ++i)
-        height = std::max(height, cfgParamPanels->widget(i)->minimumSizeHint().height());
-    cfgParamPanels->setFixedHeight(height);
-    return cfgParamPanels;
-}
-
-void TcfgForm::setTabOrderOfEventsPage()
-{
-    const QList<QWidget*> chain = {cfgEvEdit,        cfgTypeCombo,     cfgInactiveCheckBox, cfgDelCheckBox,
-                                   cfgDatePicker,    cfgTimePicker,    cfgRecDBCheckBox,    cfgCSEdit,
-                                   cfgAddButton,     cfgRemoveButton,  cfgPathEdit,         cfgParamEdit,
-                                   cfgShutTypeCombo, MMAddressEdit,    MMSubjEdit,          MMBodyDBMemo,
-                                   cfgURLEdit,       IntervalCheckBox, IBTimePicker,        IETimePicker,
-                                   EvGrid,           ScheduleButton};
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TcfgForm::connectEventsPage()
@@ -363,24 +120,12 @@ void TcfgForm::connectEventsPage()
     connect(cfgRemoveButton, &QPushButton::clicked, this, &TcfgForm::cfgRemoveButtonClick);
     connect(cfgTypeCombo, &QComboBox::activated, this, &TcfgForm::cfgTypeComboChange);
     connect(cfgShutTypeCombo, &QComboBox::activated, this, &TcfgForm::cfgShutTypeComboChange);
-    connect(cfgDatePicker, &QDateEdit::dateChanged, this, [this] {
-        if (!m_showing)
-            cfgDatePickerChange();
-    });
+    connect(cfgDatePicker, &QDateEdit::dateChanged, this, &TcfgForm::cfgDatePickerChange);
     cfgDatePicker->calendarWidget()->window()->installEventFilter(this);
-    connect(cfgTimePicker, &QTimeEdit::timeChanged, this, [this] {
-        if (!m_showing)
-            cfgTimePickerChange();
-    });
+    connect(cfgTimePicker, &QTimeEdit::timeChanged, this, &TcfgForm::cfgTimePickerChange);
     connect(IntervalCheckBox, &QCheckBox::clicked, this, &TcfgForm::IntervalCheckBoxClick);
-    connect(IBTimePicker, &QTimeEdit::timeChanged, this, [this] {
-        if (!m_showing)
-            IBTimePickerChange();
-    });
-    connect(IETimePicker, &QTimeEdit::timeChanged, this, [this] {
-        if (!m_showing)
-            IETimePickerChange();
-    });
+    connect(IBTimePicker, &QTimeEdit::timeChanged, this, &TcfgForm::IBTimePickerChange);
+    connect(IETimePicker, &QTimeEdit::timeChanged, this, &TcfgForm::IETimePickerChange);
     connect(cfgRecDBCheckBox, &QCheckBox::toggled, this, &TcfgForm::cfgRecDBCheckBoxClick);
     connect(cfgCSButton, &QToolButton::clicked, this, &TcfgForm::cfgCSButtonClick);
     connect(cfgCSTestButton, &QToolButton::clicked, this, &TcfgForm::cfgCSTestButtonClick);
@@ -416,13 +161,13 @@ void TcfgForm::sizeGridColumns()
 
 void TcfgForm::fillEventsPage()
 {
-    m_showing = true;
     cfgTypeCombo->setCurrentIndex(0);
     cfgShutTypeCombo->setCurrentIndex(0);
     // With no event to show, the pickers show today rather than an arbitrary day.
-    if (m_s.clock)
+    if (m_s.clock) {
+        const QSignalBlocker quiet(cfgDatePicker);
         cfgDatePicker->setDate(m_s.clock->today());
-    m_showing = false;
+    }
     m_binder->load();
     if (m_s.table->isEmpty()) {
         enterNoEventsState();
@@ -451,12 +196,29 @@ void TcfgForm::engineDeletedEvent()
         showCurrentEvent();
 }
 
+namespace {
+// A date or time field that shows nothing (its special text at its minimum), or shows its value again.
+void showBlank(QDateTimeEdit* field, bool blank)
+{
+    const QSignalBlocker quiet(field);
+    field->setSpecialValueText(blank ? u" "_s : QString());
+    if (blank)
+        field->setDateTime(field->minimumDateTime());
+}
+} // namespace
+
 void TcfgForm::showCurrentEvent()
 {
     const EventRecord& record = m_s.table->current();
     const int type = std::clamp(record.number(EvField::EvType), 0, static_cast<int>(typeItems().size()) - 1);
     const TypeRow row = typeRow(type);
-    m_showing = true;
+    // Showing the event is not editing it: the pickers' change handlers stay quiet meanwhile.
+    const QSignalBlocker quietDate(cfgDatePicker);
+    const QSignalBlocker quietTime(cfgTimePicker);
+    const QSignalBlocker quietBegin(IBTimePicker);
+    const QSignalBlocker quietEnd(IETimePicker);
+    showBlank(cfgDatePicker, false);
+    showBlank(cfgTimePicker, false);
     cfgTypeCombo->setCurrentIndex(type);
     if (cfgDatePicker->date() != record.date(EvField::EvDate))
         cfgDatePicker->setDate(record.date(EvField::EvDate));
@@ -477,7 +239,6 @@ void TcfgForm::showCurrentEvent()
         IETimePicker->setEnabled(interval);
     }
     cfgTimePicker->setEnabled(type != EvStartupMessage);
-    m_showing = false;
 }
 
 void TcfgForm::bringToFront(Panel panel)
@@ -501,6 +262,13 @@ void TcfgForm::setCustomSoundEnabled(bool enabled)
 
 void TcfgForm::enterNoEventsState()
 {
+    // Nothing of the last event shown stays in the fields, so nothing looks as if an event were still there.
+    for (QComboBox* combo : {cfgTypeCombo, cfgShutTypeCombo}) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(-1);
+    }
+    showBlank(cfgDatePicker, true);
+    showBlank(cfgTimePicker, true);
     for (QWidget* w : {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
                        static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker),
                        static_cast<QWidget*>(cfgEvEdit), static_cast<QWidget*>(cfgInactiveCheckBox),
@@ -579,10 +347,12 @@ void TcfgForm::cfgAddButtonClick()
     table.append();
 
     const LocalTime now = m_s.clock->now();
-    m_showing = true;
-    cfgDatePicker->setDate(now.date);
-    cfgTimePicker->setTime(QTime::fromMSecsSinceStartOfDay(now.msecs));
-    m_showing = false;
+    {
+        const QSignalBlocker quietDate(cfgDatePicker);
+        const QSignalBlocker quietTime(cfgTimePicker);
+        cfgDatePicker->setDate(now.date);
+        cfgTimePicker->setTime(QTime::fromMSecsSinceStartOfDay(now.msecs));
+    }
 
     EventRecord& record = table.buffer();
     record.setNumber(EvField::EvType, EvNotification);
@@ -653,9 +423,8 @@ void TcfgForm::IBTimePickerChange()
 void TcfgForm::IETimePickerChange()
 {
     if (IETimePicker->time() < IBTimePicker->time()) {
-        m_showing = true;
+        const QSignalBlocker quiet(IETimePicker);
         IETimePicker->setTime(IBTimePicker->time());
-        m_showing = false;
     }
     const int msecs = IETimePicker->time().msecsSinceStartOfDay();
     editAndPost([msecs](EventRecord& r) { r.setTime(EvField::EvIntETime, msecs); });
@@ -668,7 +437,7 @@ void TcfgForm::cfgRecDBCheckBoxClick()
 
 void TcfgForm::cfgCSButtonClick()
 {
-    WAVOpenDialog.setFileName({});
+    WAVOpenDialog.startFrom(cfgCSEdit->text());
     if (const std::optional<QString> chosen = WAVOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvCS, path); });
@@ -677,7 +446,7 @@ void TcfgForm::cfgCSButtonClick()
 
 void TcfgForm::cfgPathButtonClick()
 {
-    PathOpenDialog.setFileName({});
+    PathOpenDialog.startFrom(cfgPathEdit->text());
     if (const std::optional<QString> chosen = PathOpenDialog.run(this)) {
         const QString path = *chosen;
         editAndPost([&path](EventRecord& r) { r.setText(EvField::EvPath, path); });

@@ -8,12 +8,24 @@
 class QWidget;
 
 // An "open file" dialog kept by a window for its browse buttons: a filter, a default extension and the file
-// name it offers. Each run starts from the name it is given, so a window clears it before every browse.
+// name it offers. Each browse starts afresh from the path its field holds (startFrom): in that path's folder,
+// else in the dialog's usual folder (the user's music for sounds, the home folder otherwise).
 class OpenFileDialog
 {
 public:
+    enum class UsualFolder
+    {
+        Home,
+        Music,
+    };
+
     // `filter` in the form "Sound files (*.wav)".
-    OpenFileDialog(QString filter, QString defaultSuffix = {});
+    OpenFileDialog(QString filter, QString defaultSuffix = {}, UsualFolder usual = UsualFolder::Home);
+
+    // Before a browse: no file name offered, and the folder of `currentPath` (when it names one) to start in.
+    void startFrom(const QString& currentPath);
+    // The folder the next run opens in.
+    QString startFolder() const;
 
     void setFileName(const QString& name) { m_fileName = name; }
     QString fileName() const { return m_fileName; }
@@ -29,6 +41,7 @@ public:
         QString filter;
         QString defaultSuffix;
         QString fileName;
+        QString folder; // the folder it opens in
         QString caption;
     };
     // Answers runs in place of the window: the chosen path, or nothing for Cancel.
@@ -41,4 +54,6 @@ private:
     QString m_filter;
     QString m_defaultSuffix;
     QString m_fileName;
+    QString m_startFolder;
+    UsualFolder m_usual;
 };

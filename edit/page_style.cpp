@@ -1,5 +1,7 @@
 #include "edit/page_style.h"
 
+#include "engine/event_record.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,10 +74,7 @@ QToolButton* pictureButton(EditPictures::Picture picture, const QString& hint, c
 
 const QStringList& typeItems()
 {
-    static const QStringList items = {u"Notification"_s,  u"Launch/Open"_s,     u"Shutdown"_s,
-                                      u"Check mailbox"_s, u"Startup message"_s, u"Time synchronization"_s,
-                                      u"Mail message"_s,  u"Open URL"_s};
-    return items;
+    return eventTypeNames();
 }
 
 const QStringList& shutTypeItems()

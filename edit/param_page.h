@@ -1,20 +1,16 @@
 #pragma once
 
+#include "edit/desktop_switches.h"
 #include "edit/properties_services.h"
+#include "edit/ui_param_page.h"
 
 #include <QWidget>
 
-class CheckFrame;
 class OpenFileDialog;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QToolButton;
 
 // The "Parameters" page of the Properties dialog: the chimes and the sound and notification of events. It edits
 // copies: the settings take the values over only when the dialog is accepted.
-class ParamPage : public QWidget
+class ParamPage : public QWidget, public Ui::ParamPage
 {
     Q_OBJECT
 public:
@@ -47,41 +43,8 @@ public:
     void cfgSMainButtonClick();
     void cfgSoundCheckBoxClick();
 
-    // The quarter-hour panel.
-    CheckFrame* cfgAlarm15Panel;
-    QCheckBox* Alarm15mCheckBox;
-    QRadioButton* cfgAlarm15SoundRadio;
-    QRadioButton* cfgAlarm15TalkRadio;
-    QLabel* S15Label;
-    QLineEdit* cfgS15Edit;
-    QToolButton* cfgS15Button;
-    QToolButton* Alarm15mTestButton;
-    // The half-hour panel.
-    CheckFrame* cfgAlarm30Panel;
-    QCheckBox* Alarm30mCheckBox;
-    QRadioButton* cfgAlarm30SoundRadio;
-    QRadioButton* cfgAlarm30TalkRadio;
-    QLabel* S30Label;
-    QLineEdit* cfgS30Edit;
-    QToolButton* cfgS30Button;
-    QToolButton* Alarm30mTestButton;
-    // The hourly panel.
-    CheckFrame* cfgAlarm1hPanel;
-    QCheckBox* Alarm1hCheckBox;
-    QRadioButton* cfgAlarm1hSoundRadio;
-    QRadioButton* cfgAlarm1hTalkRadio;
-    QCheckBox* cfgAlarmRepeatCheckBox;
-    QLabel* S1hLabel;
-    QLineEdit* cfgS1hEdit;
-    QToolButton* cfgS1hButton;
-    QToolButton* Alarm1hTestButton;
-    // The sound and notification of events.
-    QLabel* SELabel;
-    QLineEdit* cfgSMainEdit;
-    QToolButton* cfgSMainButton;
-    QToolButton* cfgTestButton;
-    QCheckBox* cfgSoundCheckBox;
-    QCheckBox* cfgShowMessageCheckBox;
+    // "Start at login" and "Also show as desktop notification".
+    DesktopSwitches desktopSwitches;
 
 private:
     // The controls of one chime panel.
@@ -98,8 +61,6 @@ private:
         int minute;        // what its talk test says after "ten"
     };
 
-    CheckFrame* buildChime(Chime& chime, const QString& key, const QString& title, const QString& soundCaption,
-                           const QString& talkCaption, const QString& fileCaption, bool withRepeat);
     void connectChime(const Chime& chime, void (ParamPage::*checkClick)(), void (ParamPage::*soundClick)(),
                       void (ParamPage::*talkClick)(), void (ParamPage::*testClick)(), void (ParamPage::*browseClick)());
     // Applies the panel's rules from the state of its controls.

@@ -1,6 +1,7 @@
 // The Properties dialog's frame: the four pages, the dialog buttons and help.
 #include "edit/properties_dialog.h"
 
+#include "desk/desk_style.h"
 #include "edit/connect_page.h"
 #include "edit/edit_pictures.h"
 #include "edit/param_page.h"
@@ -9,13 +10,10 @@
 
 #include <QDateEdit>
 #include <QCalendarWidget>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -60,54 +58,35 @@ TcfgForm::~TcfgForm()
 
 void TcfgForm::buildFrame()
 {
-    for (int page = 0; page < 4; ++page)
-        TabsImages.append(EditPictures::tabPicture(page));
-
-    cfgPageControl = new QTabWidget(this);
-    cfgPageControl->setObjectName(u"cfgPageControl"_s);
-    cfgPageControl->setIconSize(QSize(16, 16));
-    cfgPageControl->tabBar()->setAttribute(Qt::WA_Hover);
-
-    cfgEventsSheet = new QWidget;
-    cfgEventsSheet->setObjectName(u"cfgEventsSheet"_s);
+    setupUi(this);
     cfgParamSheet = new ParamPage(m_s, WAVOpenDialog);
     cfgStickerSheet = new StickerPage(m_s);
     cfgConnectSheet = new ConnectPage(m_s);
-    cfgPageControl->addTab(cfgEventsSheet, TabsImages[0], u"Events"_s);
-    cfgPageControl->addTab(cfgParamSheet, TabsImages[1], u"Parameters"_s);
-    cfgPageControl->addTab(cfgStickerSheet, TabsImages[2], u"Sticker"_s);
-    cfgPageControl->addTab(cfgConnectSheet, TabsImages[3], u"Connection"_s);
-    buildEventsPage();
-
-    cfgOkButton = new QPushButton(u"OK"_s, this);
-    cfgOkButton->setObjectName(u"cfgOkButton"_s);
-    cfgOkButton->setDefault(true);
-    cfgCancelButton = new QPushButton(u"Cancel"_s, this);
-    cfgCancelButton->setObjectName(u"cfgCancelButton"_s);
-    cfgHelpButton = new QPushButton(u"Help"_s, this);
-    cfgHelpButton->setObjectName(u"cfgHelpButton"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {cfgOkButton, cfgCancelButton, cfgHelpButton}) {
-        button->setMinimumWidth(75);
-        buttons->addWidget(button);
+    cfgPageControl->addTab(cfgParamSheet, u"Parameters"_s);
+    cfgPageControl->addTab(cfgStickerSheet, u"Sticker"_s);
+    cfgPageControl->addTab(cfgConnectSheet, u"Connection"_s);
+    for (int page = 0; page < cfgPageControl->count(); ++page) {
+        TabsImages.append(EditPictures::tabPicture(page));
+        cfgPageControl->setTabIcon(page, TabsImages.last());
     }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(cfgPageControl, 1);
-    layout->addLayout(buttons);
+    cfgPageControl->tabBar()->setAttribute(Qt::WA_Hover);
+    // The option pages joined the focus chain last; the event page and the buttons follow them again, so that Tab
+    // goes from the last control of any page on to the dialog's buttons.
+    QList<QWidget*> eventChain;
+    for (QWidget* w = cfgEvEdit; w != cfgParamSheet && !cfgParamSheet->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && (eventChain.isEmpty() || !eventChain.last()->isAncestorOf(w)))
+            eventChain << w;
+    }
+    QWidget* last = cfgConnectSheet->BreakRCCheckBox;
+    for (QWidget* w : std::as_const(eventChain)) {
+        setTabOrder(last, w);
+        last = w;
+    }
+    buildEventsPage();
 
     connect(cfgOkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cfgCancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(cfgHelpButton, &QPushButton::clicked, this, &TcfgForm::cfgHelpButtonClick);
-
-    setTabOrder(ScheduleButton, cfgOkButton);
-    setTabOrder(cfgOkButton, cfgCancelButton);
-    setTabOrder(cfgCancelButton, cfgHelpButton);
-
-    // A fixed dialog border: the size the contents ask for, at least the classic 626 × 491.
-    setFixedSize(sizeHint().expandedTo(QSize(626, 491)));
     cfgPageControl->setCurrentIndex(0);
 }
 
@@ -141,7 +120,5 @@ void TcfgForm::keyPressEvent(QKeyEvent* event)
 void TcfgForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Centred on the screen, not over the (hidden) main window.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DeskStyle::centreOnScreen(*this);
 }

@@ -3,6 +3,7 @@
 #include "edit/ev_grid.h"
 #include "edit/open_file_dialog.h"
 #include "edit/properties_services.h"
+#include "edit/ui_properties_dialog.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -12,23 +13,12 @@
 class ConnectPage;
 class FieldBinder;
 class ParamPage;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QStackedWidget;
-class QTabWidget;
-class QTimeEdit;
-class QToolButton;
 class StickerPage;
 
 // "Properties": the event list with the page that edits the current event, and the option pages. The event page
-// edits the event table in place; the dialog's caller makes Cancel possible by a backup of the table.
-class TcfgForm : public QDialog
+// edits the event table in place; the dialog's caller makes Cancel possible by a backup of the table. The frame and
+// the event page are the form's; the option pages are forms of their own, added as tabs.
+class TcfgForm : public QDialog, public Ui::TcfgForm
 {
     Q_OBJECT
 public:
@@ -91,61 +81,18 @@ public:
     // The panel in front of the parameter area.
     Panel panelInFront() const;
 
-    // The dialog frame.
-    QTabWidget* cfgPageControl;
-    QWidget* cfgEventsSheet;
+    // The option pages.
     ParamPage* cfgParamSheet;
     StickerPage* cfgStickerSheet;
     ConnectPage* cfgConnectSheet;
-    QPushButton* cfgOkButton;
-    QPushButton* cfgCancelButton;
-    QPushButton* cfgHelpButton;
     // The pictures of the four tabs, in page order.
     QList<QIcon> TabsImages;
     // The file dialogs of every browse button of the dialog.
-    OpenFileDialog WAVOpenDialog{QStringLiteral("Sound files (*.wav)"), QStringLiteral("wav")};
+    OpenFileDialog WAVOpenDialog{QStringLiteral("Sound files (*.wav)"), QStringLiteral("wav"),
+                                 OpenFileDialog::UsualFolder::Music};
     OpenFileDialog PathOpenDialog{QStringLiteral("All files (*)")};
-
-    // The event page.
-    QLabel* cgfEvLabel;
-    QLineEdit* cfgEvEdit;
-    QLabel* cfgTypeLabel;
-    QComboBox* cfgTypeCombo;
-    QCheckBox* cfgInactiveCheckBox;
-    QCheckBox* cfgDelCheckBox;
-    QLabel* cfgDateLabel;
-    QDateEdit* cfgDatePicker;
-    QLabel* cfgTimeLabel;
-    QTimeEdit* cfgTimePicker;
-    QCheckBox* cfgRecDBCheckBox;
-    QLineEdit* cfgCSEdit;
-    QToolButton* cfgCSButton;
-    QToolButton* cfgCSTestButton;
-    QPushButton* cfgAddButton;
-    QPushButton* cfgRemoveButton;
+    // The event list.
     EvGridView* EvGrid;
-    QPushButton* ScheduleButton;
-
-    // The parameter area and its panels.
-    QStackedWidget* cfgParamPanels;
-    QWidget* cfgNoneSheet;
-    QWidget* cfgAppSheet;
-    QLineEdit* cfgPathEdit;
-    QToolButton* cfgPathButton;
-    QLineEdit* cfgParamEdit;
-    QWidget* cfgShutSheet;
-    QComboBox* cfgShutTypeCombo;
-    QWidget* cfgMMSheet;
-    QLineEdit* MMAddressEdit;
-    QLineEdit* MMSubjEdit;
-    QPlainTextEdit* MMBodyDBMemo;
-    QWidget* cfgURLSheet;
-    QLineEdit* cfgURLEdit;
-    QWidget* cfgStartupSheet;
-    QCheckBox* IntervalCheckBox;
-    QGroupBox* cfgstupPanel;
-    QTimeEdit* IBTimePicker;
-    QTimeEdit* IETimePicker;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -155,8 +102,6 @@ protected:
 private:
     void buildFrame();
     void buildEventsPage();
-    QWidget* buildParameterArea(QWidget* page);
-    void setTabOrderOfEventsPage();
     void connectEventsPage();
     void fillEventsPage();
     void sizeGridColumns();
@@ -175,7 +120,6 @@ private:
     PropertiesServices m_s;
     FieldBinder* m_binder;
     QList<QWidget*> m_wheelGuarded;
-    bool m_showing = false;
 };
 
 // The Properties dialog while it is open.

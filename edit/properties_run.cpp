@@ -25,10 +25,12 @@ void runPropertiesDialog(const PropertiesServices& services)
     form.reset();
     if (accepted) {
         services.host->SaveSettings();
+        services.store->releaseBackup();
         services.store->SaveEventFile();
         services.host->SaveClockSettings();
     } else {
-        // Every change since opening goes, those an event firing meanwhile made included.
+        // The user's changes since opening go; what an event firing did meanwhile was applied to the backup too, so
+        // it stays.
         services.store->LoadEventBackup();
     }
 }

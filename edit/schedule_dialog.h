@@ -1,17 +1,15 @@
 #pragma once
 
+#include "edit/ui_schedule_dialog.h"
+
 #include <QDate>
 #include <QDialog>
 
 class EventRecord;
-class QCheckBox;
-class QDateEdit;
-class QLabel;
-class QPushButton;
-class SpinEdit;
 
-// "Schedule": the recurrence of one event, as months, days, hours and minutes, and an optional finish date.
-class TSchedForm : public QDialog
+// "Schedule": the recurrence of one event, as months, days, hours and minutes, and an optional finish date. The
+// controls come from the form; the class fills them from the event and writes them back.
+class TSchedForm : public QDialog, public Ui::TSchedForm
 {
     Q_OBJECT
 public:
@@ -26,22 +24,6 @@ public:
 
     void UseFinDateCheckBoxClick();
     void HelpButtonClick();
-
-    QLabel* Label4;
-    SpinEdit* RecMonthsEdit;
-    QLabel* Label2;
-    SpinEdit* RecDaysEdit;
-    QLabel* Label3;
-    SpinEdit* RecHoursEdit;
-    QLabel* Label5;
-    SpinEdit* RecMinutesEdit;
-    QLabel* Label6;
-    QLabel* Label1;
-    QCheckBox* UseFinDateCheckBox;
-    QDateEdit* FinDatePicker;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
-    QPushButton* HelpButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

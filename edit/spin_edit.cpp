@@ -1,23 +1,23 @@
 #include "edit/spin_edit.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 
-SpinEdit::SpinEdit(int minimum, int maximum, QWidget* parent)
-    : QSpinBox(parent), m_maxDigits(static_cast<int>(QString::number(maximum).size()))
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent)
 {
-    setRange(minimum, maximum);
     // Out-of-range input is brought to the nearest bound, not thrown away for the previous value.
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    lineEdit()->setMaxLength(m_maxDigits);
+}
+
+SpinEdit::SpinEdit(int minimum, int maximum, QWidget* parent) : SpinEdit(parent)
+{
+    setRange(minimum, maximum);
 }
 
 QValidator::State SpinEdit::validate(QString& input, int&) const
 {
     if (input.isEmpty())
         return QValidator::Intermediate;
-    if (input.size() > m_maxDigits)
+    if (input.size() > maxDigits())
         return QValidator::Invalid;
     for (QChar c : std::as_const(input)) {
         if (c < u'0' || c > u'9')

@@ -10,17 +10,16 @@ class SpinEdit : public QSpinBox
 {
     Q_OBJECT
 public:
+    // The range comes from the form (the spin box's minimum and maximum) or from the second constructor.
+    explicit SpinEdit(QWidget* parent = nullptr);
     SpinEdit(int minimum, int maximum, QWidget* parent = nullptr);
 
     // The most digits the field takes: those of the maximum.
-    int maxDigits() const { return m_maxDigits; }
+    int maxDigits() const { return static_cast<int>(QString::number(maximum()).size()); }
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
 protected:
     int valueFromText(const QString& text) const override;
-
-private:
-    int m_maxDigits;
 };

@@ -1,24 +1,16 @@
 #include "edit/sticker_page.h"
 
+#include "settings/setting_limits.h"
 #include "settings/settings.h"
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"
-#include "edit/page_style.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The classic size of the note's text box; it grows with the dialog where the user's fonts need more room.
-constexpr QSize kMemoSize{497, 273};
-
 // The stored note separates its lines with CR LF (or a lone CR); the box wants line feeds.
 QString boxText(const QString& stored)
 {
@@ -31,47 +23,7 @@ QString boxText(const QString& stored)
 
 StickerPage::StickerPage(const PropertiesServices& services, QWidget* parent) : QWidget(parent), m_s(services)
 {
-    setObjectName(u"cfgStickerSheet"_s);
-
-    cfgShowStickerCheckBox = new QCheckBox(u"&Show sticker on startup"_s, this);
-    cfgShowStickerCheckBox->setObjectName(u"cfgShowStickerCheckBox"_s);
-    cfgStickerMemo = new QPlainTextEdit(this);
-    cfgStickerMemo->setObjectName(u"cfgStickerMemo"_s);
-    cfgStickerMemo->setAccessibleName(u"Note"_s);
-    cfgStickerMemo->setMinimumSize(kMemoSize);
-    // Tab leaves the box, as in every other field of the dialog; the note is plain lines of text.
-    cfgStickerMemo->setTabChangesFocus(true);
-    cfgStickerMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    cfgStickerFontButton = new QPushButton(u"&Font..."_s, this);
-    cfgStickerFontButton->setObjectName(u"cfgStickerFontButton"_s);
-    cfgStickerColorButton = new QPushButton(u"&Color..."_s, this);
-    cfgStickerColorButton->setObjectName(u"cfgStickerColorButton"_s);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(6);
-    for (QPushButton* button : {cfgStickerFontButton, cfgStickerColorButton}) {
-        button->setMinimumWidth(75);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    auto* note = new QHBoxLayout;
-    note->setContentsMargins(8, 0, 0, 0);
-    note->setSpacing(8);
-    note->addWidget(cfgStickerMemo, 1);
-    note->addLayout(buttons);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(6);
-    layout->addWidget(cfgShowStickerCheckBox);
-    layout->addSpacing(4);
-    layout->addWidget(PageStyle::heading(u"Note"_s, this, u"cfgNoteHeading"_s));
-    layout->addLayout(note, 1);
-
-    setTabOrder(cfgShowStickerCheckBox, cfgStickerMemo);
-    setTabOrder(cfgStickerMemo, cfgStickerFontButton);
-    setTabOrder(cfgStickerFontButton, cfgStickerColorButton);
-
+    setupUi(this);
     connect(cfgStickerFontButton, &QPushButton::clicked, this, &StickerPage::cfgStickerFontButtonClick);
     connect(cfgStickerColorButton, &QPushButton::clicked, this, &StickerPage::cfgStickerColorButtonClick);
     // Both change the sticker itself, which the dialog is always given in the running program.
@@ -116,7 +68,8 @@ QString StickerPage::noteText() const
 
 void StickerPage::takeOver()
 {
-    m_s.settings->StickerText = noteText();
+    // A note pasted from a large file is cut: the settings file holds it whole on every save.
+    m_s.settings->StickerText = SettingLimits::boundNote(noteText());
     m_s.settings->ShowSticker = cfgShowStickerCheckBox->isChecked();
     // The sticker shows the new text at its new size; it is neither shown nor hidden.
     if (m_s.sticker)

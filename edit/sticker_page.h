@@ -1,17 +1,14 @@
 #pragma once
 
 #include "edit/properties_services.h"
+#include "edit/ui_sticker_page.h"
 
 #include <QWidget>
-
-class QCheckBox;
-class QPlainTextEdit;
-class QPushButton;
 
 // The "Sticker" page of the Properties dialog: the desktop note, its font and colour. The note's text box shows
 // the text in the sticker's own font on the sticker's colour. The text and "&Show sticker on startup" reach the
 // settings only at OK; "&Font..." and "&Color..." change the sticker at once, and Cancel does not take that back.
-class StickerPage : public QWidget
+class StickerPage : public QWidget, public Ui::StickerPage
 {
     Q_OBJECT
 public:
@@ -29,11 +26,6 @@ public:
 
     void cfgStickerFontButtonClick();
     void cfgStickerColorButtonClick();
-
-    QCheckBox* cfgShowStickerCheckBox;
-    QPlainTextEdit* cfgStickerMemo;
-    QPushButton* cfgStickerFontButton;
-    QPushButton* cfgStickerColorButton;
 
 private:
     // The text box previews the note.

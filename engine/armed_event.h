@@ -8,7 +8,8 @@ struct ArmedEvent
 {
     QDate DueDate;
     int DueTime = 0; // milliseconds since midnight
-    QString Line;    // name, " - " and the due time in the user's long time format
+    QString Name;
+    QString Line; // name, " - " and the due time in the user's long time format
     QString CustomSound;
     int Type = 0;
     int ShutType = 0;

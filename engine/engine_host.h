@@ -11,6 +11,13 @@ public:
     virtual void SaveClockSettings() = 0;
     // A line in the notification window.
     virtual void PostNotification(const QString& line) = 0;
+    // The same line through the desktop's own notification service, where the program has one; `summary` is
+    // the event's name.
+    virtual void PostDesktopNotification(const QString& summary, const QString& line)
+    {
+        Q_UNUSED(summary);
+        Q_UNUSED(line);
+    }
     // The event's own sound, or the default sound file when it has none; the program goes on while it plays.
     virtual void PlayEventSound(const QString& customSound) = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/event_action.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
+#include "engine/local_moment.h"
 #include "engine/recurrence.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/time_text.h"
@@ -13,7 +14,15 @@
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <optional>
+#include <cstdio>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
 {
@@ -65,6 +74,49 @@ void EventEngine::setAction(int eventType, EventAction* action)
         connect(action, &EventAction::finished, this, [this, slot] { actionFinished(slot); });
 }
 
+Occurrence EventEngine::realMoment(const EventRecord& r, QHash<qint64, bool>& changeDays)
+{
+    const Occurrence written{r.day(EvField::EvDate), r.time(EvField::EvTime)};
+    // Only a day on which daylight saving time changes can skip a time of day; most days need no lookup.
+    auto it = changeDays.constFind(written.day);
+    if (it == changeDays.cend())
+        it = changeDays.insert(written.day, LocalMoment::offsetChangesOn(EventFields::fromDayNumber(written.day)));
+    if (!*it)
+        return written;
+    const int msecs = LocalMoment::firstAtOrAfter(EventFields::fromDayNumber(written.day), written.msecs);
+    return msecs < 0 ? Occurrence{written.day + 1, 0} : Occurrence{written.day, msecs};
+}
+
+ArmedEvent EventEngine::armedFrom(const EventRecord& r, int pos) const
+{
+    ArmedEvent a = m_armed; // fields a type does not use keep their earlier contents
+    a.DueDate = r.date(EvField::EvDate);
+    a.DueTime = r.time(EvField::EvTime);
+    a.Name = r.text(EvField::EvName);
+    a.Line = a.Name + u" - " + longTimeText(a.DueTime);
+    a.CustomSound = r.text(EvField::EvCS);
+    a.Type = r.number(EvField::EvType);
+    a.ShutType = r.number(EvField::EvShutType);
+    a.Position = pos;
+    a.RecordId = r.id();
+    if (a.Type == EvLaunch) {
+        a.Target = r.text(EvField::EvPath);
+        a.Params = r.text(EvField::EvParam);
+    } else if (a.Type == EvOpenUrl) {
+        a.Target = r.text(EvField::EvURL);
+    } else if (a.Type == EvMailMessage) {
+        a.MailTo = r.text(EvField::EvMMAddress);
+        a.MailSubject = r.text(EvField::EvMMSubj);
+        a.MailBody = r.text(EvField::EvMMBody);
+    }
+    return a;
+}
+
+bool EventEngine::isArmable(const EventRecord& r)
+{
+    return r.number(EvField::EvType) != EvStartupMessage && !r.flag(EvField::EvInactive);
+}
+
 void EventEngine::ArmNextEvent()
 {
     Settings& settings = *m_s.settings;
@@ -77,17 +129,19 @@ void EventEngine::ArmNextEvent()
         return;
     }
     const LocalTime now = m_s.clock->now();
-    const qint64 today = EventFields::dayNumber(now.date);
+    const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
 
-    // The earliest active event strictly in the future, and every other event due at that same moment.
+    // The earliest active event strictly in the future, and every other event due at that same real moment: times
+    // the clock skips when daylight saving time starts fall due when it reaches the end of the gap.
     QList<int> due;
     Occurrence earliest;
+    QHash<qint64, bool> changeDays;
     for (int pos = 0; pos < table.recordCount(); ++pos) {
         const EventRecord& r = table.at(pos);
-        if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive))
+        if (!isArmable(r))
             continue;
-        const Occurrence when{r.day(EvField::EvDate), r.time(EvField::EvTime)};
-        if (when <= Occurrence{today, now.msecs})
+        const Occurrence when = realMoment(r, changeDays);
+        if (when <= current)
             continue;
         if (due.isEmpty() || when < earliest) {
             due = {pos};
@@ -102,32 +156,41 @@ void EventEngine::ArmNextEvent()
     }
 
     m_due.clear();
-    for (int pos : std::as_const(due)) {
-        const EventRecord& r = table.at(pos);
-        ArmedEvent& a = m_due.emplace_back(m_armed); // fields a type does not use keep their earlier contents
-        a.DueDate = r.date(EvField::EvDate);
-        a.DueTime = r.time(EvField::EvTime);
-        a.Line = r.text(EvField::EvName) + u" - " + longTimeText(a.DueTime);
-        a.CustomSound = r.text(EvField::EvCS);
-        a.Type = r.number(EvField::EvType);
-        a.ShutType = r.number(EvField::EvShutType);
-        a.Position = pos;
-        a.RecordId = r.id();
-        if (a.Type == EvLaunch) {
-            a.Target = r.text(EvField::EvPath);
-            a.Params = r.text(EvField::EvParam);
-        } else if (a.Type == EvOpenUrl) {
-            a.Target = r.text(EvField::EvURL);
-        } else if (a.Type == EvMailMessage) {
-            a.MailTo = r.text(EvField::EvMMAddress);
-            a.MailSubject = r.text(EvField::EvMMSubj);
-            a.MailBody = r.text(EvField::EvMMBody);
-        }
-    }
+    for (int pos : std::as_const(due))
+        m_due.append(armedFrom(table.at(pos), pos));
     m_armed = m_due.first();
+    m_armedMoment = earliest;
     const int secs = m_armed.DueTime / 1000;
     m_s.alarm->setAlarmTime(secs / 3600, secs / 60 % 60, secs % 60);
     m_s.alarm->setEnabled(true);
+}
+
+QList<ArmedEvent> EventEngine::dueNow(const LocalTime& now)
+{
+    // What was armed, and whatever else fell due between the armed moment and this going-off (the alarm may go off
+    // a little after its second), in the order of their moments.
+    QList<ArmedEvent> due = m_due;
+    QSet<quint64> known;
+    for (const ArmedEvent& a : std::as_const(due))
+        known.insert(a.RecordId);
+    const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
+    if (current <= m_armedMoment)
+        return due;
+    const EvTable& table = *m_s.table;
+    QHash<qint64, bool> changeDays;
+    QList<std::pair<Occurrence, int>> late;
+    for (int pos = 0; pos < table.recordCount(); ++pos) {
+        const EventRecord& r = table.at(pos);
+        if (!isArmable(r) || known.contains(r.id()))
+            continue;
+        const Occurrence when = realMoment(r, changeDays);
+        if (when > m_armedMoment && when <= current)
+            late.append({when, pos});
+    }
+    std::stable_sort(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [when, pos] : std::as_const(late))
+        due.append(armedFrom(table.at(pos), pos));
+    return due;
 }
 
 void EventEngine::DeleteCurrentEvent()
@@ -150,30 +213,72 @@ void EventEngine::AdvanceRecurrence()
     r.setTime(EvField::EvTime, next.msecs);
 }
 
-void EventEngine::FinishFiredEvent()
+EventEngine::Fate EventEngine::fateOf(const EventRecord& r, Occurrence& next)
 {
-    const EventRecord& r = m_s.table->current();
     const bool remove = r.flag(EvField::EvDelete);
-    if (!r.flag(EvField::EvRec)) {
-        if (remove)
-            DeleteCurrentEvent();
-        return;
-    }
-    const Occurrence next = NextOccurrence(r);
-    if (r.flag(EvField::EVRecUseFinDate) && next > Occurrence{r.day(EvField::EvRecFinDate), 0}) {
-        if (remove)
-            DeleteCurrentEvent();
-        return;
-    }
-    AdvanceRecurrence();
+    if (!r.flag(EvField::EvRec))
+        return remove ? Fate::Delete : Fate::Leave;
+    next = NextOccurrence(r);
+    if (r.flag(EvField::EVRecUseFinDate) && next > Occurrence{r.day(EvField::EvRecFinDate), 0})
+        return remove ? Fate::Delete : Fate::Leave;
+    return Fate::Advance;
 }
 
-void EventEngine::finishRecord(quint64 id)
+void EventEngine::FinishFiredEvent()
 {
-    // The record is found by its identity: an open dialog may have sorted or edited the table since the arming.
-    if (m_s.table->locate(id))
-        FinishFiredEvent();
-    m_s.table->post();
+    Occurrence next;
+    switch (fateOf(m_s.table->current(), next)) {
+    case Fate::Delete:
+        DeleteCurrentEvent();
+        break;
+    case Fate::Advance:
+        AdvanceRecurrence();
+        break;
+    case Fate::Leave:
+        break;
+    }
+}
+
+bool EventEngine::finishRecords(const QList<quint64>& ids)
+{
+    // All records in one step: the table is sorted once and the file saved once, however many fell due together.
+    EvTable& table = *m_s.table;
+    table.post();
+    QList<EventRecord> advanced;
+    QList<quint64> removed;
+    QSet<quint64> seen;
+    quint64 last = 0;
+    for (quint64 id : ids) {
+        const int pos = table.positionOf(id);
+        if (pos < 0 || seen.contains(id))
+            continue;
+        seen.insert(id);
+        last = id;
+        const EventRecord& r = table.at(pos);
+        Occurrence next;
+        switch (fateOf(r, next)) {
+        case Fate::Delete:
+            removed.append(id);
+            break;
+        case Fate::Advance: {
+            EventRecord moved = r;
+            moved.setDay(EvField::EvDate, next.day);
+            moved.setTime(EvField::EvTime, next.msecs);
+            advanced.append(std::move(moved));
+            break;
+        }
+        case Fate::Leave:
+            break;
+        }
+    }
+    if (last == 0)
+        return false;
+    // The cursor ends on the record finished last, as finishing each in turn would leave it.
+    table.applyChanges(advanced, removed, last);
+    m_s.store->followInBackup(advanced, removed);
+    if (!removed.isEmpty())
+        emit eventDeleted();
+    return !advanced.isEmpty() || !removed.isEmpty();
 }
 
 void EventEngine::saveAfterFiring()
@@ -193,41 +298,59 @@ void EventEngine::AlarmClockAlarm()
         return;
     qCDebug(lcTiming, "event due %d ms after midnight fired %d ms late", m_armed.DueTime / 1000 * 1000,
             now.msecs - m_armed.DueTime / 1000 * 1000);
-    // Events due at the same moment are all performed, one after the other, in the table's order.
-    const QList<ArmedEvent> due = m_due;
+    // Events due at the same moment are all performed, one after the other, and finished and saved together.
+    const QList<ArmedEvent> due = dueNow(now);
     bool unsaved = false;
-    for (const ArmedEvent& event : due)
-        unsaved = perform(event);
+    for (const ArmedEvent& event : due) {
+        switch (perform(event)) {
+        case Outcome::Finish:
+            m_fired.append(event.RecordId);
+            unsaved = true;
+            break;
+        case Outcome::Waiting:
+            unsaved = true;
+            break;
+        case Outcome::Saved:
+            unsaved = false;
+            break;
+        }
+    }
+    finishRecords(std::exchange(m_fired, {}));
     if (unsaved)
         saveAfterFiring();
     ArmNextEvent();
 }
 
-bool EventEngine::perform(const ArmedEvent& event)
+EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
 {
     const Settings& settings = *m_s.settings;
     switch (event.Type) {
     case EvNotification:
+        // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
+        if (settings.Show) {
+            m_s.host->PostNotification(event.Line);
+            m_s.host->PostDesktopNotification(event.Name, event.Line);
+        }
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
-        if (settings.Show)
-            m_s.host->PostNotification(event.Line);
         break;
     case EvLaunch:
-        if (!event.Target.isEmpty())
-            m_s.opener->open(event.Target, event.Params);
+        if (!event.Target.isEmpty() && !m_s.opener->open(event.Target, event.Params))
+            tellActionFailed(u"Cannot start: "_s + event.Target);
         break;
     case EvOpenUrl:
-        if (!event.Target.isEmpty() && m_s.opener->hasBrowser())
-            m_s.opener->openUrl(event.Target);
+        if (!event.Target.isEmpty() && m_s.opener->hasBrowser() && !m_s.opener->openUrl(event.Target))
+            tellActionFailed(u"Cannot open: "_s + event.Target);
         break;
     case EvShutdown:
         // Everything is on disk before the system is asked to go down.
-        finishRecord(event.RecordId);
+        m_fired.append(event.RecordId);
+        finishRecords(std::exchange(m_fired, {}));
         saveAfterFiring();
+        m_s.store->finishSaves();
         if (const std::optional<PowerRequest> request = powerRequestFor(event.ShutType))
             m_s.power->request(*request);
-        return false;
+        return Outcome::Saved;
     case EvCheckMail:
     case EvTimeSync:
     case EvMailMessage: {
@@ -237,15 +360,21 @@ bool EventEngine::perform(const ArmedEvent& event)
             m_busy[slot] = true;
             m_waitingRecord[slot] = event.RecordId;
             m_actions[slot]->start(event);
-            return true;
+            return Outcome::Waiting;
         }
         break;
     }
     default:
         break;
     }
-    finishRecord(event.RecordId);
-    return true;
+    return Outcome::Finish;
+}
+
+void EventEngine::tellActionFailed(const QString& line)
+{
+    // A target that names nothing is told, not passed over: the user relied on it being opened.
+    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
+    m_s.host->PostNotification(line);
 }
 
 void EventEngine::actionFinished(int slot)
@@ -253,7 +382,7 @@ void EventEngine::actionFinished(int slot)
     if (!m_busy[slot])
         return;
     m_busy[slot] = false;
-    finishRecord(m_waitingRecord[slot]);
+    finishRecords({m_waitingRecord[slot]});
     saveAfterFiring();
     ArmNextEvent();
 }
@@ -273,17 +402,12 @@ void EventEngine::ProcessStartupMessages()
         ids.append(table.at(pos).id());
 
     bool firstSound = true;
-    bool advanced = false;
-    const auto finish = [&] {
-        FinishFiredEvent();
-        if (table.state() != EvTable::State::Browse)
-            advanced = true;
-        table.post();
-    };
+    QList<quint64> finished;
     for (quint64 id : std::as_const(ids)) {
-        if (!table.locate(id))
+        const int pos = table.positionOf(id);
+        if (pos < 0)
             continue;
-        const EventRecord& r = table.current();
+        const EventRecord& r = table.at(pos);
         if (r.number(EvField::EvType) != EvStartupMessage || r.date(EvField::EvDate) != now.date ||
             r.flag(EvField::EvInactive))
             continue;
@@ -296,12 +420,11 @@ void EventEngine::ProcessStartupMessages()
             if (settings.Sound && firstSound)
                 m_s.host->PlayEventSound(QString());
             firstSound = false;
-            finish();
+            finished.append(id);
         } else if (now.msecs > end) {
-            finish();
+            finished.append(id);
         }
     }
-    table.post();
-    if (advanced)
+    if (finishRecords(finished))
         m_s.store->SaveEventFile();
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/armed_event.h"
+#include "engine/recurrence.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
 #include <array>
 
 class Clock;
+class EventRecord;
+struct LocalTime;
 class EngineHost;
 class EvTable;
 class EventAction;
@@ -71,15 +75,39 @@ private:
     };
     static int slotOf(int eventType);
 
-    // Performs one event; true when it leaves changes to be saved (a shutdown saves before it asks).
-    bool perform(const ArmedEvent& event);
-    void finishRecord(quint64 id);
+    enum class Outcome
+    {
+        Finish,  // performed: its record is to be finished
+        Waiting, // a network action runs; its record is finished when it ends
+        Saved,   // finished and saved already (a shutdown saves before it asks)
+    };
+    enum class Fate
+    {
+        Leave,
+        Advance,
+        Delete
+    };
+    // What finishing does to a fired record; `next` is set for an advance.
+    static Fate fateOf(const EventRecord& r, Occurrence& next);
+    static bool isArmable(const EventRecord& r);
+    // The real moment an event falls due: its written date and time, or for a time the clock skips that day, the
+    // end of the gap.
+    static Occurrence realMoment(const EventRecord& r, QHash<qint64, bool>& changeDays);
+    ArmedEvent armedFrom(const EventRecord& r, int pos) const;
+    QList<ArmedEvent> dueNow(const LocalTime& now);
+
+    Outcome perform(const ArmedEvent& event);
+    // Finishes the records of these identities (advance, delete or leave) in one step; true when any changed.
+    bool finishRecords(const QList<quint64>& ids);
+    void tellActionFailed(const QString& line);
     void saveAfterFiring();
     void actionFinished(int slot);
 
     Services m_s;
     ArmedEvent m_armed;
+    Occurrence m_armedMoment;
     QList<ArmedEvent> m_due;
+    QList<quint64> m_fired; // performed in this going-off, not yet finished
     std::array<EventAction*, kSlotCount> m_actions{};
     std::array<bool, kSlotCount> m_busy{};
     std::array<quint64, kSlotCount> m_waitingRecord{};

@@ -42,6 +42,15 @@ bool isText(FieldKind kind)
 constexpr qint64 kZeroJulianDay = 2415019; // 30 December 1899
 } // namespace
 
+const QStringList& eventTypeNames()
+{
+    static const QStringList names = {QStringLiteral("Notification"),    QStringLiteral("Launch/Open"),
+                                      QStringLiteral("Shutdown"),        QStringLiteral("Check mailbox"),
+                                      QStringLiteral("Startup message"), QStringLiteral("Time synchronization"),
+                                      QStringLiteral("Mail message"),    QStringLiteral("Open URL")};
+    return names;
+}
+
 namespace EventFields {
 const FieldInfo& info(EvField field)
 {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 
@@ -68,6 +69,9 @@ enum EventType : int
     EvMailMessage = 6,
     EvOpenUrl = 7,
 };
+
+// The event types' names, in type order: the dialogs' type lists and the listing for scripts.
+const QStringList& eventTypeNames();
 
 // Kinds of shutdown, by position in the shutdown list.
 enum ShutType : int

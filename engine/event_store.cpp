@@ -1,15 +1,35 @@
 #include "engine/event_store.h"
 
 #include "engine/event_file.h"
+#include "engine/event_file_saver.h"
 #include "engine/event_table.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-EventStore::EventStore(EvTable& table, QString folder) : m_table(table), m_folder(std::move(folder))
+namespace {
+constexpr int kRetryMs = 5000;
+}
+
+EventStore::EventStore(EvTable& table, QString folder, QObject* parent)
+    : QObject(parent), m_table(table), m_folder(std::move(folder)), m_busyWaitMs(EventFile::kBusyWaitMs)
 {
+    m_writer = new EventFileSaver(this);
+    connect(m_writer, &EventFileSaver::written, this, &EventStore::fileWritten);
+    m_retry = new QTimer(this);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(kRetryMs);
+    connect(m_retry, &QTimer::timeout, this, [this] { tryPendingLoad(false); });
+}
+
+EventStore::~EventStore()
+{
+    finishSaves();
 }
 
 QString EventStore::defaultFolder()
@@ -27,36 +47,109 @@ QString EventStore::backupFilePath() const
     return m_folder + u"/rb.dat"_s;
 }
 
+void EventStore::setBusyWait(int readWaitMs, int retryMs)
+{
+    m_busyWaitMs = readWaitMs;
+    m_retry->setInterval(retryMs);
+}
+
+void EventStore::finishSaves()
+{
+    m_writer->finish();
+}
+
 void EventStore::LoadEventFile()
 {
-    load(eventFilePath());
+    m_writer->finish(eventFilePath());
+    EventFile::removeLeftovers(eventFilePath());
+    EventFile::removeLeftovers(backupFilePath());
+    m_loadPending = true;
+    tryPendingLoad(true);
+}
+
+bool EventStore::tryPendingLoad(bool replace)
+{
+    if (!m_loadPending)
+        return true;
+    EventFile::LoadResult result = EventFile::read(eventFilePath(), m_busyWaitMs);
+    if (result.status == EventFile::LoadStatus::Unavailable) {
+        m_retry->start();
+        return false;
+    }
+    m_loadPending = false;
+    m_retry->stop();
+    if (result.status != EventFile::LoadStatus::Loaded)
+        return true;
+    if (replace) {
+        m_table.replaceAll(std::move(result.records));
+        return true;
+    }
+    // Events added while the file was held stay, after those of the file.
+    const bool added = !m_table.isEmpty();
+    m_table.post();
+    m_table.insertFront(std::move(result.records));
+    if (added)
+        save(eventFilePath());
+    emit eventFileLoaded();
+    return true;
 }
 
 void EventStore::SaveEventFile()
 {
+    m_table.post();
+    // Never written over a file that holds events not yet read.
+    if (!tryPendingLoad(false))
+        return;
     save(eventFilePath());
 }
 
 void EventStore::SaveEventBackup()
 {
+    m_table.post();
+    m_backup = m_table.storedRecords();
     save(backupFilePath());
 }
 
 void EventStore::LoadEventBackup()
 {
-    load(backupFilePath());
+    if (m_backup) {
+        m_table.restoreAll(std::move(*m_backup));
+        m_backup.reset();
+    } else {
+        m_writer->finish(backupFilePath());
+        EventFile::LoadResult result = EventFile::read(backupFilePath(), m_busyWaitMs);
+        if (result.status == EventFile::LoadStatus::Loaded)
+            m_table.replaceAll(std::move(result.records));
+    }
 }
 
-void EventStore::load(const QString& path)
+void EventStore::releaseBackup()
 {
-    EventFile::LoadResult result = EventFile::read(path);
-    if (result.status == EventFile::LoadStatus::Loaded)
-        m_table.replaceAll(std::move(result.records));
+    m_backup.reset();
+}
+
+void EventStore::followInBackup(const QList<EventRecord>& advanced, const QList<quint64>& removed)
+{
+    if (!m_backup || (advanced.isEmpty() && removed.isEmpty()))
+        return;
+    QHash<quint64, const EventRecord*> moved;
+    for (const EventRecord& r : advanced)
+        moved.insert(r.id(), &r);
+    const QSet<quint64> gone(removed.cbegin(), removed.cend());
+    QList<EventRecord>& records = *m_backup;
+    records.removeIf([&gone](const EventRecord& r) { return gone.contains(r.id()); });
+    for (EventRecord& r : records) {
+        if (const EventRecord* to = moved.value(r.id())) {
+            r.setDay(EvField::EvDate, to->day(EvField::EvDate));
+            r.setTime(EvField::EvTime, to->time(EvField::EvTime));
+        }
+    }
+    m_writer->write(backupFilePath(), records, records.size() >= m_backgroundFrom);
 }
 
 void EventStore::save(const QString& path)
 {
-    m_table.post();
     QDir().mkpath(m_folder);
-    EventFile::write(path, m_table.storedRecords());
+    const QList<EventRecord>& records = m_table.storedRecords();
+    m_writer->write(path, records, records.size() >= m_backgroundFrom);
 }

@@ -1,6 +1,7 @@
 #include "engine/event_table.h"
 
 #include <QCollator>
+#include <QSet>
 
 #include <algorithm>
 
@@ -63,6 +64,56 @@ void EvTable::replaceAll(QList<EventRecord> records)
     m_cursor = 0;
     m_eof = m_records.isEmpty();
     resort();
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::restoreAll(QList<EventRecord> records)
+{
+    m_state = State::Browse;
+    m_buffer = EventRecord();
+    m_records = std::move(records);
+    for (const EventRecord& record : std::as_const(m_records))
+        m_nextId = std::max(m_nextId, record.id() + 1);
+    m_cursor = 0;
+    m_eof = m_records.isEmpty();
+    resort();
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::insertFront(QList<EventRecord> records)
+{
+    postPending();
+    const quint64 id = m_records.isEmpty() ? 0 : at(m_cursor).id();
+    for (EventRecord& record : records)
+        record.setId(m_nextId++);
+    records.append(std::move(m_records));
+    m_records = std::move(records);
+    resort();
+    const int pos = positionOf(id);
+    m_cursor = pos < 0 ? 0 : pos;
+    m_eof = m_records.isEmpty();
+    emit contentsChanged();
+    emit afterScroll();
+}
+
+void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo)
+{
+    postPending();
+    for (const EventRecord& record : changed) {
+        if (const auto it = m_indexOf.constFind(record.id()); it != m_indexOf.cend())
+            m_records[*it] = record;
+    }
+    if (!removed.isEmpty()) {
+        const QSet<quint64> gone(removed.cbegin(), removed.cend());
+        m_records.removeIf([&gone](const EventRecord& r) { return gone.contains(r.id()); });
+    }
+    resort();
+    const int count = recordCount();
+    const int pos = positionOf(cursorTo);
+    m_cursor = pos >= 0 ? pos : (count == 0 ? 0 : std::min(m_cursor, count - 1));
+    m_eof = count == 0;
     emit contentsChanged();
     emit afterScroll();
 }

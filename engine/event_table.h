@@ -29,6 +29,15 @@ public:
     // Replaces every record (in stored order), e.g. after reading a file. Records get new identities.
     void replaceAll(QList<EventRecord> records);
 
+    // Puts back records taken from storedRecords() earlier, identities included (a backup).
+    void restoreAll(QList<EventRecord> records);
+    // Adds records before all others in stored order; they get new identities, the others keep theirs.
+    void insertFront(QList<EventRecord> records);
+    // Changes many records in one step, sorting once: each of `changed` replaces the record of its identity, the
+    // records of `removed` go. The cursor then stands on the record `cursorTo` when it is still there, otherwise
+    // where it stood, within the table.
+    void applyChanges(const QList<EventRecord>& changed, const QList<quint64>& removed, quint64 cursorTo);
+
     int recordCount() const { return static_cast<int>(m_records.size()); }
     bool isEmpty() const { return m_records.isEmpty(); }
     State state() const { return m_state; }

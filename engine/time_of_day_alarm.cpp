@@ -1,5 +1,6 @@
 #include "engine/time_of_day_alarm.h"
 
+#include "engine/local_moment.h"
 #include "platform/wall_clock_watch.h"
 
 #include <QDateTime>
@@ -10,12 +11,6 @@
 namespace {
 constexpr int kMsPerDay = 86'400'000;
 constexpr int kMsPerMinute = 60'000;
-constexpr int kMsPerSecond = 1'000;
-
-bool exists(QDate date, int msecs)
-{
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs)).isValid();
-}
 
 // The end (exclusive) of the minute-long window that opens at `start`.
 int windowEnd(int start)
@@ -97,18 +92,7 @@ void TimeOfDayAlarm::check()
 
 int TimeOfDayAlarm::windowStart(QDate date) const
 {
-    const int time = m_time.msecsSinceStartOfDay();
-    if (!date.isValid() || exists(date, time))
-        return time;
-    // Skipped on this date: find the first whole minute after the gap, then the first second of the gap's end.
-    int minute = windowEnd(time);
-    while (minute < kMsPerDay && !exists(date, minute))
-        minute += kMsPerMinute;
-    if (minute >= kMsPerDay)
-        return -1;
-    while (minute - kMsPerSecond > time && exists(date, minute - kMsPerSecond))
-        minute -= kMsPerSecond;
-    return minute;
+    return LocalMoment::firstAtOrAfter(date, m_time.msecsSinceStartOfDay());
 }
 
 void TimeOfDayAlarm::catchUp(const LocalTime& now)

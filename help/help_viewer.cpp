@@ -90,11 +90,19 @@ void HelpViewer::showPage(const QUrl& page)
         }
     }
     m_window->showPage(page);
-    // While a modal dialog runs, every other window is blocked. The help that dialog asks for must stay usable,
-    // so it belongs to the dialog for the while (and to nobody once the dialog is gone).
+    // While a modal dialog runs, every other window is blocked. The help that dialog asks for must stay usable
+    // and in front of it, so it belongs to the dialog for the while (and to nobody once the dialog is gone).
     m_window->winId();
     QWidget* modal = QApplication::activeModalWidget();
-    m_window->windowHandle()->setTransientParent(modal && modal != m_window ? modal->windowHandle() : nullptr);
+    QWindow* owner = modal && modal != m_window ? modal->windowHandle() : nullptr;
+    QWindow* handle = m_window->windowHandle();
+    if (handle->transientParent() != owner) {
+        // The window manager learns a window's owner when the window is mapped: one already on the screen is
+        // mapped anew, or it would stay behind the dialog.
+        if (m_window->isVisible())
+            m_window->hide();
+        handle->setTransientParent(owner);
+    }
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -35,10 +35,11 @@ void LineChannel::open(const Options& options)
     m_socket->setReadBufferSize(4 * kReadChunk);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     // Setting authorities by hand stops Qt from looking up the system's own on demand, so with extra ones the
-    // system's are listed with them; without, the default (on demand) stays as it is.
+    // system's are listed with them, after those the default configuration already carries; without, the default
+    // (on demand) stays as it is.
     if (!m_options.caCertificates.isEmpty()) {
         static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::systemCaCertificates();
-        tls.setCaCertificates(systemAuthorities + m_options.caCertificates);
+        tls.setCaCertificates(tls.caCertificates() + systemAuthorities + m_options.caCertificates);
     }
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     m_socket->setSslConfiguration(tls);

@@ -2,6 +2,7 @@
 
 #include "settings/settings.h"
 #include "engine/engine_host.h"
+#include "net/trusted_authorities.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,7 @@ template <typename Config> Config mailServer(const Settings& settings, const QSt
     config.user = settings.User;
     config.password = settings.Pas;
     config.timeoutMs = timeoutMs(settings.Timeout);
+    config.caCertificates = extraCertificateAuthorities(settings.CAFile);
     return config;
 }
 } // namespace

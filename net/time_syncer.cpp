@@ -1,5 +1,6 @@
 #include "net/time_syncer.h"
 
+#include "platform/clock_step.h"
 #include "platform/system_clock_setter.h"
 
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int kAnswerSize = 4;
@@ -99,7 +101,12 @@ void TimeSyncer::takeAnswer()
     dropSocket();
     const quint32 count = qFromBigEndian<quint32>(m_answer.constData());
     // The answer was true when it came; the wait for the close since then is added.
-    const QDateTime instant = timeProtocolInstant(count).addMSecs(m_sinceAnswer.elapsed());
+    const QDateTime reported = timeProtocolInstant(count).addMSecs(m_sinceAnswer.elapsed());
+    const ClockStep::Target target = ClockStep::bounded(reported, m_localNow());
+    if (target.bounded)
+        std::fprintf(stderr, "nudgel: the time server said %s, too far from the clock; only its time of day is taken\n",
+                     qPrintable(reported.toString(Qt::ISODate)));
+    const QDateTime instant = target.instant;
     QPointer<TimeSyncer> self(this);
     m_setter.setSystemClock(instant, [self](bool ok) {
         if (self)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QTcpSocket;
 class SystemClockSetter;
 
@@ -25,7 +27,8 @@ struct TimeServerConfig
 QDateTime timeProtocolInstant(quint32 secondsSince1900);
 
 // Sets the system clock from a time server (Time Protocol over TCP): connect, read the 32-bit big-endian count the
-// server sends before it closes, and set the clock to that instant, date and time alike. Runs on the event loop;
+// server sends before it closes, and set the clock to that instant when it lies within 12 hours of the local
+// clock; otherwise only to its time of day on the nearest local date (ClockStep). Runs on the event loop;
 // finished() always comes later than sync() returns.
 class TimeSyncer : public QObject
 {
@@ -38,6 +41,10 @@ public:
     // Starts a synchronization. While one runs, further calls are ignored (and bring no finished()).
     void sync(const TimeServerConfig& config);
     bool isBusy() const { return m_busy; }
+
+    // Where the local clock is read (tests hand in a fixed time); the system's by default.
+    using LocalNow = std::function<QDateTime()>;
+    void setLocalClock(LocalNow now) { m_localNow = std::move(now); }
 
 signals:
     // True when the clock was set, false on any failure (no answer, a malformed one, the system refused).
@@ -52,6 +59,7 @@ private:
     void finish(bool ok);
 
     SystemClockSetter& m_setter;
+    LocalNow m_localNow = [] { return QDateTime::currentDateTimeUtc(); };
     QTcpSocket* m_socket = nullptr;
     QTimer m_timeout;
     QTimer m_closeGrace;

@@ -6,14 +6,19 @@
 
 // Opens what an event names: a program (started with its parameters as separate arguments, never through a
 // shell), a document with the program the desktop associates with it, or an address in the default browser.
-// Nothing is reported: a target that cannot be opened simply does not open.
+// Whatever it starts runs in the user's home folder. Each call says whether anything was started, so the
+// program can tell the user about a target that names nothing.
 class Opener
 {
 public:
     virtual ~Opener() = default;
-    virtual void open(const QString& target, const QString& params) = 0;
+    // `params` are split as a shell splits words (quotes, backslashes), without a shell and without expansion.
+    // False when nothing was started: the target names no file, program or URL, or the parameters are not
+    // well formed (a quote left open).
+    virtual bool open(const QString& target, const QString& params) = 0;
     virtual bool hasBrowser() const = 0;
-    virtual void openUrl(const QString& address) = 0;
+    // Only web addresses (http, https; a bare host name is read as https). False for anything else.
+    virtual bool openUrl(const QString& address) = 0;
 };
 
 // The opener of the operating system the program runs on.

@@ -1,7 +1,11 @@
 #include "platform/opener_xdg.h"
 
+#include "platform/shell_words.h"
+#include "platform/spawn.h"
+#include "platform/web_address.h"
+
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,34 +17,43 @@ QString xdgOpen()
     return QStandardPaths::findExecutable(u"xdg-open"_s);
 }
 
-void startXdgOpen(const QString& what)
+// Started programs run in the user's home folder, not in whatever folder this program was started from.
+bool start(const QString& program, const QStringList& args)
+{
+    return spawnDetached(program, args, QDir::homePath());
+}
+
+bool startXdgOpen(const QString& what)
 {
     const QString tool = xdgOpen();
-    if (!tool.isEmpty())
-        QProcess::startDetached(tool, {what});
+    return !tool.isEmpty() && start(tool, {what});
 }
 } // namespace
 
-void XdgOpener::open(const QString& target, const QString& params)
+bool XdgOpener::open(const QString& target, const QString& params)
 {
     if (target.isEmpty())
-        return;
+        return false;
+    const std::optional<QStringList> args = splitShellWords(params);
+    if (!args)
+        return false;
     const QFileInfo info(target);
-    const QStringList args = QProcess::splitCommand(params);
-    if (info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(info.absoluteFilePath(), args);
-        return;
-    }
+    if (info.isFile() && info.isExecutable())
+        return start(info.absoluteFilePath(), *args);
     if (!info.exists() && !target.contains(u'/')) {
         // A bare program name, found on the search path like a shell would, but started without one.
         const QString program = QStandardPaths::findExecutable(target);
-        if (!program.isEmpty()) {
-            QProcess::startDetached(program, args);
-            return;
-        }
+        if (!program.isEmpty())
+            return start(program, *args);
     }
-    // A document (or an address): the absolute path keeps a name like "-x" from reading as an option.
-    startXdgOpen(info.exists() ? info.absoluteFilePath() : QUrl::fromUserInput(target).toString());
+    // A document: the absolute path keeps a name like "-x" from reading as an option.
+    if (info.exists())
+        return startXdgOpen(info.absoluteFilePath());
+    if (hasUrlScheme(target)) {
+        const QUrl url(target, QUrl::StrictMode);
+        return url.isValid() && startXdgOpen(url.toString(QUrl::FullyEncoded));
+    }
+    return false;
 }
 
 bool XdgOpener::hasBrowser() const
@@ -48,11 +61,10 @@ bool XdgOpener::hasBrowser() const
     return !xdgOpen().isEmpty();
 }
 
-void XdgOpener::openUrl(const QString& address)
+bool XdgOpener::openUrl(const QString& address)
 {
-    const QUrl url = QUrl::fromUserInput(address);
-    if (url.isValid())
-        startXdgOpen(url.toString());
+    const std::optional<QUrl> url = webAddress(address);
+    return url && startXdgOpen(url->toString(QUrl::FullyEncoded));
 }
 
 std::unique_ptr<Opener> createOpener()

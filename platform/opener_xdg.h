@@ -6,7 +6,7 @@
 class XdgOpener final : public Opener
 {
 public:
-    void open(const QString& target, const QString& params) override;
+    bool open(const QString& target, const QString& params) override;
     bool hasBrowser() const override;
-    void openUrl(const QString& address) override;
+    bool openUrl(const QString& address) override;
 };

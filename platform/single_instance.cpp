@@ -1,8 +1,25 @@
 #include "platform/single_instance.h"
 
+#include "platform/process_info.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+std::unique_ptr<QLockFile> makeLock(const QString& path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    // A running copy may hold the lock for weeks; only a dead owner makes it stale.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+} // namespace
 
 SingleInstance::SingleInstance(const QString& name)
 {
@@ -10,9 +27,15 @@ SingleInstance::SingleInstance(const QString& name)
     if (folder.isEmpty())
         folder = QDir::tempPath();
     m_path = folder + u'/' + name + u".lock";
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // A running copy may hold the lock for weeks; only a dead owner makes it stale.
-    m_lock->setStaleLockTime(0);
+    m_lock = makeLock(m_path);
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::atPath(const QString& path)
+{
+    std::unique_ptr<SingleInstance> instance(new SingleInstance);
+    instance->m_path = path;
+    instance->m_lock = makeLock(path);
+    return instance;
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -21,4 +44,55 @@ bool SingleInstance::tryAcquire()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     return m_lock->tryLock(0);
+}
+
+SingleInstance::Holder SingleInstance::holder() const
+{
+    Holder h;
+    const QFileInfo file(m_path);
+    if (file.isDir()) {
+        h.reason = u"it is a folder"_s;
+        return h;
+    }
+    if (file.exists() && file.ownerId() != static_cast<uint>(ProcessInfo::ownUser())) {
+        h.reason = u"it belongs to another user"_s;
+        return h;
+    }
+    QString host;
+    QString app;
+    if (!m_lock->getLockInfo(&h.pid, &host, &app)) {
+        // A copy that starts this very moment has made the file but not yet written into it.
+        h.runningCopy = file.exists() && qAbs(file.lastModified().secsTo(QDateTime::currentDateTime())) < 2;
+        h.reason = h.runningCopy ? u"a copy is starting"_s : u"it does not name a running program"_s;
+        return h;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        h.reason = u"it was made on another machine ("_s + host + u')';
+        return h;
+    }
+    if (!ProcessInfo::runs(h.pid)) {
+        h.reason = u"the program that made it has ended"_s;
+        return h;
+    }
+    if (ProcessInfo::owner(h.pid) != ProcessInfo::ownUser()) {
+        h.reason = u"it is held by another user's program"_s;
+        return h;
+    }
+    const QString program = ProcessInfo::program(h.pid);
+    if (!program.isEmpty() && QFileInfo(program).fileName() != QFileInfo(ProcessInfo::ownProgram()).fileName()) {
+        h.reason = u"it is held by another program ("_s + program + u')';
+        return h;
+    }
+    h.runningCopy = true;
+    h.reason = u"a running copy holds it"_s;
+    return h;
+}
+
+bool SingleInstance::takeOver()
+{
+    if (holder().runningCopy)
+        return false;
+    const QFileInfo file(m_path);
+    const bool removed = file.isDir() ? QDir().rmdir(m_path) : QFile::remove(m_path);
+    return removed && tryAcquire();
 }

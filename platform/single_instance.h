@@ -12,6 +12,8 @@ class SingleInstance
 {
 public:
     explicit SingleInstance(const QString& name);
+    // A lock at an explicit path (tests).
+    static std::unique_ptr<SingleInstance> atPath(const QString& path);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -20,7 +22,22 @@ public:
     bool tryAcquire();
     QString lockPath() const { return m_path; }
 
+    // Who holds a lock that could not be taken: a running copy of this program, or nobody who counts (an empty
+    // or garbled file, a folder, a lock made on another machine, by another user or program, or by a copy that
+    // has ended). `reason` says which, for the user.
+    struct Holder
+    {
+        bool runningCopy = false;
+        qint64 pid = 0;
+        QString reason;
+    };
+    Holder holder() const;
+    // Removes a lock that no running copy holds and takes it; false when it cannot be removed or taken.
+    bool takeOver();
+
 private:
+    SingleInstance() = default;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
 };

@@ -1,5 +1,6 @@
 #include "platform/system_clock_setter_linux.h"
 
+#include "platform/clock_step.h"
 #include "platform/dbus_async.h"
 
 #include <QDBusError>
@@ -39,11 +40,17 @@ void TimedatedClockSetter::setSystemClock(const QDateTime& instant, Done done)
                                                        u"org.freedesktop.timedate1"_s, u"SetTime"_s);
     // usec_utc, relative, interactive
     call.setArguments({QVariant::fromValue(usec), false, false});
-    callDBusAsync(m_bus, call, kCallTimeoutMs, this, [this, usec, done = std::move(done)](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            return done(true);
-        done(isUnreachable(QDBusError(reply)) && m_direct && m_direct(usec));
-    });
+    callDBusAsync(m_bus, call, kCallTimeoutMs, this,
+                  [this, instant, done = std::move(done)](const QDBusMessage& reply) {
+                      if (reply.type() == QDBusMessage::ReplyMessage)
+                          return done(true);
+                      if (!isUnreachable(QDBusError(reply)) || !m_direct)
+                          return done(false);
+                      // Setting the clock directly goes round every check of the system's, so it keeps to the same
+                      // bound.
+                      const QDateTime target = ClockStep::bounded(instant, QDateTime::currentDateTimeUtc()).instant;
+                      done(m_direct(target.toMSecsSinceEpoch() * 1000));
+                  });
 }
 
 bool TimedatedClockSetter::setClockDirectly(qint64 usecSinceEpoch)

@@ -25,16 +25,14 @@ public:
     virtual ~SystemInfo() = default;
 
     virtual OsVersion osVersion() const = 0;
-    // The processor type number of the classic table: 386, 486, 586 (Pentium and later x86), 8664 (x86-64),
-    // 2200 (Itanium); 0 for a processor the table has no number for.
-    virtual quint32 processorType() const = 0;
+    // The processor architecture as its users know it: "x86_64", "aarch64", "i686", "riscv64", ...
+    virtual QString architecture() const = 0;
     // Installed physical memory in bytes.
     virtual quint64 physicalMemory() const = 0;
 
     // This computer.
     static const SystemInfo& local();
 
-    // The processor type number for a CPU architecture as Qt names it ("x86_64", "i386", ...); for 32-bit x86
-    // the "cpu family" line of /proc/cpuinfo tells a 386 from a 486 from a later processor.
-    static quint32 processorTypeFor(QStringView architecture, QByteArrayView cpuinfo);
+    // The architecture's name from the kernel's machine name (uname), or from Qt's name when there is none.
+    static QString architectureName(QStringView machine, QStringView qtArchitecture);
 };

@@ -1,6 +1,5 @@
 #include "platform/system_info.h"
 
-#include <QFile>
 #include <QSysInfo>
 
 #include <sys/utsname.h>
@@ -27,14 +26,11 @@ public:
         return version;
     }
 
-    quint32 processorType() const override
+    QString architecture() const override
     {
-        QByteArray cpuinfo;
-        QFile file(u"/proc/cpuinfo"_s);
-        // The first processor's lines are all that is needed; the file of a large machine is long.
-        if (file.open(QIODevice::ReadOnly))
-            cpuinfo = file.read(16 * 1024);
-        return processorTypeFor(QSysInfo::currentCpuArchitecture(), cpuinfo);
+        utsname names{};
+        const QString machine = uname(&names) == 0 ? QString::fromLocal8Bit(names.machine) : QString();
+        return architectureName(machine, QSysInfo::currentCpuArchitecture());
     }
 
     quint64 physicalMemory() const override

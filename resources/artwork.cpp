@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
-#include <memory>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 static void initArtworkResources()
 {
     Q_INIT_RESOURCE(nudgel);
+    Q_INIT_RESOURCE(tray_icons);
 }
 
 namespace Artwork {
@@ -36,29 +38,37 @@ void greyAndFade(QImage& image, qreal opacity)
     }
 }
 
-// Draws one SVG file, centred and scaled to the square the icon is given.
-class SvgPictureEngine final : public QIconEngine
+// Reads a picture file in the format it is named with, never guessing: a guess has every image-format plugin
+// loaded, libraries the program would then keep mapped.
+QImage readImage(const QString& path, const char* format, QSize size = {})
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// The parts every picture engine shares: the modes are drawn from one image of the wanted size, a disabled
+// picture greyed and faded into its background.
+class PictureEngine : public QIconEngine
 {
 public:
-    explicit SvgPictureEngine(std::shared_ptr<QSvgRenderer> renderer) : m_renderer(std::move(renderer)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const QRectF target = fitted(rect);
-        if (mode != QIcon::Disabled) {
-            m_renderer->render(painter, target);
-            return;
-        }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QImage image((target.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            m_renderer->render(&p);
-        }
-        greyAndFade(image, kDisabledOpacity);
+        const QSize inner = fittedSize(rect.size());
+        QImage image = imageFor(inner * ratio, mode);
+        Q_UNUSED(state);
+        if (image.isNull())
+            return;
         image.setDevicePixelRatio(ratio);
-        painter->drawImage(target.topLeft(), image);
+        painter->drawImage(
+            QPointF(rect.x() + (rect.width() - inner.width()) / 2.0, rect.y() + (rect.height() - inner.height()) / 2.0),
+            image);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -67,36 +77,117 @@ public:
     }
 
     // `size` is in device pixels already: QIcon multiplies by `scale` before it asks.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
         QPixmap result(size);
         result.fill(Qt::transparent);
-        {
+        const QSize inner = fittedSize(size);
+        const QImage image = imageFor(inner, mode);
+        if (!image.isNull()) {
             QPainter painter(&result);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+            painter.drawImage(QPoint((size.width() - inner.width()) / 2, (size.height() - inner.height()) / 2), image);
         }
         result.setDevicePixelRatio(scale);
         return result;
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        return m_renderer->defaultSize().scaled(size, Qt::KeepAspectRatio);
-    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return fittedSize(size); }
 
-    QIconEngine* clone() const override { return new SvgPictureEngine(m_renderer); }
-    QString key() const override { return u"NudgelSvgPicture"_s; }
+protected:
+    // The picture's own proportions.
+    virtual QSize naturalSize() const = 0;
+    // The picture drawn at exactly `size` device pixels.
+    virtual QImage render(QSize size) const = 0;
 
 private:
-    QRectF fitted(const QRect& rect) const
+    QSize fittedSize(QSize box) const
     {
-        const QSizeF size = QSizeF(m_renderer->defaultSize()).scaled(rect.size(), Qt::KeepAspectRatio);
-        return {rect.x() + (rect.width() - size.width()) / 2, rect.y() + (rect.height() - size.height()) / 2,
-                size.width(), size.height()};
+        const QSize natural = naturalSize();
+        return natural.isEmpty() ? box : natural.scaled(box, Qt::KeepAspectRatio);
     }
 
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    QImage imageFor(QSize size, QIcon::Mode mode) const
+    {
+        if (size.isEmpty())
+            return {};
+        QImage image = render(size);
+        if (!image.isNull() && mode == QIcon::Disabled)
+            greyAndFade(image, kDisabledOpacity);
+        return image;
+    }
 };
+
+// One SVG file, drawn at whatever size it is shown at through Qt's SVG image plugin, which is loaded with the
+// first picture a window shows.
+class SvgPictureEngine final : public PictureEngine
+{
+public:
+    SvgPictureEngine(QString path, QSize natural) : m_path(std::move(path)), m_natural(natural) {}
+
+    QIconEngine* clone() const override { return new SvgPictureEngine(m_path, m_natural); }
+    QString key() const override { return u"NudgelSvgPicture"_s; }
+
+protected:
+    QSize naturalSize() const override { return m_natural; }
+    QImage render(QSize size) const override { return readImage(m_path, "svg", size); }
+
+private:
+    QString m_path;
+    QSize m_natural;
+};
+
+// The tray icons: PNG files made from their SVG at build time, one per size, each read only when a size near it
+// is asked for. PNG is built into Qt, so a waiting program needs no image plugin and no SVG library.
+class PngIconEngine final : public PictureEngine
+{
+public:
+    explicit PngIconEngine(QList<std::pair<int, QString>> files) : m_files(std::move(files)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& [side, path] : std::as_const(m_files))
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new PngIconEngine(m_files); }
+    QString key() const override { return u"NudgelPng"_s; }
+
+protected:
+    QSize naturalSize() const override { return {1, 1}; }
+    QImage render(QSize size) const override
+    {
+        QImage image = readImage(fileFor(size), "png");
+        if (!image.isNull() && image.size() != size)
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image;
+    }
+
+private:
+    // The smallest picture at least as large as asked for, else the largest.
+    QString fileFor(const QSize& size) const
+    {
+        for (const auto& [side, path] : m_files) {
+            if (side >= std::max(size.width(), size.height()))
+                return path;
+        }
+        return m_files.isEmpty() ? QString() : m_files.last().second;
+    }
+
+    QList<std::pair<int, QString>> m_files; // by size, smallest first
+};
+
+QIcon iconFromFiles(const QString& stem)
+{
+    initArtworkResources();
+    QList<std::pair<int, QString>> files;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString path = u":/icons/%1_%2.png"_s.arg(stem).arg(size);
+        if (QFile::exists(path))
+            files.append({size, path});
+    }
+    return files.isEmpty() ? QIcon() : QIcon(new PngIconEngine(std::move(files)));
+}
 
 QPixmap pixmapOf(QStringView name, QSize size, qreal devicePixelRatio)
 {
@@ -110,18 +201,20 @@ QIcon picture(QStringView name)
     const QString path = u":/pictures/"_s + name + u".svg"_s;
     if (!QFile::exists(path))
         return {};
-    auto renderer = std::make_shared<QSvgRenderer>(path);
-    if (!renderer->isValid())
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize natural = reader.size();
+    if (!natural.isValid())
         return {};
-    return QIcon(new SvgPictureEngine(std::move(renderer)));
+    return QIcon(new SvgPictureEngine(path, natural));
 }
 
 QIcon icon(QStringView name)
 {
     if (name == u"NUD_ICON_ENABLED")
-        return picture(u"nudgel");
+        return iconFromFiles(u"nudgel"_s);
     if (name == u"NUD_ICON_DISABLED")
-        return picture(u"nudgel_disabled");
+        return iconFromFiles(u"nudgel_disabled"_s);
     return {};
 }
 

@@ -64,4 +64,9 @@ struct Settings
     int CalWL = 0;
     int CalWT = 0;
     bool BreakRC = false;
+    // A certificate authority file the mail servers' certificates may also be checked against (PEM or DER).
+    QString CAFile;
+    // Kept after the classic values, so a file written before they existed still reads all of those.
+    bool Autostart = true;     // the program starts at login (an autostart entry is kept while this is on)
+    bool DesktopNotify = true; // notification lines also go to the desktop's notification service
 };

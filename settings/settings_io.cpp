@@ -2,6 +2,7 @@
 
 #include "settings/password_vault.h"
 #include "settings/scramble.h"
+#include "settings/setting_limits.h"
 #include "settings/settings_store.h"
 #include "settings/settings_table.h"
 
@@ -19,33 +20,9 @@ bool isPassword(QStringView name)
     return name == u"Pas";
 }
 
-// Reads one value into its member; false when reading has to stop here.
-bool readValue(Settings& settings, const SettingDef& def, const SettingsStore& store)
+bool isNote(QStringView name)
 {
-    return std::visit(
-        [&](auto member) {
-            if constexpr (std::is_same_v<decltype(member), EventCount>) {
-                // Informational only: the table's own count replaces it once the events are read.
-                return store.readNumber(def.name).has_value();
-            } else {
-                using T = std::remove_reference_t<decltype(settings.*member)>;
-                if constexpr (std::is_same_v<T, QString>) {
-                    const QString text = store.readText(def.name).value_or(QString());
-                    settings.*member = isPassword(def.name) ? plainPassword(text) : text;
-                    return true;
-                } else {
-                    const std::optional<qint32> number = store.readNumber(def.name);
-                    if (!number)
-                        return false;
-                    if constexpr (std::is_same_v<T, bool>)
-                        settings.*member = *number != 0;
-                    else
-                        settings.*member = *number;
-                    return true;
-                }
-            }
-        },
-        def.member);
+    return name == u"StickerText";
 }
 
 // What a saver writes besides the members: the password in its stored form and the table's event count.
@@ -54,6 +31,55 @@ struct Extras
     QString password;
     int eventCount = 0;
 };
+
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras);
+
+// Reads one value into its member, brought into the range the program can use. A value that cannot be read
+// keeps its default and the reading goes on, so one damaged value costs no other. A value the store holds in a
+// form the program cannot use is written back as the program uses it (the store keeps the original aside), so
+// the next save does not meet it again.
+void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
+{
+    const bool usable = std::visit(
+        [&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), EventCount>) {
+                // Informational only: the table's own count is written at every save.
+                return true;
+            } else {
+                using T = std::remove_reference_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    const std::optional<QString> text = store.readText(def.name);
+                    if (!text) {
+                        // A missing text reads as empty; one of another type keeps its default.
+                        if (store.contains(def.name))
+                            return false;
+                        settings.*member = QString();
+                        return true;
+                    }
+                    if (isPassword(def.name)) {
+                        settings.*member = plainPassword(*text);
+                        return true;
+                    }
+                    settings.*member = isNote(def.name) ? SettingLimits::boundNote(*text) : *text;
+                    return settings.*member == *text;
+                } else {
+                    const std::optional<qint32> number = store.readNumber(def.name);
+                    if (!number)
+                        return !store.contains(def.name);
+                    if constexpr (std::is_same_v<T, bool>) {
+                        settings.*member = *number != 0;
+                        return true;
+                    } else {
+                        settings.*member = SettingLimits::bound(def.name, *number);
+                        return settings.*member == *number;
+                    }
+                }
+            }
+        },
+        def.member);
+    if (!usable && !isPassword(def.name))
+        writeValue(settings, def, store, {});
+}
 
 bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras)
 {
@@ -122,10 +148,8 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     // Scrambled before anything is read, for a store that has to be made new.
     const QString defaultPassword = storedPassword(settings.Pas);
     if (store.open(false)) {
-        for (const SettingDef& def : SettingsTable::all()) {
-            if (!readValue(settings, def, store))
-                break;
-        }
+        for (const SettingDef& def : SettingsTable::all())
+            readValue(settings, def, store);
         store.close();
         if (settings.Pas.isEmpty() && vault)
             settings.Pas = vault->readPassword().value_or(QString());
@@ -136,6 +160,15 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     writeRows(settings, store, SettingsTable::all(), Extras{defaultPassword, 0}); // no events are read yet
     store.close();
     return true;
+}
+
+bool isStored(SettingsStore& store, QStringView name)
+{
+    if (!store.open(false))
+        return false;
+    const bool stored = store.readNumber(name).has_value();
+    store.close();
+    return stored;
 }
 
 bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store, PasswordVault* vault)

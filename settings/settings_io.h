@@ -10,9 +10,9 @@ class PasswordVault;
 // be opened or created for writing, which is the one failure the user is told about.
 namespace SettingsIo {
 
-// Reads every value in table order into `settings`. A missing text reads as empty; a missing or wrongly typed
-// number ends the reading there, the rest keeping their current (default) values. A missing store is
-// created and filled with the current values.
+// Reads every value in table order into `settings`. A missing text reads as empty; any other value that is
+// missing or cannot be read keeps its current (default) value, and the values after it are still read. Numbers
+// are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
 // `eventCount` is the event table's count, stored as `EvNum`.
@@ -20,6 +20,9 @@ bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store
 void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
+
+// Whether the store holds a number under `name` (a window's place the user left it at, say).
+bool isStored(SettingsStore& store, QStringView name);
 
 // The stored form of a password: its scrambled bytes as hexadecimal text, so that every byte survives.
 QString storedPassword(const QString& plain);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The persistent place of the settings: named values that are either texts or 32-bit numbers.
@@ -24,4 +25,22 @@ public:
     // False when the value could not be written (the store is not open).
     virtual bool writeText(QStringView name, const QString& value) = 0;
     virtual bool writeNumber(QStringView name, qint32 value) = 0;
+
+    // Whether the store holds a value of that name at all, of whatever type.
+    virtual bool contains(QStringView name) const = 0;
+
+    // Told, with a short reason ("disk full"), when what was written could not be made durable; the store's
+    // previous contents are then still in place.
+    using FailureHandler = std::function<void(const QString& reason)>;
+    void setSaveFailureHandler(FailureHandler handler) { m_onSaveFailure = std::move(handler); }
+
+protected:
+    void reportSaveFailure(const QString& reason) const
+    {
+        if (m_onSaveFailure)
+            m_onSaveFailure(reason);
+    }
+
+private:
+    FailureHandler m_onSaveFailure;
 };

@@ -11,7 +11,7 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-constexpr std::array<SettingDef, 56> kAll = {
+constexpr std::array<SettingDef, 59> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
@@ -68,12 +68,15 @@ constexpr std::array<SettingDef, 56> kAll = {
     NUD_SETTING(CalWL),
     NUD_SETTING(CalWT),
     NUD_SETTING(BreakRC),
+    NUD_SETTING(CAFile),
+    NUD_SETTING(Autostart),
+    NUD_SETTING(DesktopNotify),
 };
 #undef NUD_SETTING
 
 // The values each saver writes, in the order it writes them. Every entry must be a row of the table above,
 // and none may come twice; the compiler checks both.
-constexpr std::array<SettingMember, 29> kSaveSettings = {
+constexpr std::array<SettingMember, 32> kSaveSettings = {
     &Settings::Index,      &Settings::Sound,         &Settings::Show,        &Settings::SoundFile,
     EventCount{},          &Settings::Ding15,        &Settings::Ding30,      &Settings::Ding1h,
     &Settings::Repeat,     &Settings::File15,        &Settings::File30,      &Settings::File1h,
@@ -81,7 +84,7 @@ constexpr std::array<SettingMember, 29> kSaveSettings = {
     &Settings::Pas,        &Settings::Server,        &Settings::Port,        &Settings::Timeout,
     &Settings::SyncServer, &Settings::SyncPort,      &Settings::SyncTimeout, &Settings::SMTPServer,
     &Settings::SMTPPort,   &Settings::ReturnAddress, &Settings::StickerText, &Settings::ShowSticker,
-    &Settings::BreakRC,
+    &Settings::BreakRC,    &Settings::CAFile,        &Settings::Autostart,   &Settings::DesktopNotify,
 };
 
 constexpr std::array<SettingMember, 17> kClockSettings = {

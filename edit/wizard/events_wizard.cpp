@@ -10,7 +10,10 @@ void runEventsWizard(const WizardServices& s)
 {
     s.store->SaveEventBackup();
     TnudWizForm wizard(*s.clock, s.owner);
-    if (wizard.exec() != QDialog::Accepted)
+    const bool accepted = wizard.exec() == QDialog::Accepted;
+    // The wizard never goes back to its backup.
+    s.store->releaseBackup();
+    if (!accepted)
         return;
     s.table->append();
     wizard.writeEvent(s.table->buffer());

@@ -1,35 +1,26 @@
 #pragma once
 
 #include "edit/open_file_dialog.h"
+#include "edit/wizard/ui_wizard_form.h"
 
-#include <QDialog>
+#include <QWizard>
 
 #include <array>
 
 class Clock;
 class EventRecord;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QFrame;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
-class QStackedWidget;
-class QTimeEdit;
-class QToolButton;
 
-// The Events Wizard: a new event, one page at a time. A picture on the left, the page in front on the right,
-// Help, Back, Next (Finish on the last page) and Cancel below. Which pages come between the type page and the
-// date page depends on the event type; every control keeps what was typed into it, also on pages that the type
-// finally chosen does not use.
-class TnudWizForm : public QDialog
+// The Events Wizard: a new event, one page at a time, the stopwatch beside the pages and Help, Back, Next (Finish
+// on the last page) and Cancel below. Which page comes between the type page and the date page depends on the
+// event type; every control keeps what was typed into it, also on pages that the type finally chosen does not use.
+// The pages are the form's; the class keeps the page order, the enabling rules and the writing of the event.
+class TnudWizForm : public QWizard, public Ui::TnudWizForm
 {
     Q_OBJECT
 public:
-    // The pages, by number.
+    // The pages, by number (the wizard's page ids).
     enum Page : int
     {
         WelcomePage = 0,
@@ -51,16 +42,15 @@ public:
 
     // The page of an event type's own parameters, or -1 for a type that has none (Time synchronization).
     static int ownPage(int type);
-    // Where Next and Back lead from `page` for an event of `type`; -1 where they lead nowhere.
+    // Where Next leads from `page` for an event of `type`; -1 from the last page. Back retraces the way taken.
     static int nextPage(int page, int type);
-    static int backPage(int page, int type);
+
+    int nextId() const override;
 
     // Writes every field of the new event from the controls into `record`.
     void writeEvent(EventRecord& record) const;
 
     // Handlers.
-    void wizNextButtonClick();
-    void wizBackButtonClick();
     void wizHelpButtonClick();
     void wizRecCheckBoxClick();
     void UseFinDateCheckBoxClick();
@@ -72,85 +62,26 @@ public:
     // The page in front.
     int wizPage = WelcomePage;
 
-    QFrame* wizPicPanel;
-    QLabel* wizImage;
-    QStackedWidget* wizPages;
-    QFrame* wizMainBevel;
+    // The wizard's buttons. `wizNextButton` is the one that goes on from the page in front: Next, and on the last
+    // page Finish, which stands in its place.
     QPushButton* wizHelpButton;
     QPushButton* wizBackButton;
     QPushButton* wizNextButton;
     QPushButton* wizCalncelButton;
 
-    // The eleven page panels, by page number, and their bold captions.
-    std::array<QWidget*, kPageCount> wizPanels{};
+    // The eleven pages, by number, and their bold captions.
+    std::array<QWizardPage*, kPageCount> wizPanels{};
     std::array<QLabel*, kPageCount> wizCaptions{};
-
-    QWidget* wizWelcomePanel;
-    QLabel* wizWelcomeLabel;
-
-    QWidget* wizNamePanel;
-    QLineEdit* wizNameEdit;
-    QCheckBox* wizInactiveCheckBox;
-    QCheckBox* wizDeleteCheckBox;
-
-    QWidget* wizTypePanel;
-    QComboBox* wizTypeCombo;
-
-    QWidget* wizShutPanel;
-    QComboBox* wizShutTypeCombo;
-
-    QWidget* wizLaunchPanel;
-    QLineEdit* wizPathEdit;
-    QToolButton* cfgS15Button;
-    QLineEdit* wizParamEdit;
-
-    QWidget* wizMMPanel;
-    QLineEdit* wizMMAddressEdit;
-    QLineEdit* wizMMSubjEdit;
-    QPlainTextEdit* wizMMBodyEdit;
-
-    QWidget* wizURLPanel;
-    QLineEdit* wizURLEdit;
-
-    QWidget* wizStartupPanel;
-    QCheckBox* IntervalCheckBox;
-    QFrame* cfgstupPanel;
-    QLabel* IBTimeLabel;
-    QTimeEdit* IBTimePicker;
-    QLabel* IETimeLabel;
-    QTimeEdit* IETimePicker;
-
-    QWidget* wizCSPanel;
-    QLineEdit* wizCSEdit;
-    QToolButton* cfgCSButton;
-
-    QWidget* wizWhenPanel;
-    QDateEdit* wizDatePicker;
-    QTimeEdit* wizTimePicker;
-
-    QWidget* wizRecPanel;
-    QCheckBox* wizRecCheckBox;
-    QSpinBox* wizRecMonthsEdit;
-    QSpinBox* wizRecDaysEdit;
-    QSpinBox* wizRecHoursEdit;
-    QSpinBox* wizRecMinutesEdit;
-    QLabel* wizRecMonthsLabel;
-    QLabel* wizRecDaysLabel;
-    QLabel* wizRecHoursLabel;
-    QLabel* wizRecMinutesLabel;
-    QCheckBox* UseFinDateCheckBox;
-    QDateEdit* FinDatePicker;
 
     // The file dialogs of the two browse buttons.
     OpenFileDialog PathOpenDialog;
     OpenFileDialog WAVOpenDialog;
 
 protected:
+    void initializePage(int id) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildPages();
-    void buildButtons();
-    void goToPage(int page);
+    void pageShown(int id);
 };

@@ -52,6 +52,7 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(nudList);
     setFixedSize(kClientWidth, kClientHeight);
+    prepare();
 
     nudNotifForm = this;
     if (afterCreate)
@@ -68,6 +69,9 @@ void TnudNotifForm::PostNotification(const QString& line)
 {
     if (isVisible()) {
         nudList->addItem(line);
+        // A window covered by others would hide the new reminder: it comes to the front, without taking the
+        // keyboard from what the user is typing into.
+        raise();
         return;
     }
     nudList->clear();
@@ -82,6 +86,19 @@ void TnudNotifForm::PostNotification(const QString& line)
     show();
     raise();
     activateWindow();
+    // Out to the window system now, not when the event loop next runs: a sound or a save may come first.
+    QGuiApplication::sync();
+}
+
+void TnudNotifForm::prepare()
+{
+    // Everything its first showing needs, done while the program starts, so a notification only has to map it:
+    // the style and font resolved, the layout settled, the native window made (not shown).
+    ensurePolished();
+    nudList->ensurePolished();
+    if (layout())
+        layout()->activate();
+    create();
 }
 
 void TnudNotifForm::hideEvent(QHideEvent* event)

@@ -31,9 +31,9 @@ public:
     explicit TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate = {}, QWidget* parent = nullptr);
     ~TnudNotifForm() override;
 
-    // While the window is shown: adds the line at the end, without bringing the window forward or scrolling the
-    // list. While it is hidden: the list starts afresh with this line and the window shows, comes to the front
-    // and is activated: centred on the screen the first time, afterwards where it was last.
+    // While the window is shown: adds the line at the end and brings the window to the front (without activating
+    // it or scrolling the list). While it is hidden: the list starts afresh with this line and the window shows, comes
+    // to the front and is activated: centred on the screen the first time, afterwards where it was last.
     void PostNotification(const QString& line);
 
     QListWidget* nudList = nullptr;
@@ -42,6 +42,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void prepare();
+
     bool m_placed = false;
     QPoint m_lastPos;
 };

@@ -1,9 +1,11 @@
 #include "engine/ui/sound_player.h"
 
+#include "engine/ui/plugin_sound_output.h"
+
 using namespace Qt::StringLiterals;
 
 SoundPlayer::SoundPlayer(SoundOutput* output, QObject* parent)
-    : QObject(parent), m_output(output ? output : new QtSoundOutput(this))
+    : QObject(parent), m_output(output ? output : new PluginSoundOutput(this))
 {
     connect(m_output, &SoundOutput::ended, this, &SoundPlayer::onEnded);
     connect(m_output, &SoundOutput::failed, this, &SoundPlayer::onFailed);

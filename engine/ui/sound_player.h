@@ -34,7 +34,8 @@ class SoundPlayer : public QObject
 public:
     using Mode = SoundMode;
 
-    // Plays through `output` when given (the player then does not own it), else through a QtSoundOutput of its own.
+    // Plays through `output` when given (the player then does not own it), else through the sound plugin's output
+    // (loaded with the first sound).
     explicit SoundPlayer(SoundOutput* output = nullptr, QObject* parent = nullptr);
     ~SoundPlayer() override;
 

@@ -1,36 +1,44 @@
 // Systems without a Linux desktop: everything, programs included, goes to the desktop's own handler.
 #include "platform/opener.h"
+#include "platform/shell_words.h"
+#include "platform/spawn.h"
+#include "platform/web_address.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace {
 class DesktopOpener final : public Opener
 {
 public:
-    void open(const QString& target, const QString& params) override
+    bool open(const QString& target, const QString& params) override
     {
         if (target.isEmpty())
-            return;
+            return false;
+        const std::optional<QStringList> args = splitShellWords(params);
+        if (!args)
+            return false;
         const QFileInfo info(target);
-        if (info.isFile() && info.isExecutable()) {
-            // A program with its parameters as separate arguments, never through a shell.
-            QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(params));
-            return;
+        // A program with its parameters as separate arguments, never through a shell.
+        if (info.isFile() && info.isExecutable())
+            return spawnDetached(info.absoluteFilePath(), *args, QDir::homePath());
+        if (info.exists())
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        if (hasUrlScheme(target)) {
+            const QUrl url(target, QUrl::StrictMode);
+            return url.isValid() && QDesktopServices::openUrl(url);
         }
-        QDesktopServices::openUrl(info.exists() ? QUrl::fromLocalFile(info.absoluteFilePath())
-                                                : QUrl::fromUserInput(target));
+        return false;
     }
 
     bool hasBrowser() const override { return true; }
 
-    void openUrl(const QString& address) override
+    bool openUrl(const QString& address) override
     {
-        const QUrl url = QUrl::fromUserInput(address);
-        if (url.isValid())
-            QDesktopServices::openUrl(url);
+        const std::optional<QUrl> url = webAddress(address);
+        return url && QDesktopServices::openUrl(*url);
     }
 };
 } // namespace

@@ -13,11 +13,11 @@ class FakeSystemInfo final : public SystemInfo
 {
 public:
     OsVersion os;
-    quint32 cpu = 0;
+    QString cpu;
     quint64 memory = 0;
 
     OsVersion osVersion() const override { return os; }
-    quint32 processorType() const override { return cpu; }
+    QString architecture() const override { return cpu; }
     quint64 physicalMemory() const override { return memory; }
 };
 
@@ -104,7 +104,7 @@ private slots:
         system.os.productName = u"Debian GNU/Linux 12 (bookworm)"_s;
         system.os.kernelName = u"Linux"_s;
         system.os.kernelVersion = u"6.1.0-18-amd64"_s;
-        system.cpu = 586;
+        system.cpu = u"aarch64"_s;
         system.memory = quint64(256) * 1024 * 1024;
         QList<QUrl> opened;
         TAboutForm box(system, nullptr, [&](const QUrl& url) { opened << url; });
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(box.height() >= 221);
         QCOMPARE(box.AboutLabel->text().section(u'\n', 0, 0), u"Nudgel!  Version 4.1"_s);
         QCOMPARE(box.OSInfoLabel->text(), u"OS: Debian GNU/Linux 12, Linux 6.1.0-18-amd64"_s);
-        QCOMPARE(box.ProcInfoLabel->text(), u"CPU: 586"_s);
+        QCOMPARE(box.ProcInfoLabel->text(), u"CPU: aarch64"_s);
         QCOMPARE(box.MemInfoLabel->text(), u"Memory: 262144 "_s + kKa);
         QVERIFY(!box.AbImage->pixmap().isNull());
         QVERIFY(box.AboutOKButton->isDefault());

@@ -1,14 +1,24 @@
 #include "app/error_box.h"
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
+#include "app/program.h"
+#include "desk/calendar_form.h"
+#include "desk/clock_face.h"
+#include "desk/sticker_form.h"
 #include "settings/json_settings_store.h"
+#include "settings/password_vault.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
+#include "engine/ui/notification_window.h"
+#include "platform/clock.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QListWidget>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -28,6 +38,42 @@ public:
         return QObject::event(e);
     }
 };
+// A keyring that counts how often it is asked.
+class CountingVault final : public PasswordVault
+{
+public:
+    std::optional<QString> readPassword() override
+    {
+        ++reads;
+        return stored;
+    }
+    bool writePassword(const QString& password) override
+    {
+        ++writes;
+        stored = password;
+        return true;
+    }
+    QString stored;
+    int reads = 0;
+    int writes = 0;
+};
+
+// A store on a full disk: everything reads as missing, and no save ever reaches the disk.
+class FullDiskStore final : public SettingsStore
+{
+public:
+    bool open(bool) override { return true; }
+    bool close() override
+    {
+        reportSaveFailure(u"disk full"_s);
+        return false;
+    }
+    std::optional<QString> readText(QStringView) const override { return std::nullopt; }
+    std::optional<qint32> readNumber(QStringView) const override { return std::nullopt; }
+    bool writeText(QStringView, const QString&) override { return true; }
+    bool writeNumber(QStringView, qint32) override { return true; }
+    bool contains(QStringView) const override { return false; }
+};
 } // namespace
 
 class TestMainController : public QObject
@@ -39,7 +85,7 @@ class TestMainController : public QObject
     ManualClock m_clock{QDate(2026, 5, 9), 10 * 3'600'000};
     QStringList m_boxes;
 
-    AppEnvironment env(JsonSettingsStore& store)
+    AppEnvironment env(SettingsStore& store)
     {
         AppEnvironment e;
         e.clock = &m_clock;
@@ -74,7 +120,7 @@ private slots:
             QVERIFY(!form.engine().MailCheckBusy() && !form.engine().MailSendBusy() && !form.engine().SyncBusy());
             QVERIFY(form.ScrollBarWidth > 0);
         }
-        QCOMPARE(readJson(m_settingsPath).size(), 56);
+        QCOMPARE(readJson(m_settingsPath).size(), 59);
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(nudForm, nullptr);
     }
@@ -110,6 +156,27 @@ private slots:
         QFile::remove(QFileInfo(m_settingsPath).absolutePath());
     }
 
+    void failingSaveIsToldInTheNotificationWindowHourly()
+    {
+        FullDiskStore store;
+        TnudForm form(env(store));
+        TnudNotifForm notif;
+        const auto lines = [&] {
+            QStringList out;
+            for (int i = 0; i < notif.nudList->count(); ++i)
+                out << notif.nudList->item(i)->text();
+            return out;
+        };
+        form.SaveSettings();
+        form.SaveClockSettings();
+        form.SaveStickerSettings();
+        QCOMPARE(lines(), QStringList{u"Cannot save settings: disk full"_s});
+        QVERIFY(m_boxes.isEmpty()); // the store opened: not the registry error
+        m_clock.advance(3'600'000);
+        form.SaveClockSettings();
+        QCOMPARE(lines().size(), 2);
+    }
+
     void endingSavesTheClockPlace()
     {
         writeJson(m_settingsPath, QJsonObject{});
@@ -125,21 +192,73 @@ private slots:
         QVERIFY(!json.contains(u"Port")); // only the clock settings are written at the end
     }
 
-    void clockKeepsItsStoredPlaceEvenOffScreen()
+    void clockStaysOnTheDesktop_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("expected");
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        QTest::newRow("on the desktop") << QPoint(40, 30) << QPoint(40, 30);
+        QTest::newRow("left of it and above") << QPoint(-5000, -20) << desktop.topLeft();
+        QTest::newRow("beyond the bottom right") << QPoint(9000, 9000) << QPoint(-1, -1); // against the corner
+    }
+    void clockStaysOnTheDesktop()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        writeJson(m_settingsPath, QJsonObject{{u"ClockLeft"_s, stored.x()}, {u"ClockTop"_s, stored.y()}});
+        JsonSettingsStore store(m_settingsPath);
+        TnudForm form(env(store));
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        if (expected == QPoint(-1, -1))
+            expected = desktop.bottomRight() - QPoint(form.width(), form.height()) + QPoint(1, 1);
+        QCOMPARE(form.pos(), expected);
+    }
+
+    void extremeNumbersKeepEveryWindowOnItsScreen_data() { addExtremeNumberRows(); }
+    void extremeNumbersKeepEveryWindowOnItsScreen()
+    {
+        QFETCH(double, value);
+        writeJson(m_settingsPath, everyNumberSetTo(value));
+        JsonSettingsStore store(m_settingsPath);
+        Program program(env(store));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QList<QWidget*> windows = {&program.mainController(), &program.sticker(), &program.calendar()};
+        for (QWidget* window : windows) {
+            const QString name = window->objectName();
+            QVERIFY2(window->isVisible(), qPrintable(name));
+            QVERIFY2(screen->virtualGeometry().contains(window->frameGeometry()),
+                     qPrintable(name + u" "_s + QString::number(window->frameGeometry().right()) + u","_s +
+                                QString::number(window->frameGeometry().bottom())));
+            const QSize largest = screen->geometry().size();
+            QVERIFY2(window->width() <= largest.width() && window->height() <= largest.height(), qPrintable(name));
+            QVERIFY2(window->width() > 0 && window->height() > 0, qPrintable(name));
+        }
+        const int clockPoints = program.mainController().DingClock->font().pointSize();
+        QVERIFY(clockPoints >= 6 && clockPoints <= 200);
+    }
+
+    // The keyring is asked for the mail password once, when something needs the password; saving the settings
+    // before that (as every firing does) neither asks it nor makes it forget the password.
+    void keyringIsAskedOnlyOnceThePasswordIsNeeded()
     {
         JsonSettingsStore store(m_settingsPath);
-        Settings stored;
-        stored.ClockLeft = -5000;
-        stored.ClockTop = 9000;
-        {
-            TnudForm form(env(store));
-            form.settings().ClockLeft = stored.ClockLeft;
-            form.settings().ClockTop = stored.ClockTop;
-            form.move(stored.ClockLeft, stored.ClockTop);
-        }
-        JsonSettingsStore again(m_settingsPath);
-        TnudForm form(env(again));
-        QCOMPARE(form.pos(), QPoint(-5000, 9000));
+        CountingVault vault;
+        vault.stored = u"from keyring"_s;
+        AppEnvironment e = env(store);
+        e.vault = &vault;
+        TnudForm form(e);
+        QVERIFY(form.settings().Pas.isEmpty());
+        form.SaveSettings();
+        QCOMPARE(vault.reads + vault.writes, 0);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
+
+        form.fetchPassword();
+        form.fetchPassword();
+        QCOMPARE(vault.reads, 1);
+        QCOMPARE(form.settings().Pas, u"from keyring"_s);
+        form.SaveSettings();
+        QCOMPARE(vault.stored, u"from keyring"_s);
+        QCOMPARE(readJson(m_settingsPath).value(u"Pas"_s).toString(), QString());
     }
 
     void exceptionInAHandlerIsShownAndTheProgramGoesOn()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -69,6 +70,8 @@ private slots:
         QProcess crashed;
         QVERIFY(startFirst(crashed));
         stop(crashed, SIGKILL);
+        // The next copy shows that it runs by writing the settings anew.
+        QFile::remove(m_settingsPath);
         QProcess next;
         QVERIFY(startFirst(next));
         QTest::qWait(300);
@@ -82,7 +85,7 @@ private slots:
         QTest::addColumn<int>("signal");
         QTest::addColumn<QStringList>("args");
         QTest::newRow("SIGTERM") << SIGTERM << QStringList();
-        QTest::newRow("SIGINT, command line ignored") << SIGINT << QStringList{u"--bogus"_s, u"x"_s};
+        QTest::newRow("SIGINT, with a window command") << SIGINT << QStringList{u"--show-clock"_s};
         QTest::newRow("SIGHUP") << SIGHUP << QStringList();
     }
     void terminationEndsLikeExit()
@@ -98,7 +101,65 @@ private slots:
         stop(process, signal);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(readJson(m_settingsPath).value(u"ClockLeft"), QJsonValue(0));
+        // The clock's own place (its first place on this screen) replaces the value written meanwhile.
+        const int left = readJson(m_settingsPath).value(u"ClockLeft").toInt(-1);
+        QVERIFY(left >= 0);
+        QVERIFY(left != 777);
+    }
+
+    // Sound, network and keyring come in with their first use: a program that only waits has none of their
+    // libraries mapped, nor any image-format plugin.
+    void waitingProgramMapsOnlyWhatItUses()
+    {
+        QProcess process;
+        QVERIFY(startFirst(process));
+        QTest::qWait(500);
+        QFile maps(u"/proc/%1/maps"_s.arg(process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        stop(process, SIGTERM);
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        for (const char* library : {"libQt6Multimedia", "libpulse", "libQt6Network", "libgssapi", "libproxy",
+                                    "libqt6keychain", "libnudgel_", "/imageformats/", "libQt6Svg"})
+            QVERIFY2(!mapped.contains(library), library);
+    }
+
+    void extremeNumbersStillEndOnSigterm_data() { addExtremeNumberRows(); }
+    void extremeNumbersStillEndOnSigterm()
+    {
+        QFETCH(double, value);
+        writeJson(m_settingsPath, everyNumberSetTo(value));
+        QProcess process;
+        process.start(m_binary, {});
+        QVERIFY(process.waitForStarted(5000));
+        // Running with every window up: the clock settings are written at the end.
+        QTest::qWait(1500);
+        QCOMPARE(process.state(), QProcess::Running);
+        stop(process, SIGTERM);
+        QCOMPARE(process.state(), QProcess::NotRunning);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray errors = process.readAllStandardError();
+        QVERIFY2(!errors.contains("runtime error"), errors.constData()); // the sanitizer's word for overflow
+        const QJsonObject saved = readJson(m_settingsPath);
+        QVERIFY(saved.value(u"ClockFSize").toInt() >= 6 && saved.value(u"ClockFSize").toInt() <= 200);
+    }
+
+    void sigtermEndsTheProgramWhileAMessageBoxIsOpen()
+    {
+        // A settings folder that is a file: the start stops in the "Error in system registry" box.
+        QDir(QFileInfo(m_settingsPath).absolutePath()).removeRecursively();
+        writeBytes(QFileInfo(m_settingsPath).absolutePath(), "not a folder"_ba);
+        const auto restore = qScopeGuard([&] { QFile::remove(QFileInfo(m_settingsPath).absolutePath()); });
+        QProcess process;
+        process.start(m_binary, {});
+        QVERIFY(process.waitForStarted(5000));
+        QTest::qWait(1500);
+        QCOMPARE(process.state(), QProcess::Running); // the box waits for its OK
+        stop(process, SIGTERM);
+        QCOMPARE(process.state(), QProcess::NotRunning);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 };
 

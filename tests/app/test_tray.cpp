@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(nud.DeskClock->SecItem->text(), u"Show &seconds"_s);
         QVERIFY(nud.isVisible());
         QCOMPARE(nud.size(), QSize(70, 18));
-        // Off every screen, and left there.
-        QCOMPARE(nud.pos(), QPoint(-500, 9000));
+        // Stored off every screen: brought back onto the desktop, where the user can reach it.
+        QVERIFY(QGuiApplication::primaryScreen()->virtualGeometry().contains(nud.frameGeometry()));
         QVERIFY(f.program->sticker().isVisible());
         QVERIFY(f.program->calendar().isVisible());
     }
@@ -381,10 +381,10 @@ private slots:
         Fixture f;
         f.clock.set(QDate(2026, 6, 1), 24 * 3600 * 1000 - 300);
         TnudForm& nud = f.start();
-        QCOMPARE(f.program->calendar().nudCalendar->selectedDate(), QDate(2026, 6, 1));
+        QCOMPARE(f.program->calendar().nudCalendar()->selectedDate(), QDate(2026, 6, 1));
         f.clock.advance(500);
         nud.DingClock->readTime();
-        QCOMPARE(f.program->calendar().nudCalendar->selectedDate(), QDate(2026, 6, 2));
+        QCOMPARE(f.program->calendar().nudCalendar()->selectedDate(), QDate(2026, 6, 2));
     }
 
     void exitEndsTheRun()
@@ -392,24 +392,27 @@ private slots:
         Fixture f;
         TnudForm& nud = f.start();
         f.menu().CalItem->trigger();
-        f.program->calendar().move(500, 400);
+        const int placed = nud.settings().CalWL;
+        f.program->calendar().move(placed + 50, 400);
         QTimer::singleShot(0, &nud, &TnudForm::ShutItemClick);
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         // Ending the program is not closing the calendar: its place of the last close stays.
-        QCOMPARE(nud.settings().CalWL, 0);
+        QCOMPARE(nud.settings().CalWL, placed);
         QCOMPARE(f.menu().CalItem->text(), u"Hide calen&dar"_s);
     }
 
     void settingsSurviveARestart()
     {
         Fixture f;
+        QPoint start, stickerStart, calendarPlace; // the first places of clock, sticker and calendar
         {
             TnudForm& nud = f.start();
             f.menu().ClockItem->trigger();
+            start = nud.pos();
             sendMouse(nud, QEvent::MouseButtonPress, {10, 5}, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(nud, QEvent::MouseMove, {60, 45}, Qt::NoButton, Qt::LeftButton);
-            sendMouse(nud, QEvent::MouseButtonRelease, {60, 45}, Qt::LeftButton, Qt::NoButton);
+            sendMouse(nud, QEvent::MouseMove, {-40, 45}, Qt::NoButton, Qt::LeftButton);
+            sendMouse(nud, QEvent::MouseButtonRelease, {-40, 45}, Qt::LeftButton, Qt::NoButton);
             nud.DeskClock->SecItemClick();
             nud.DeskClock->OnTopItemClick();
             QFont font(u"DejaVu Serif"_s);
@@ -430,8 +433,10 @@ private slots:
             sticker.StFontItemClick();
             FakeColorPicker::setNextAnswer(QColor(255, 255, 128));
             sticker.StColorItemClick();
+            stickerStart = sticker.pos();
+            calendarPlace = QPoint(nud.settings().CalWL, nud.settings().CalWT);
             sendMouse(*sticker.StickerLabel, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(*sticker.StickerLabel, QEvent::MouseMove, {402, 252}, Qt::NoButton, Qt::LeftButton);
+            sendMouse(*sticker.StickerLabel, QEvent::MouseMove, {-398, 252}, Qt::NoButton, Qt::LeftButton);
 
             // Moved but not closed: the calendar's place is not taken.
             f.menu().CalItem->trigger();
@@ -439,8 +444,8 @@ private slots:
             f.stop();
         }
         const QJsonObject stored = f.stored();
-        QCOMPARE(stored.value(u"ClockLeft"_s).toInt(), 50);
-        QCOMPARE(stored.value(u"ClockTop"_s).toInt(), 40);
+        QCOMPARE(stored.value(u"ClockLeft"_s).toInt(), start.x() - 50);
+        QCOMPARE(stored.value(u"ClockTop"_s).toInt(), start.y() + 40);
         QCOMPARE(stored.value(u"ClockVisible"_s).toInt(), 1);
         QCOMPARE(stored.value(u"ClockOnTop"_s).toInt(), 1);
         QCOMPARE(stored.value(u"SecVisible"_s).toInt(), 0);
@@ -450,19 +455,19 @@ private slots:
         QCOMPARE(stored.value(u"ClockFI"_s).toInt(), 1);
         QCOMPARE(stored.value(u"ClockFColor"_s).toInt(), 0x0000FF);
         QCOMPARE(stored.value(u"ClockColor"_s).toInt(), 0xFF0000);
-        QCOMPARE(stored.value(u"StickerLeft"_s).toInt(), 400);
-        QCOMPARE(stored.value(u"StickerTop"_s).toInt(), 250);
+        QCOMPARE(stored.value(u"StickerLeft"_s).toInt(), stickerStart.x() - 400);
+        QCOMPARE(stored.value(u"StickerTop"_s).toInt(), stickerStart.y() + 250);
         QCOMPARE(stored.value(u"StickerFName"_s).toString(), u"DejaVu Sans"_s);
         QCOMPARE(stored.value(u"StickerFSize"_s).toInt(), 11);
         QCOMPARE(stored.value(u"StickerFU"_s).toInt(), 1);
         QCOMPARE(stored.value(u"StickerColor"_s).toInt(), 0x80FFFF);
         QCOMPARE(stored.value(u"ShowSticker"_s).toInt(), 0);
         QCOMPARE(stored.value(u"CalVis"_s).toInt(), 1);
-        QCOMPARE(stored.value(u"CalWL"_s).toInt(), 0);
+        QCOMPARE(stored.value(u"CalWL"_s).toInt(), calendarPlace.x());
 
         TnudForm& nud = f.start();
         QVERIFY(nud.isVisible());
-        QCOMPARE(nud.pos(), QPoint(50, 40));
+        QCOMPARE(nud.pos(), start + QPoint(-50, 40));
         QCOMPARE(nud.size(), QSize(90, 22));
         QVERIFY(DeskStyle::staysOnTop(nud));
         QVERIFY(nud.DingClock->font().bold());
@@ -472,10 +477,12 @@ private slots:
         // The sticker was shown from the menu only: the next start follows "Show sticker on startup".
         QVERIFY(!f.program->sticker().isVisible());
         QCOMPARE(f.menu().StickItem->text(), u"Show stick&er"_s);
-        QCOMPARE(f.program->sticker().pos(), QPoint(400, 250));
+        QCOMPARE(f.program->sticker().pos(), stickerStart + QPoint(-400, 250));
         QVERIFY(f.program->sticker().noteFont().underline());
         QVERIFY(f.program->calendar().isVisible());
-        QCOMPARE(f.program->calendar().pos(), QPoint(0, 0));
+        // The stored place, kept wholly on the desktop now that the calendar has its full size.
+        QCOMPARE(f.program->calendar().pos(),
+                 DeskStyle::placeOnDesktop(calendarPlace, f.program->calendar().frameSize()));
     }
 
     void hiddenClockStaysOffTopAcrossRuns()

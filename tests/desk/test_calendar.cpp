@@ -24,7 +24,7 @@ private slots:
         TnudCalForm calendar(settings, clock);
         QVERIFY(!calendar.isVisible());
         QCOMPARE(calendar.windowTitle(), u"Calendar"_s);
-        QCOMPARE(calendar.nudCalendar->selectedDate(), QDate(2026, 7, 9));
+        QCOMPARE(calendar.nudCalendar()->selectedDate(), QDate(2026, 7, 9));
         QCOMPARE(calendar.pos(), QPoint(0, 0));
         QVERIFY(calendar.width() >= 176);
         QVERIFY(calendar.height() >= 153);
@@ -38,12 +38,12 @@ private slots:
     {
         Settings settings;
         settings.CalVis = true;
-        settings.CalWL = 640;
+        settings.CalWL = 400;
         settings.CalWT = 20;
         ManualClock clock;
         TnudCalForm calendar(settings, clock);
         QVERIFY(calendar.isVisible());
-        QCOMPARE(calendar.pos(), QPoint(640, 20));
+        QCOMPARE(calendar.pos(), QPoint(400, 20));
     }
 
     void closeRecordsPlaceAndHides()
@@ -88,21 +88,21 @@ private slots:
         connect(&face, &ClockFace::DingClockGetTime, &calendar, &TnudCalForm::DingClockGetTime);
 
         // The user looks at another day; readings of the same day leave that alone.
-        calendar.nudCalendar->setSelectedDate(QDate(2026, 12, 24));
+        calendar.nudCalendar()->setSelectedDate(QDate(2026, 12, 24));
         face.readTime();
-        QCOMPARE(calendar.nudCalendar->selectedDate(), QDate(2026, 12, 24));
+        QCOMPARE(calendar.nudCalendar()->selectedDate(), QDate(2026, 12, 24));
 
         clock.set(QDate(2027, 1, 1), nextReading);
         face.readTime();
-        QCOMPARE(calendar.nudCalendar->selectedDate(), QDate(2027, 1, 1));
-        QCOMPARE(calendar.nudCalendar->monthShown(), 1);
-        QCOMPARE(calendar.nudCalendar->yearShown(), 2027);
+        QCOMPARE(calendar.nudCalendar()->selectedDate(), QDate(2027, 1, 1));
+        QCOMPARE(calendar.nudCalendar()->monthShown(), 1);
+        QCOMPARE(calendar.nudCalendar()->yearShown(), 2027);
 
         // Later the same day the user's choice stays.
-        calendar.nudCalendar->setSelectedDate(QDate(2027, 2, 2));
+        calendar.nudCalendar()->setSelectedDate(QDate(2027, 2, 2));
         clock.advance(1000);
         face.readTime();
-        QCOMPARE(calendar.nudCalendar->selectedDate(), QDate(2027, 2, 2));
+        QCOMPARE(calendar.nudCalendar()->selectedDate(), QDate(2027, 2, 2));
     }
 
     void turnsWhileHidden()
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(!face.isVisible());
         clock.advance(300);
         face.readTime();
-        QCOMPARE(calendar.nudCalendar->selectedDate(), QDate(2026, 5, 6));
+        QCOMPARE(calendar.nudCalendar()->selectedDate(), QDate(2026, 5, 6));
     }
 };
 

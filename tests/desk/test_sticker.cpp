@@ -44,18 +44,25 @@ class TestSticker : public QObject
     };
 
 private slots:
-    void emptyTextMeasuresAsOneSpace()
+    void emptyNoteShowsAGreyHintAtAFindableSize()
     {
         Fixture f;
         TStickerForm& sticker = f.build();
-        const QFontMetricsF metrics(defaultStickerFont());
         QVERIFY(!sticker.isVisible());
-        QVERIFY(sticker.width() > 0);
-        QVERIFY(qAbs(sticker.width() - metrics.horizontalAdvance(u' ')) < 1.0);
-        QCOMPARE(sticker.height(), qCeil(metrics.height()));
+        QVERIFY(sticker.width() >= 120);
+        QVERIFY(sticker.height() >= 60);
         QCOMPARE(sticker.StickerLabel->geometry(), sticker.rect());
+        QCOMPARE(sticker.StickerLabel->text(), u"Right-click to write a note"_s);
+        QCOMPARE(sticker.StickerLabel->palette().color(QPalette::WindowText), QColor(Qt::gray));
         QCOMPARE(sticker.pos(), QPoint(0, 0));
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(0, 255, 0));
+        // The hint is not the note: nothing of it is stored, and a typed text replaces it in the text's colour.
+        QVERIFY(f.settings.StickerText.isEmpty());
+        f.settings.StickerText = u"x"_s;
+        sticker.applyText();
+        QCOMPARE(sticker.StickerLabel->text(), u"x"_s);
+        QVERIFY(sticker.width() < 120);
+        QCOMPARE(sticker.StickerLabel->palette().color(QPalette::WindowText), sticker.noteTextColor());
     }
 
     void sizeFollowsLines_data()
@@ -88,14 +95,14 @@ private slots:
     {
         Fixture f;
         f.settings.StickerLeft = 123;
-        f.settings.StickerTop = -40;
+        f.settings.StickerTop = 40;
         f.settings.ShowSticker = true;
         f.settings.StickerColor = 0x0000FF;
         f.settings.StickerFB = true;
         f.settings.StickerFU = true;
         TStickerForm& sticker = f.build();
         QVERIFY(sticker.isVisible());
-        QCOMPARE(sticker.pos(), QPoint(123, -40));
+        QCOMPARE(sticker.pos(), QPoint(123, 40));
         QCOMPARE(sticker.noteColor(), QColor(255, 0, 0));
         QVERIFY(sticker.noteFont().bold());
         QVERIFY(sticker.noteFont().underline());
@@ -105,6 +112,7 @@ private slots:
     void applyTextRefits()
     {
         Fixture f;
+        f.settings.StickerText = u"first"_s;
         TStickerForm& sticker = f.build();
         const int oneLine = sticker.height();
         f.settings.StickerText = u"first\r\nsecond"_s;

@@ -1,10 +1,14 @@
 // The event list's model over the event table: it stays a correct model through every change of the table and
 // always shows the table's rows in its current order.
+#include "edit/ev_grid.h"
 #include "edit/ev_grid_model.h"
 #include "engine/event_table.h"
 #include "tests/support/engine_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +45,37 @@ class TestEvGridModel : public QObject
     }
 
 private slots:
+    void focusReachedWithTabIsShown()
+    {
+        EvTable table;
+        table.setOrder(u"ANameIndex"_s);
+        table.replaceAll({named(u"Tea"_s, 9), named(u"Alarm"_s, 11)});
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* grid = new EvGridView(table, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        window.resize(400, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        QApplication::processEvents();
+        const QImage unfocused = grid->viewport()->grab().toImage();
+
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(grid->hasFocus());
+        QApplication::processEvents();
+        const QImage focused = grid->viewport()->grab().toImage();
+        QVERIFY2(focused != unfocused, "the grid looks the same with and without the focus");
+
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(!grid->hasFocus());
+        QApplication::processEvents();
+        QCOMPARE(grid->viewport()->grab().toImage(), unfocused);
+    }
+
     void followsEveryChangeOfTheTable()
     {
         EvTable table;

@@ -141,6 +141,7 @@ void fillDistinct(Settings& s)
     s.SMTPPort = 587;
     s.ReturnAddress = u"alice@example.org"_s;
     s.BreakRC = true;
+    s.CAFile = u"/etc/private-ca.pem"_s;
     s.ShowSticker = true;
     s.StickerText = u"Buy milk\r\nCall Bob"_s;
 }
@@ -300,20 +301,30 @@ private slots:
     void tabOrder_data()
     {
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("Parameters") << QStringList{
-            u"Alarm15mCheckBox"_s,       u"cfgAlarm15SoundRadio"_s, u"cfgS15Edit"_s,
-            u"Alarm30mCheckBox"_s,       u"cfgAlarm30SoundRadio"_s, u"cfgS30Edit"_s,
-            u"Alarm1hCheckBox"_s,        u"cfgAlarm1hSoundRadio"_s, u"cfgS1hEdit"_s,
-            u"cfgAlarmRepeatCheckBox"_s, u"cfgSMainEdit"_s,         u"cfgSoundCheckBox"_s,
-            u"cfgShowMessageCheckBox"_s, u"cfgOkButton"_s};
+        QTest::newRow("Parameters") << QStringList{u"Alarm15mCheckBox"_s,
+                                                   u"cfgAlarm15SoundRadio"_s,
+                                                   u"cfgS15Edit"_s,
+                                                   u"Alarm30mCheckBox"_s,
+                                                   u"cfgAlarm30SoundRadio"_s,
+                                                   u"cfgS30Edit"_s,
+                                                   u"Alarm1hCheckBox"_s,
+                                                   u"cfgAlarm1hSoundRadio"_s,
+                                                   u"cfgS1hEdit"_s,
+                                                   u"cfgAlarmRepeatCheckBox"_s,
+                                                   u"cfgSMainEdit"_s,
+                                                   u"cfgSoundCheckBox"_s,
+                                                   u"cfgShowMessageCheckBox"_s,
+                                                   u"cfgDesktopNotifyCheckBox"_s,
+                                                   u"cfgAutostartCheckBox"_s,
+                                                   u"cfgOkButton"_s};
         QTest::newRow("Sticker") << QStringList{u"cfgShowStickerCheckBox"_s, u"cfgStickerMemo"_s,
                                                 u"cfgStickerFontButton"_s, u"cfgStickerColorButton"_s,
                                                 u"cfgOkButton"_s};
         QTest::newRow("Connection") << QStringList{u"cfgUserEdit"_s,     u"cfgPasswordEdit"_s,   u"cfgHostEdit"_s,
                                                    u"cfgPortEdit"_s,     u"cfgRetAddressEdit"_s, u"cfgSMTPHostEdit"_s,
-                                                   u"cfgSMTPPortEdit"_s, u"cfgTimeoutEdit"_s,    u"SyncHostComboBox"_s,
-                                                   u"SyncPortEdit"_s,    u"SyncTOutEdit"_s,      u"BreakRCCheckBox"_s,
-                                                   u"cfgOkButton"_s};
+                                                   u"cfgSMTPPortEdit"_s, u"cfgCAFileEdit"_s,     u"cfgCAFileButton"_s,
+                                                   u"cfgTimeoutEdit"_s,  u"SyncHostComboBox"_s,  u"SyncPortEdit"_s,
+                                                   u"SyncTOutEdit"_s,    u"BreakRCCheckBox"_s,   u"cfgOkButton"_s};
     }
     void tabOrder()
     {
@@ -373,6 +384,7 @@ private slots:
         row("H&ost", ConnectPageIndex, Qt::Key_O, u"cfgSMTPHostEdit"_s);
         row("Po&rt", ConnectPageIndex, Qt::Key_R, u"cfgSMTPPortEdit"_s);
         row("Ti&meOut", ConnectPageIndex, Qt::Key_M, u"cfgTimeoutEdit"_s);
+        row("&CA certificate file", ConnectPageIndex, Qt::Key_C, u"cfgCAFileEdit"_s);
         row("Ho&st", ConnectPageIndex, Qt::Key_S, u"SyncHostComboBox"_s);
         row("Por&t", ConnectPageIndex, Qt::Key_T, u"SyncPortEdit"_s);
         row("T&imeOut", ConnectPageIndex, Qt::Key_I, u"SyncTOutEdit"_s);
@@ -626,6 +638,7 @@ private slots:
         QCOMPARE(connect.SyncPortEdit->value(), 3737);
         QCOMPARE(connect.SyncTOutEdit->value(), 2);
         QVERIFY(connect.BreakRCCheckBox->isChecked());
+        QCOMPARE(connect.cfgCAFileEdit->text(), s.CAFile);
         QVERIFY(sticker.cfgShowStickerCheckBox->isChecked());
         QCOMPARE(sticker.cfgStickerMemo->toPlainText(), u"Buy milk\nCall Bob"_s);
 
@@ -654,6 +667,9 @@ private slots:
         retype(connect.SyncPortEdit, u"37"_s);
         retype(connect.SyncTOutEdit, u"1"_s);
         click(connect.BreakRCCheckBox);
+        FakeOpenFileDialog::setNextAnswer(u"/home/bob/ca.crt"_s);
+        click(connect.cfgCAFileButton);
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), u"/etc/private-ca.pem"_s);
 
         // Nothing is taken over before OK.
         Settings before;
@@ -685,6 +701,7 @@ private slots:
         QCOMPARE(s.SyncPort, 37);
         QCOMPARE(s.SyncTimeout, 1);
         QVERIFY(!s.BreakRC);
+        QCOMPARE(s.CAFile, u"/home/bob/ca.crt"_s);
         // The settings of other windows are left alone.
         QCOMPARE(s.Index, u"ANameIndex"_s);
         QCOMPARE(s.StickerColor, 65280);
@@ -863,6 +880,7 @@ private slots:
     void stickerButtonsChangeTheStickerAtOnce()
     {
         EditFixture e;
+        e.f.settings.StickerText = u"Milk"_s;
         TcfgForm& form = e.open();
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         TStickerForm& sticker = *e.sticker;
@@ -886,7 +904,7 @@ private slots:
         QCOMPARE(FakeFontPicker::lastOffered().color, QColor(0, 0, 0));
         QCOMPARE(sticker.StickerLabel->font().pointSize(), 28);
         QVERIFY(sticker.height() > before.height());
-        QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), QString()));
+        QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), u"Milk"_s));
         QCOMPARE(e.f.settings.StickerFSize, 28);
         QCOMPARE(e.f.settings.StickerFColor, DeskStyle::packedFromColor(QColor(0, 0, 160)));
         QVERIFY(e.f.settings.StickerFB && e.f.settings.StickerFI && !e.f.settings.StickerFU && e.f.settings.StickerFS);
@@ -943,6 +961,11 @@ private slots:
         memo->clear();
         form.takeOverOptions();
         QCOMPARE(s.StickerText, QString());
+
+        // A pasted file is cut to what a note holds.
+        memo->setPlainText(QString(100 * 1024, u'x'));
+        form.takeOverOptions();
+        QCOMPARE(s.StickerText.size(), 64 * 1024);
     }
 
     void pagesFitTheirControls_data()

@@ -51,6 +51,12 @@ void verifyNoEventsState(const TcfgForm& form)
 {
     QCOMPARE(enabledNames(form, kEventControls), QStringList());
     QCOMPARE(form.panelInFront(), TcfgForm::NonePanel);
+    // Nothing of an event that is gone stays in the fields.
+    QCOMPARE(form.cfgTypeCombo->currentText(), QString());
+    QCOMPARE(form.cfgShutTypeCombo->currentText(), QString());
+    QCOMPARE(form.cfgDatePicker->text().trimmed(), QString());
+    QCOMPARE(form.cfgTimePicker->text().trimmed(), QString());
+    QCOMPARE(form.cfgEvEdit->text(), QString());
     for (QWidget* sheet :
          {form.cfgAppSheet, form.cfgShutSheet, form.cfgMMSheet, form.cfgURLSheet, form.cfgStartupSheet})
         QVERIFY(!sheet->isEnabled());
@@ -272,6 +278,11 @@ private slots:
         QCOMPARE(added.number(EvField::EvType), int(EvNotification));
         QCOMPARE(added.date(EvField::EvDate), kToday);
         QCOMPARE(added.time(EvField::EvTime), hm(14, 5, 30));
+        // The fields show the new event again.
+        QCOMPARE(form.cfgTimePicker->time(), QTime(14, 5, 30));
+        QVERIFY(!form.cfgTimePicker->text().trimmed().isEmpty());
+        QVERIFY(!form.cfgDatePicker->text().trimmed().isEmpty());
+        QCOMPARE(form.cfgTypeCombo->currentIndex(), int(EvNotification));
         for (EvField field : {EvField::EvRec, EvField::EVRecUseFinDate, EvField::EvDelete, EvField::EvInactive}) {
             QVERIFY(!added.isNull(field));
             QVERIFY(!added.flag(field));

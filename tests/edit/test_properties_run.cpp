@@ -172,30 +172,44 @@ private slots:
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(17, 30));
     }
 
-    void cancelUndoesWhatAFiringChanged()
+    // Cancel drops the user's edits only: what a firing did while the dialog was open (a one-off deleted on
+    // completion, a daily event moved on) is applied to the backup as well and stays.
+    void cancelKeepsWhatAFiringDid()
     {
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(15, 1));
         tea.setFlag(EvField::EvDelete, true);
-        const QList<EventRecord> before = {tea, simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
-        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
+        EventRecord pill = simpleRecord(u"Pill"_s, m_today, hm(15, 1));
+        pill.setFlag(EvField::EvRec, true);
+        pill.setNumber(EvField::EvRecDays, 1);
+        const EventRecord walk = simpleRecord(u"Walk"_s, m_today, hm(18, 0));
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {tea, pill, walk}));
         auto program = start();
         TnudForm& nud = program->mainController();
         runProperties(nud, [&](TcfgForm& form) {
+            // The user renames Pill and Walk, then the two fire before the dialog is cancelled.
             clickRow(form.EvGrid, 0);
-            QCOMPARE(form.cfgEvEdit->text(), u"Tea"_s);
+            QCOMPARE(form.cfgEvEdit->text(), u"Pill"_s);
+            form.cfgEvEdit->selectAll();
+            QTest::keyClicks(form.cfgEvEdit, u"Pill renamed"_s);
+            clickRow(form.EvGrid, 2);
+            form.cfgEvEdit->selectAll();
+            QTest::keyClicks(form.cfgEvEdit, u"Walk renamed"_s);
             m_clock.set(m_today, hm(15, 1, 2));
             nud.AlarmClock->check();
-            // Tea fired and went; the page shows what is current now, and the file already lacks Tea.
-            QCOMPARE(nud.table().recordCount(), 1);
-            QCOMPARE(form.cfgEvEdit->text(), u"Walk"_s);
-            QCOMPARE(fileRecords().size(), 1);
+            QCOMPARE(nud.table().recordCount(), 2);
             QVERIFY(nudNotifForm->isVisible());
             QTest::mouseClick(form.cfgCancelButton, Qt::LeftButton);
         });
-        QCOMPARE(nud.table().storedRecords(), before);
+        EventRecord pillMoved = pill;
+        pillMoved.setDate(EvField::EvDate, m_today.addDays(1));
+        const QList<EventRecord> expected = {pillMoved, walk};
+        QCOMPARE(nud.table().storedRecords(), expected);
         QCOMPARE(nud.table().recordCount(), 2);
-        // Tea's time has passed: the walk is next.
+        QCOMPARE(fileRecords(u"rb.dat"_s), expected);
+        // Pill is next, tomorrow; the file is brought in line by the next save.
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(18, 0));
+        nud.eventStore().SaveEventFile();
+        QCOMPARE(fileRecords(), expected);
     }
 
     void optionPagesAtCancelAndOk()
@@ -225,7 +239,7 @@ private slots:
         QVERIFY(!s.Ding1h);
         QCOMPARE(s.StickerText, QString());
         QCOMPARE(s.User, QString());
-        QCOMPARE(sticker.StickerLabel->text(), QString());
+        QCOMPARE(sticker.StickerLabel->text(), TStickerForm::emptyHint()); // the note stays empty
         QCOMPARE(s.StickerColor, DeskStyle::packedFromColor(QColor(255, 200, 0)));
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(255, 200, 0));
         QVERIFY(!chimeAlarm->isEnabled());

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
@@ -163,8 +166,14 @@ private slots:
         QTest::newRow("other schema") << QByteArray()
                                       << QStringList{u"CREATE TABLE people (name TEXT)"_s,
                                                      u"INSERT INTO people VALUES ('x')"_s};
-        QTest::newRow("events without all fields")
-            << QByteArray() << QStringList{u"CREATE TABLE events (EvName TEXT, EvDate TEXT)"_s};
+        // Reading a view or a virtual table runs whatever it says; a recursive view never ends.
+        QTest::newRow("recursive view named events")
+            << QByteArray()
+            << QStringList{u"CREATE VIEW events AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                           "SELECT x AS EvName FROM c"_s};
+        QTest::newRow("virtual table named events")
+            << QByteArray()
+            << QStringList{u"CREATE VIRTUAL TABLE events USING fts5(EvName)"_s, u"INSERT INTO events VALUES ('x')"_s};
         QTest::newRow("truncated") << u"truncate"_s.toLatin1() << QStringList();
     }
     void damagedFileIsSetAside()
@@ -185,6 +194,12 @@ private slots:
         }
         const QByteArray before = readBytes(m_path);
 
+        // A look from outside the program reports the file and leaves it exactly where it is.
+        QCOMPARE(EventFile::read(m_path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly).status,
+                 EventFile::LoadStatus::Damaged);
+        QCOMPARE(readBytes(m_path), before);
+        QVERIFY(!QFile::exists(m_path + u".damaged"_s));
+
         EvTable table;
         table.replaceAll({simpleRecord(u"kept"_s, QDate(2026, 1, 1), 0)});
         EventStore store(table, m_folder);
@@ -200,6 +215,209 @@ private slots:
 
         store.SaveEventFile();
         QCOMPARE(EventFile::read(m_path).records.size(), 1);
+    }
+
+    // A file with only some of the known columns, or with columns of its own, keeps every event.
+    void whicheverColumnsExistAreRead()
+    {
+        execSql(m_path, {u"CREATE TABLE events (evname TEXT, \"EvTime\" TEXT, Colour TEXT, EvRec INTEGER, "
+                         "EvUID TEXT, EvDate TEXT)"_s,
+                         u"INSERT INTO events VALUES ('Dentist', '09:30', 'red', 1, 'uid-1', '2026-07-01')"_s,
+                         u"INSERT INTO events VALUES ('Broken', '9.30h', 'blue', 0, 'uid-2', '1st of May')"_s});
+        // A date or time that does not parse is left empty, but said once, with the event's name.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"\"Broken\".*EvTime.*\"9\\.30h\""_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"\"Broken\".*EvDate.*\"1st of May\""_s));
+        const EventFile::LoadResult back = EventFile::read(m_path);
+        QCOMPARE(back.status, EventFile::LoadStatus::Loaded);
+        QCOMPARE(back.records.size(), 2);
+        const EventRecord& a = back.records[0];
+        QCOMPARE(a.text(EvField::EvName), u"Dentist"_s);
+        QCOMPARE(a.date(EvField::EvDate), QDate(2026, 7, 1));
+        QCOMPARE(a.time(EvField::EvTime), 9 * 3'600'000 + 30 * 60'000);
+        QVERIFY(a.flag(EvField::EvRec));
+        QVERIFY(a.isNull(EvField::EvType)); // a column the file lacks reads as empty
+        QVERIFY(a.isNull(EvField::EvMMBody));
+        const EventRecord& b = back.records[1];
+        QCOMPARE(b.text(EvField::EvName), u"Broken"_s);
+        QVERIFY(b.isNull(EvField::EvTime));
+        QVERIFY(b.isNull(EvField::EvDate));
+        QVERIFY(QFile::exists(m_path));
+        QVERIFY(!QFile::exists(m_path + u".damaged"_s));
+    }
+
+    // Something that is not a regular file in the event file's place is put aside at once instead of hanging
+    // the start (a pipe blocks a reader until someone writes).
+    void nonRegularFileIsSetAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << u"fifo"_s;
+        QTest::newRow("folder") << u"folder"_s;
+    }
+    void nonRegularFileIsSetAside()
+    {
+        QFETCH(QString, kind);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(m_path));
+        QCOMPARE(EventFile::read(m_path).status, EventFile::LoadStatus::Damaged);
+        QVERIFY(!QFileInfo::exists(m_path));
+        QVERIFY(QFileInfo::exists(m_path + u".damaged"_s));
+        QVERIFY(EventFile::write(m_path, {simpleRecord(u"new"_s, QDate(2026, 1, 1), 0)}));
+        QCOMPARE(EventFile::read(m_path).records.size(), 1);
+    }
+
+    // Another program holding the file locked (the sqlite3 tool in the middle of a change) makes it unreadable
+    // for now, not damaged: it is kept, nothing is saved over it, and it is read once the lock is gone; events
+    // added meanwhile are kept beside its own.
+    void lockedFileIsReadLater()
+    {
+        QVERIFY(EventFile::write(m_path, {simpleRecord(u"from file"_s, QDate(2026, 1, 1), 0)}));
+        const QByteArray before = readBytes(m_path);
+        QSqlDatabase editor = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"editor"_s);
+        editor.setDatabaseName(m_path);
+        QVERIFY(editor.open());
+        QSqlQuery lock(editor);
+        QVERIFY(lock.exec(u"BEGIN EXCLUSIVE"_s));
+
+        EvTable table;
+        EventStore store(table, m_folder);
+        store.setBusyWait(50, 20);
+        QSignalSpy loaded(&store, &EventStore::eventFileLoaded);
+        store.LoadEventFile();
+        QVERIFY(store.loadPending());
+        QVERIFY(table.isEmpty());
+        table.append();
+        table.buffer().setText(EvField::EvName, u"added meanwhile"_s);
+        store.SaveEventFile();
+        QCOMPARE(readBytes(m_path), before);
+        QVERIFY(!QFileInfo::exists(m_path + u".damaged"_s));
+
+        QVERIFY(lock.exec(u"ROLLBACK"_s));
+        lock = QSqlQuery();
+        editor.close();
+        editor = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"editor"_s);
+        QVERIFY(loaded.wait(5000));
+        QVERIFY(!store.loadPending());
+        QCOMPARE(table.recordCount(), 2);
+        QStringList saved;
+        for (const EventRecord& r : EventFile::read(m_path).records)
+            saved << r.text(EvField::EvName);
+        QCOMPARE(saved, (QStringList{u"from file"_s, u"added meanwhile"_s}));
+    }
+
+    // An editor interrupted in the middle of a change leaves its journal beside the file; the file is only whole
+    // once SQLite has rolled the journal back, so it must be read that way and never be parted from its journal.
+    void interruptedEditIsRolledBackBeforeReading()
+    {
+        QList<EventRecord> records;
+        for (int i = 0; i < 300; ++i)
+            records.append(fullRecord(i));
+        QVERIFY(EventFile::write(m_path, records));
+        const QString work = m_folder + u"/work.dat"_s;
+        QVERIFY(QFile::copy(m_path, work));
+        {
+            QSqlDatabase editor = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"editor"_s);
+            editor.setDatabaseName(work);
+            QVERIFY(editor.open());
+            QSqlQuery q(editor);
+            // A small cache makes SQLite write changed pages into the file before the change is committed.
+            QVERIFY(q.exec(u"PRAGMA journal_mode=DELETE"_s));
+            QVERIFY(q.exec(u"PRAGMA cache_size=1"_s));
+            QVERIFY(q.exec(u"BEGIN"_s));
+            QVERIFY(q.exec(u"UPDATE events SET EvName = 'half done', EvMMBody = hex(randomblob(900))"_s));
+            // What a crash at this moment leaves on disk: the half-changed file and its journal.
+            QFile::remove(m_path);
+            QVERIFY(QFile::copy(work, m_path));
+            QVERIFY(QFile::copy(work + u"-journal"_s, m_path + u"-journal"_s));
+            QVERIFY(q.exec(u"ROLLBACK"_s));
+            q = QSqlQuery();
+            editor.close();
+        }
+        QSqlDatabase::removeDatabase(u"editor"_s);
+        QVERIFY(readBytes(m_path) != readBytes(work));
+
+        const EventFile::LoadResult back = EventFile::read(m_path);
+        QCOMPARE(back.status, EventFile::LoadStatus::Loaded);
+        QCOMPARE(back.records.size(), records.size());
+        for (int i = 0; i < records.size(); i += 37)
+            QVERIFY(back.records[i] == records[i]);
+        QVERIFY(!QFileInfo::exists(m_path + u"-journal"_s));
+        QVERIFY(!QFileInfo::exists(m_path + u".damaged"_s));
+    }
+
+    // A file that has to go aside takes its journal along, so the pair stays readable.
+    void setAsideMovesTheJournalAlong()
+    {
+        writeBytes(m_path, "db"_ba);
+        writeBytes(m_path + u"-journal"_s, "journal"_ba);
+        writeBytes(m_path + u".damaged"_s, "older"_ba);
+        const QString target = EventFile::setAside(m_path);
+        QCOMPARE(target, m_path + u".1.damaged"_s);
+        QCOMPARE(readBytes(target), "db"_ba);
+        QCOMPARE(readBytes(target + u"-journal"_s), "journal"_ba);
+        QVERIFY(!QFileInfo::exists(m_path + u"-journal"_s));
+    }
+
+    // A save through a symbolic link replaces the file it points to, and the link stays.
+    void saveWritesThroughASymlink()
+    {
+        const QString elsewhere = m_folder + u"/synced"_s;
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString real = elsewhere + u"/events.db"_s;
+        QVERIFY(EventFile::write(real, {simpleRecord(u"old"_s, QDate(2026, 1, 1), 0)}));
+        QVERIFY(QFile::link(u"synced/events.db"_s, m_path));
+        QVERIFY(EventFile::write(m_path, {simpleRecord(u"new"_s, QDate(2026, 1, 2), 0)}));
+        QVERIFY(QFileInfo(m_path).isSymLink());
+        const EventFile::LoadResult back = EventFile::read(real);
+        QCOMPARE(back.records.size(), 1);
+        QCOMPARE(back.records[0].text(EvField::EvName), u"new"_s);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList{u"events.db"_s});
+    }
+
+    // At start only the save's own leftovers go: "<file>.XXXXXX.tmp" with six letters or digits.
+    void leftoverTemporariesAreRemovedAtStart()
+    {
+        const QStringList ours = {u"nudgel.dat.Ab12Cd.tmp"_s, u"nudgel.dat.Ab12Cd.tmp-journal"_s,
+                                  u"rb.dat.xY9zQ0.tmp"_s};
+        const QStringList others = {u"nudgel.dat.Ab12C.tmp"_s,  u"nudgel.dat.Ab12Cde.tmp"_s,
+                                    u"nudgel.dat.Ab-2Cd.tmp"_s, u"nudgel.dat.Ab12Cd.tmp.x"_s,
+                                    u"notes.Ab12Cd.tmp"_s,      u"xnudgel.dat.Ab12Cd.tmp"_s};
+        for (const QString& name : ours + others)
+            writeBytes(m_folder + u'/' + name, "x"_ba);
+        EvTable table;
+        EventStore store(table, m_folder);
+        store.LoadEventFile();
+        QStringList left = QDir(m_folder).entryList(QDir::Files);
+        QStringList expected = others;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // Saves of a large table run in the background; saves asked for meanwhile are not lost, the newest table
+    // is what the file holds once the store is done, and the store finishes its writes before it goes.
+    void backgroundSavesEndWithTheNewestTable()
+    {
+        EvTable table;
+        QList<EventRecord> records;
+        for (int i = 0; i < 3000; ++i)
+            records.append(fullRecord(i));
+        table.replaceAll(records);
+        {
+            EventStore store(table, m_folder);
+            store.setBackgroundFrom(1000);
+            for (int round = 0; round < 3; ++round) {
+                table.first();
+                table.deleteRecord();
+                store.SaveEventFile();
+            }
+        }
+        const EventFile::LoadResult back = EventFile::read(m_path);
+        QCOMPARE(back.records.size(), 2997);
+        QVERIFY(back.records.first() == fullRecord(3));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{u"nudgel.dat"_s});
     }
 
     void storePostsBeforeSaving()
@@ -268,6 +486,12 @@ private slots:
             for (int i = 0; i < count; i += 97)
                 QVERIFY(back.records[i] == fullRecord(first ? i : i + 1));
         }
+        // Whatever the kills left behind goes at the next start.
+        QFile::remove(m_path + u".ready"_s);
+        EvTable table;
+        EventStore store(table, m_folder);
+        store.LoadEventFile();
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{u"nudgel.dat"_s});
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 using TestSupport::simpleRecord;
 
@@ -29,16 +31,149 @@ class TestFiring : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+    }
+
+    // Events due at the same real moment are all performed, whatever time of day is written on them: the clock
+    // jumps over the hour skipped when daylight saving time starts, and everything written into that hour falls
+    // due with what is written for the first moment after it. The alarm may also go off a little after its second;
+    // what fell due meanwhile goes with it.
+    void eventsDueAtOneRealMomentFireTogether_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QList<int>>("times");
+        QTest::addColumn<int>("checkAt");
+        QTest::addColumn<QStringList>("performed");
+        const QDate berlin(2027, 3, 28);
+        const QDate newYork(2027, 3, 14);
+        QTest::newRow("Berlin 02:30 and 03:00:00") << "Europe/Berlin"_ba << berlin << QList<int>{hm(2, 30), hm(3, 0)}
+                                                   << hm(3, 0) << QStringList{u"E0"_s, u"E1"_s};
+        QTest::newRow("Berlin 02:00 and 03:00:01, checked late")
+            << "Europe/Berlin"_ba << berlin << QList<int>{hm(2, 0), hm(3, 0, 1)} << hm(3, 0, 1) + 200
+            << QStringList{u"E0"_s, u"E1"_s};
+        QTest::newRow("Berlin 02:59:59, 02:00 and 03:00 written out of order")
+            << "Europe/Berlin"_ba << berlin << QList<int>{hm(3, 0), hm(2, 59, 59), hm(2, 0)} << hm(3, 0)
+            << QStringList{u"E0"_s, u"E1"_s, u"E2"_s};
+        QTest::newRow("Berlin 02:30 does not take 03:00:02 along")
+            << "Europe/Berlin"_ba << berlin << QList<int>{hm(2, 30), hm(3, 0, 2)} << hm(3, 0) << QStringList{u"E0"_s};
+        QTest::newRow("New York 02:15 and 03:00:00")
+            << "America/New_York"_ba << newYork << QList<int>{hm(2, 15), hm(3, 0)} << hm(3, 0)
+            << QStringList{u"E0"_s, u"E1"_s};
+    }
+    void eventsDueAtOneRealMomentFireTogether()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QList<int>, times);
+        QFETCH(int, checkAt);
+        QFETCH(QStringList, performed);
+        qputenv("TZ", zone);
+        ::tzset();
+        EngineFixture f(day, hm(1, 0));
+        f.settings.Sound = false;
+        QList<EventRecord> records;
+        for (int i = 0; i < times.size(); ++i) {
+            EventRecord r = simpleRecord(u"E%1"_s.arg(i), day, times[i]);
+            r.setFlag(EvField::EvDelete, true); // one-offs that go once performed
+            records.append(i == 0 ? daily(r) : r);
+        }
+        f.load(records);
+        f.engine->ArmNextEvent();
+        f.advanceTo(hm(1, 59, 59));
+        QVERIFY(f.log.calls.isEmpty());
+        // The clock jumps from 01:59:59 to 03:00:00.
+        f.advanceTo(checkAt);
+        QStringList posted;
+        for (const QString& call : std::as_const(f.log.calls)) {
+            if (call.startsWith(u"Post:"))
+                posted << call.mid(5, 2);
+        }
+        posted.sort();
+        QCOMPARE(posted, performed);
+        // The daily one moved to the next day; the one-offs performed are gone from the table and the file.
+        QCOMPARE(f.find(u"E0"_s)->date(EvField::EvDate), day.addDays(1));
+        for (int i = 1; i < times.size(); ++i)
+            QCOMPARE(f.find(u"E%1"_s.arg(i)) == nullptr, performed.contains(u"E%1"_s.arg(i)));
+        QCOMPARE(f.savedRecords().size(), f.table.recordCount());
+    }
+
+    // However many events fall due in one second, their changes are saved once, after all of them are finished,
+    // and the table is sorted once; a large table is written in the background and is whole afterwards.
+    void eventsDueTogetherAreSavedOnce_data()
+    {
+        QTest::addColumn<int>("backgroundFrom");
+        QTest::newRow("written at once") << EventStore::kBackgroundFrom;
+        QTest::newRow("written in the background") << 1;
+    }
+    void eventsDueTogetherAreSavedOnce()
+    {
+        QFETCH(int, backgroundFrom);
+        EngineFixture f(kToday, hm(15, 0));
+        f.store->setBackgroundFrom(backgroundFrom);
+        f.settings.Sound = false;
+        f.settings.Show = false;
+        QList<EventRecord> records;
+        for (int i = 0; i < 300; ++i)
+            records.append(simpleRecord(u"Later %1"_s.arg(i), kToday.addDays(2), hm(9, 0)));
+        for (int i = 0; i < 40; ++i) {
+            EventRecord r = makeEvent(u"Due %1"_s.arg(i, 2, 10, QChar(u'0')), i % 4 == 1 ? EvLaunch : EvNotification);
+            r.setFlag(EvField::EvDelete, true);
+            records.append(i % 2 == 0 ? daily(r) : r);
+        }
+        f.table.setOrder(u"ADateIndex"_s);
+        f.load(records);
+        QSignalSpy written(f.store.get(), &EventStore::fileWritten);
+        QSignalSpy deleted(f.engine.get(), &EventEngine::eventDeleted);
+        f.engine->ArmNextEvent();
+        f.advanceTo(hm(16, 0));
+        QCOMPARE(f.log.calls.count(u"SaveSettings"_s), 1);
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(f.table.recordCount(), 320);
+        f.store->finishSaves();
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(written.first().at(0).toString(), f.store->eventFilePath());
+        const QList<EventRecord> saved = f.savedRecords();
+        QCOMPARE(saved.size(), 320);
+        int moved = 0;
+        for (const EventRecord& r : saved)
+            moved += r.date(EvField::EvDate) == kToday.addDays(1);
+        QCOMPARE(moved, 20);
+        QCOMPARE(f.engine->armedEvent().DueDate, kToday.addDays(1));
+    }
+
+    // The start-up pass finishes every start-up message it showed and saves once.
+    void startupPassSavesOnce()
+    {
+        EngineFixture f(kToday, hm(15, 0));
+        QList<EventRecord> records;
+        for (int i = 0; i < 10; ++i) {
+            EventRecord r = makeEvent(u"Hello %1"_s.arg(i), EvStartupMessage);
+            r.setFlag(EvField::EvDelete, true);
+            records.append(i % 2 ? daily(r) : r);
+        }
+        f.load(records);
+        QSignalSpy written(f.store.get(), &EventStore::fileWritten);
+        f.engine->ProcessStartupMessages();
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(f.table.recordCount(), 5);
+        QCOMPARE(f.savedRecords().size(), 5);
+    }
+
     void notificationSoundAndLine_data()
     {
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("show");
         QTest::addColumn<QString>("customSound");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("both, custom sound first")
-            << true << true << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s, u"Post:Tea - 16:00:00"_s};
+        // The window first, then its sound: the line is on screen before the sound starts.
+        QTest::newRow("both, line first, custom sound")
+            << true << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
         QTest::newRow("no custom sound: default")
-            << true << true << QString() << QStringList{u"Sound:"_s, u"Post:Tea - 16:00:00"_s};
+            << true << true << QString() << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
         QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s};
         QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s};
         QTest::newRow("neither") << false << false << QString() << QStringList();
@@ -105,24 +240,34 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("browser");
+        QTest::addColumn<bool>("opens");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("launch") << int(EvLaunch) << u"/usr/bin/editor"_s << true
+        QTest::newRow("launch") << int(EvLaunch) << u"/usr/bin/editor"_s << true << true
                                 << QStringList{u"Open:/usr/bin/editor|--new \"a b\""_s};
-        QTest::newRow("launch, empty path") << int(EvLaunch) << QString() << true << QStringList();
-        QTest::newRow("url") << int(EvOpenUrl) << u"https://example.org"_s << true
+        QTest::newRow("launch, nothing there")
+            << int(EvLaunch) << u"/no/such/editor"_s << true << false
+            << QStringList{u"Open:/no/such/editor|--new \"a b\""_s, u"Post:Cannot start: /no/such/editor"_s};
+        QTest::newRow("launch, empty path") << int(EvLaunch) << QString() << true << true << QStringList();
+        QTest::newRow("url") << int(EvOpenUrl) << u"https://example.org"_s << true << true
                              << QStringList{u"Url:https://example.org"_s};
-        QTest::newRow("url, no browser") << int(EvOpenUrl) << u"https://example.org"_s << false << QStringList();
-        QTest::newRow("url, empty") << int(EvOpenUrl) << QString() << true << QStringList();
-        QTest::newRow("unknown type") << 9 << u"x"_s << true << QStringList();
+        QTest::newRow("url refused") << int(EvOpenUrl) << u"file:///etc/shadow"_s << true << false
+                                     << QStringList{u"Url:file:///etc/shadow"_s,
+                                                    u"Post:Cannot open: file:///etc/shadow"_s};
+        QTest::newRow("url, no browser") << int(EvOpenUrl) << u"https://example.org"_s << false << true
+                                         << QStringList();
+        QTest::newRow("url, empty") << int(EvOpenUrl) << QString() << true << true << QStringList();
+        QTest::newRow("unknown type") << 9 << u"x"_s << true << true << QStringList();
     }
     void openActions()
     {
         QFETCH(int, type);
         QFETCH(QString, target);
         QFETCH(bool, browser);
+        QFETCH(bool, opens);
         QFETCH(QStringList, expected);
         EngineFixture f(kToday, hm(15, 0));
         f.opener.browser = browser;
+        f.opener.opens = opens;
         EventRecord r = daily(makeEvent(u"e"_s, type));
         r.setText(type == EvOpenUrl ? EvField::EvURL : EvField::EvPath, target);
         r.setText(EvField::EvParam, u"--new \"a b\""_s);

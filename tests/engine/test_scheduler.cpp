@@ -104,8 +104,8 @@ private slots:
         }
         f.advanceTo(kToday.addDays(3), hm(0, 0, 1));
         f.advanceTo(kToday.addDays(3), hm(18, 0, 1));
-        QCOMPARE(f.log.calls.first(), u"Sound:"_s);
-        QVERIFY(f.log.calls.contains(u"Post:Trip - 18:00:00"_s));
+        QCOMPARE(f.log.calls.first(), u"Post:Trip - 18:00:00"_s);
+        QVERIFY(f.log.calls.contains(u"Sound:"_s));
     }
 
     void eventAtMidnightFiresAtTheFirstCheckAfterIt()

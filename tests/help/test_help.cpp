@@ -1,9 +1,14 @@
 #include "help/help_viewer.h"
 #include "help/help_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
+#include <QWindow>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -68,6 +73,40 @@ private slots:
         QCOMPARE(window->currentPage(), HelpViewer::pageFor(HelpViewer::Schedule));
         window->ContentsButton->click();
         QCOMPARE(window->currentPage(), HelpViewer::contentsPage());
+    }
+
+    void helpAskedFromAModalDialogComesInFrontOfIt()
+    {
+        HelpViewer viewer;
+        QWidget owner;
+        owner.show();
+        // Already on the screen, belonging to nobody, before the dialog asks.
+        viewer.showContents();
+        HelpWindow* help = viewer.window();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+
+        QDialog dialog(&owner);
+        dialog.setWindowModality(Qt::WindowModal);
+        bool asked = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            const auto close = qScopeGuard([&dialog] { dialog.reject(); }); // a failed check must not hang
+            for (int request = 0; request < 2; ++request) {                 // a later request brings it forward again
+                dialog.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                viewer.showContext(HelpViewer::Schedule);
+                QVERIFY(help->isVisible());
+                QCOMPARE(help->windowHandle()->transientParent(), dialog.windowHandle());
+                QVERIFY(QTest::qWaitForWindowActive(help));
+                QCOMPARE(help->currentPage(), HelpViewer::pageFor(HelpViewer::Schedule));
+            }
+            asked = true;
+        });
+        dialog.exec();
+        QVERIFY(asked);
+        // Once the dialog is gone, the help belongs to nobody again.
+        viewer.showContents();
+        QCOMPARE(help->windowHandle()->transientParent(), nullptr);
     }
 
     void everyLinkLeadsToAPage()

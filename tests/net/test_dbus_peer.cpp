@@ -42,6 +42,7 @@ private slots:
     void refusalIsFinal_data();
     void refusalIsFinal();
     void timedatedMissingFallsBackToDirect();
+    void noBusFallsBackToDirect_data();
     void noBusFallsBackToDirect();
     void syncSetsServerTimeThroughTimedated();
     void hangUp_data();
@@ -169,24 +170,45 @@ void TestDBusPeer::timedatedMissingFallsBackToDirect()
               u"raise dbus.exceptions.DBusException('gone', name='org.freedesktop.DBus.Error.ServiceUnknown')"_s});
     TimedatedClockSetter setter(m_bus, [this](qint64 usec) { return m_direct.append(usec), m_directAnswer; });
     m_directAnswer = false; // as for a process without the right to set the time
-    const QDateTime instant(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const QDateTime instant = QDateTime::currentDateTimeUtc().addSecs(3600);
     const Outcome outcome = setClock(setter, instant);
     QVERIFY(outcome.called);
     QVERIFY(!outcome.ok);
     QCOMPARE(m_direct, (QList<qint64>{instant.toMSecsSinceEpoch() * 1000}));
 }
 
+void TestDBusPeer::noBusFallsBackToDirect_data()
+{
+    QTest::addColumn<qint64>("offsetSecs");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("an hour ahead: taken as it is") << qint64(3600) << true;
+    QTest::newRow("years ahead: only the time of day") << qint64(4) * 365 * 86400 + 1234 << false;
+    QTest::newRow("years back: only the time of day") << qint64(-7) * 365 * 86400 - 1234 << false;
+}
+
 void TestDBusPeer::noBusFallsBackToDirect()
 {
+    QFETCH(qint64, offsetSecs);
+    QFETCH(bool, taken);
     const QDBusConnection nowhere =
         QDBusConnection::connectToBus(u"unix:path=/nonexistent/system_bus_socket"_s, u"nudgel-test-no-bus"_s);
     QVERIFY(!nowhere.isConnected());
     TimedatedClockSetter setter(nowhere, [this](qint64 usec) { return m_direct.append(usec), m_directAnswer; });
-    const QDateTime instant(QDate(2030, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime instant = now.addSecs(offsetSecs);
     const Outcome outcome = setClock(setter, instant);
     QVERIFY(outcome.called);
     QVERIFY(outcome.ok);
-    QCOMPARE(m_direct, (QList<qint64>{instant.toMSecsSinceEpoch() * 1000}));
+    QCOMPARE(m_direct.size(), 1);
+    const QDateTime set = QDateTime::fromMSecsSinceEpoch(m_direct.first() / 1000, Qt::UTC);
+    if (taken) {
+        QCOMPARE(set, instant);
+    } else {
+        // The clock setting that goes round the system keeps to the same bound as the synchronization.
+        QVERIFY(qAbs(now.msecsTo(set)) <= 12 * 3600 * 1000 + 5000);
+        QCOMPARE(set.toLocalTime().time().second(), instant.toLocalTime().time().second());
+        QCOMPARE(set.toLocalTime().time().minute(), instant.toLocalTime().time().minute());
+    }
 }
 
 void TestDBusPeer::syncSetsServerTimeThroughTimedated()

@@ -42,6 +42,8 @@ private slots:
     void clockSetterRefuses();
     void unreachableServer();
     void secondSyncWhileBusyIsIgnored();
+    void farOffAnswerSetsOnlyTheTimeOfDay_data();
+    void farOffAnswerSetsOnlyTheTimeOfDay();
 };
 
 void TestTimeSyncer::instant_data()
@@ -92,6 +94,7 @@ void TestTimeSyncer::exchange()
 
     FakeSystemClockSetter clock;
     TimeSyncer syncer(clock);
+    syncer.setLocalClock([] { return utc(2026, 3, 5, 9, 0, 0); });
     QSignalSpy spy(&syncer, &TimeSyncer::finished);
     syncer.sync({u"127.0.0.1"_s, server.port(), kShortTimeoutMs});
     QVERIFY(spy.wait(kPromptMs));
@@ -156,3 +159,33 @@ void TestTimeSyncer::secondSyncWhileBusyIsIgnored()
 
 QTEST_GUILESS_MAIN(TestTimeSyncer)
 #include "test_time_syncer.moc"
+
+void TestTimeSyncer::farOffAnswerSetsOnlyTheTimeOfDay_data()
+{
+    QTest::addColumn<quint32>("count");
+    QTest::addColumn<QDateTime>("expected");
+    // The local clock reads 2026-12-15 12:00 UTC (13:00 in Berlin).
+    QTest::newRow("zero (2036-02-07 06:28:16)") << 0u << utc(2026, 12, 15, 6, 28, 16);
+    QTest::newRow("all ones (2036-02-07 06:28:15)") << 0xFFFF'FFFFu << utc(2026, 12, 15, 6, 28, 15);
+    QTest::newRow("2019-02-02 20:00") << 3'758'126'400u << utc(2026, 12, 15, 20, 0, 0);
+    QTest::newRow("within the hour: taken as it is") << 3'974'788'800u << utc(2025, 12, 15, 12, 0, 0);
+}
+
+void TestTimeSyncer::farOffAnswerSetsOnlyTheTimeOfDay()
+{
+    QFETCH(quint32, count);
+    QFETCH(QDateTime, expected);
+    ScriptServer server;
+    server.greeting = {bigEndian(count), ScriptServer::Then::Close};
+    QVERIFY(server.start());
+    FakeSystemClockSetter clock;
+    TimeSyncer syncer(clock);
+    const QDateTime local = expected.date().year() == 2025 ? utc(2025, 12, 15, 11, 30, 0) : utc(2026, 12, 15, 12, 0, 0);
+    syncer.setLocalClock([local] { return local; });
+    QSignalSpy spy(&syncer, &TimeSyncer::finished);
+    syncer.sync({u"127.0.0.1"_s, server.port(), kShortTimeoutMs});
+    QVERIFY(spy.wait(kPromptMs));
+    QCOMPARE(clock.instants.size(), 1);
+    const qint64 off = expected.msecsTo(clock.instants.first());
+    QVERIFY2(off >= 0 && off < 5000, qPrintable(clock.instants.first().toString(Qt::ISODateWithMs)));
+}

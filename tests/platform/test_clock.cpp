@@ -1,3 +1,5 @@
+#include "platform/clock.h"
+#include "platform/clock_step.h"
 #include "tests/support/manual_clock.h"
 
 #include <QTest>
@@ -31,6 +33,44 @@ private slots:
         const LocalTime now = RealClock::instance().now();
         const QDateTime sys = QDateTime::currentDateTime();
         QVERIFY(qAbs(QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)).secsTo(sys)) < 5);
+    }
+
+    void serverTimeMovesTheClockByTwelveHoursAtMost_data()
+    {
+        // Local times in Europe/Berlin (UTC+1 in winter, +2 in summer).
+        QTest::addColumn<QDateTime>("local");
+        QTest::addColumn<QDateTime>("server");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<bool>("bounded");
+        const auto berlin = [](int y, int mo, int d, int h, int mi, int s = 0) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime);
+        };
+        QTest::newRow("a few minutes off: taken whole")
+            << berlin(2026, 12, 15, 12, 0) << berlin(2026, 12, 15, 12, 7) << berlin(2026, 12, 15, 12, 7) << false;
+        QTest::newRow("just under 12 hours: taken whole")
+            << berlin(2026, 12, 15, 12, 0) << berlin(2026, 12, 15, 23, 59) << berlin(2026, 12, 15, 23, 59) << false;
+        QTest::newRow("clock behind over midnight: the date moves on")
+            << berlin(2026, 12, 15, 23, 59) << berlin(2026, 12, 16, 0, 1) << berlin(2026, 12, 16, 0, 1) << false;
+        QTest::newRow("count 0 (2036): time of day only")
+            << berlin(2026, 12, 15, 12, 0) << QDateTime(QDate(2036, 2, 7), QTime(6, 28, 16), Qt::UTC)
+            << berlin(2026, 12, 15, 7, 28, 16) << true;
+        QTest::newRow("years back, nearest date is yesterday")
+            << berlin(2026, 12, 15, 0, 10) << berlin(2019, 2, 2, 23, 30) << berlin(2026, 12, 14, 23, 30) << true;
+        QTest::newRow("years ahead, nearest date is tomorrow")
+            << berlin(2026, 12, 15, 23, 50) << berlin(2030, 6, 1, 0, 20) << berlin(2026, 12, 16, 0, 20) << true;
+        QTest::newRow("a day off exactly: the clock stays")
+            << berlin(2026, 12, 15, 12, 0) << berlin(2026, 12, 16, 12, 0) << berlin(2026, 12, 15, 12, 0) << true;
+    }
+    void serverTimeMovesTheClockByTwelveHoursAtMost()
+    {
+        QFETCH(QDateTime, local);
+        QFETCH(QDateTime, server);
+        QFETCH(QDateTime, expected);
+        QFETCH(bool, bounded);
+        const ClockStep::Target target = ClockStep::bounded(server, local);
+        QCOMPARE(target.instant.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+        QCOMPARE(target.bounded, bounded);
+        QVERIFY(qAbs(local.msecsTo(target.instant)) <= ClockStep::kMaxStepMs);
     }
 };
 

@@ -9,26 +9,23 @@ class TestSystemInfo : public QObject
     Q_OBJECT
 
 private slots:
-    void processorType_data()
+    void architectureName_data()
     {
-        QTest::addColumn<QString>("architecture");
-        QTest::addColumn<QByteArray>("cpuinfo");
-        QTest::addColumn<quint32>("type");
-        QTest::newRow("x86-64") << u"x86_64"_s << QByteArray("cpu family\t: 6\n") << quint32(8664);
-        QTest::newRow("Itanium") << u"ia64"_s << QByteArray() << quint32(2200);
-        QTest::newRow("386") << u"i386"_s << QByteArray("processor\t: 0\ncpu family\t: 3\n") << quint32(386);
-        QTest::newRow("486") << u"i386"_s << QByteArray("cpu family : 4\n") << quint32(486);
-        QTest::newRow("Pentium and later") << u"i386"_s << QByteArray("cpu family\t: 15\n") << quint32(586);
-        QTest::newRow("x86 without cpuinfo") << u"i386"_s << QByteArray() << quint32(586);
-        QTest::newRow("garbled family") << u"i386"_s << QByteArray("cpu family\t: lots\n") << quint32(586);
-        QTest::newRow("ARM has no number") << u"arm64"_s << QByteArray("CPU architecture: 8\n") << quint32(0);
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("qtArchitecture");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("kernel's name wins") << u"x86_64"_s << u"x86_64"_s << u"x86_64"_s;
+        QTest::newRow("32-bit x86 as the kernel says") << u"i686"_s << u"i386"_s << u"i686"_s;
+        QTest::newRow("ARM from the kernel") << u"aarch64"_s << u"arm64"_s << u"aarch64"_s;
+        QTest::newRow("ARM from Qt alone") << QString() << u"arm64"_s << u"aarch64"_s;
+        QTest::newRow("blank kernel name") << u"  "_s << u"riscv64"_s << u"riscv64"_s;
     }
-    void processorType()
+    void architectureName()
     {
-        QFETCH(QString, architecture);
-        QFETCH(QByteArray, cpuinfo);
-        QFETCH(quint32, type);
-        QCOMPARE(SystemInfo::processorTypeFor(architecture, cpuinfo), type);
+        QFETCH(QString, machine);
+        QFETCH(QString, qtArchitecture);
+        QFETCH(QString, shown);
+        QCOMPARE(SystemInfo::architectureName(machine, qtArchitecture), shown);
     }
 
     void thisComputer()
@@ -36,6 +33,8 @@ private slots:
         const SystemInfo& local = SystemInfo::local();
         const OsVersion os = local.osVersion();
         QCOMPARE(os.platformId, -1);
+        QVERIFY(!local.architecture().isEmpty());
+        QVERIFY(!local.architecture().contains(u' '));
         QVERIFY(!os.kernelName.isEmpty());
         QVERIFY(!os.kernelVersion.isEmpty());
         // Some memory, and less than a petabyte.

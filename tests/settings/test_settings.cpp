@@ -1,15 +1,24 @@
 #include "settings/json_settings_store.h"
 #include "settings/password_vault.h"
+#include "settings/save_failure_notice.h"
 #include "settings/scramble.h"
+#include "settings/setting_limits.h"
 #include "settings/settings_io.h"
 #include "settings/settings_table.h"
+#include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cmath>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
@@ -30,6 +39,7 @@ public:
     std::optional<qint32> readNumber(QStringView) const override { return std::nullopt; }
     bool writeText(QStringView name, const QString&) override { return write(name); }
     bool writeNumber(QStringView name, qint32) override { return write(name); }
+    bool contains(QStringView) const override { return false; }
 
     bool exists = true;
     bool canCreate = true;
@@ -136,7 +146,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 56);
+        QCOMPARE(json.size(), 59);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -148,13 +158,13 @@ private slots:
         QCOMPARE(QFile::permissions(m_path) & kOthers, QFileDevice::Permissions());
     }
 
-    void readingStopsAtMissingNumber()
+    void missingNumberKeepsOnlyItsOwnDefault()
     {
-        // Every value present except Repeat: Repeat and all later values keep their defaults.
+        // Every value present except Repeat: Repeat keeps its default, every later value is still read.
         QJsonObject json;
         for (const SettingDef& def : SettingsTable::all()) {
             const bool text = std::holds_alternative<QString Settings::*>(def.member);
-            json.insert(def.name, text ? QJsonValue(u"x"_s) : QJsonValue(7));
+            json.insert(def.name, text ? QJsonValue(u"x"_s) : QJsonValue(1));
         }
         json.remove(u"Repeat"_s);
         json.insert(u"Pas"_s, SettingsIo::storedPassword(u"pw"_s));
@@ -165,10 +175,13 @@ private slots:
         QCOMPARE(s.Index, u"x"_s);
         QCOMPARE(s.Ding1h, true);
         QCOMPARE(s.Repeat, false);
-        QCOMPARE(s.File15, QString());
-        QCOMPARE(s.Pas, QString());
-        QCOMPARE(s.Port, 110);
-        QCOMPARE(s.ClockFName, u"Arial"_s);
+        QCOMPARE(s.File15, u"x"_s);
+        QCOMPARE(s.Pas, u"pw"_s);
+        QCOMPARE(s.Port, 1);
+        QCOMPARE(s.ClockFName, u"x"_s);
+        QCOMPARE(s.BreakRC, true);
+        // Nothing was damaged, so nothing is kept aside.
+        QVERIFY(!QFile::exists(m_path + u".damaged"_s));
     }
 
     void missingTextReplacesDefault_data()
@@ -177,7 +190,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("laterValuesRead");
         QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QString() << true;
-        QTest::newRow("number instead of text") << QJsonValue(5) << QString() << true;
+        QTest::newRow("number instead of text keeps the default") << QJsonValue(5) << u"Arial"_s << true;
         QTest::newRow("present") << QJsonValue(u"Courier"_s) << u"Courier"_s << true;
     }
     void missingTextReplacesDefault()
@@ -199,25 +212,73 @@ private slots:
         QCOMPARE(s.BreakRC, true);
     }
 
-    void wronglyTypedNumberStopsReading_data()
+    void unreadableValueCostsOnlyItself_data()
     {
-        QTest::addColumn<QJsonValue>("sound");
-        QTest::newRow("text") << QJsonValue(u"1"_s);
-        QTest::newRow("json bool") << QJsonValue(true);
-        QTest::newRow("fraction") << QJsonValue(1.5);
-        QTest::newRow("too large") << QJsonValue(1e12);
-        QTest::newRow("array") << QJsonValue(QJsonArray{1});
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("switch as text") << u"Sound"_s << QJsonValue(u"1"_s);
+        QTest::newRow("switch as json bool") << u"Sound"_s << QJsonValue(true);
+        QTest::newRow("switch as fraction") << u"Sound"_s << QJsonValue(1.5);
+        QTest::newRow("number too large for 32 bits") << u"Port"_s << QJsonValue(1e12);
+        QTest::newRow("number as array") << u"SMTPPort"_s << QJsonValue(QJsonArray{1});
+        QTest::newRow("text as number") << u"ClockFName"_s << QJsonValue(5);
+        QTest::newRow("text as object") << u"Index"_s << QJsonValue(QJsonObject{{u"a"_s, 1}});
     }
-    void wronglyTypedNumberStopsReading()
+    void unreadableValueCostsOnlyItself()
     {
-        QFETCH(QJsonValue, sound);
-        writeJson(m_path, QJsonObject{{u"Index"_s, u"DDateIndex"_s}, {u"Sound"_s, sound}, {u"Show"_s, 0}});
+        QFETCH(QString, name);
+        QFETCH(QJsonValue, value);
+        // A file written by a save, with every value changed from its default, then one value damaged.
+        Settings changed;
+        changed.Index = u"DDateIndex"_s;
+        changed.Sound = false;
+        changed.Server = u"mail.example"_s;
+        changed.Port = 995;
+        changed.SMTPPort = 587;
+        changed.StickerText = u"note"_s;
+        changed.ClockFName = u"Courier"_s;
+        changed.ClockVisible = true;
+        changed.BreakRC = true;
+        {
+            JsonSettingsStore store(m_path);
+            Settings first;
+            QVERIFY(SettingsIo::LoadSettings(first, store, nullptr));
+            QVERIFY(SettingsIo::SaveSettings(changed, 0, store, nullptr));
+            SettingsIo::SaveClockSettings(changed, store);
+        }
+        QJsonObject json = readJson(m_path);
+        json.insert(name, value);
+        writeJson(m_path, json);
+        const QByteArray original = readBytes(m_path);
+
         JsonSettingsStore store(m_path);
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
-        QCOMPARE(s.Index, u"DDateIndex"_s);
-        QCOMPARE(s.Sound, true);
-        QCOMPARE(s.Show, true);
+        const Settings defaults;
+        const SettingDef* damaged = SettingsTable::find(name);
+        QVERIFY(damaged);
+        for (const SettingDef& def : SettingsTable::all()) {
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), EventCount>) {
+                        const auto& expected = def.name == name ? defaults.*member : changed.*member;
+                        QVERIFY2(s.*member == expected, qPrintable(def.name.toString()));
+                    }
+                },
+                def.member);
+        }
+        // The file is mended at once, and its damaged form kept beside it.
+        QCOMPARE(readBytes(m_path + u".damaged"_s), original);
+        const QJsonObject mended = readJson(m_path);
+        QCOMPARE(mended.size(), json.size());
+        QVERIFY(mended.value(name) != value);
+        // Saving again and reading again keep no further copies.
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        SettingsIo::SaveClockSettings(s, store);
+        Settings again;
+        QVERIFY(SettingsIo::LoadSettings(again, store, nullptr));
+        QVERIFY(!QFile::exists(m_path + u".1.damaged"_s));
+        QCOMPARE(again.Server, u"mail.example"_s);
     }
 
     void numbersReadAsBooleansAndColours()
@@ -244,7 +305,6 @@ private slots:
         QTest::newRow("not json") << "this is { not json"_ba;
         QTest::newRow("json array") << "[1,2,3]"_ba;
         QTest::newRow("binary") << QByteArray(300, '\xff');
-        QTest::newRow("huge") << QByteArray("{\"Index\":\"") + QByteArray(5 * 1024 * 1024, 'a') + "\"}";
     }
     void damagedFileIsSetAsideAndDefaultsWritten()
     {
@@ -256,7 +316,219 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 56);
+        QCOMPARE(readJson(m_path).size(), 59);
+    }
+
+    void oversizedFileKeepsItsKnownValues()
+    {
+        // Large enough to be no ordinary settings file: a pasted note and a block of something else.
+        QJsonObject json{{u"Server"_s, u"mail.example"_s},
+                         {u"Port"_s, 995},
+                         {u"StickerText"_s, u"nöte "_s.repeated(1024 * 1024)},
+                         {u"Unknown"_s, QString(1024 * 1024, u'x')}};
+        writeJson(m_path, json);
+        const QByteArray original = readBytes(m_path);
+        QVERIFY(original.size() > 4 * 1024 * 1024);
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        QCOMPARE(s.Server, u"mail.example"_s);
+        QCOMPARE(s.Port, 995);
+        QVERIFY(s.StickerText.toUtf8().size() <= SettingLimits::kMaxNoteBytes);
+        QVERIFY(s.StickerText.toUtf8().size() > SettingLimits::kMaxNoteBytes - 4);
+        QVERIFY(json.value(u"StickerText").toString().startsWith(s.StickerText));
+        // The file shrinks back to a settings file; the whole of it is kept beside it.
+        QVERIFY(QFileInfo(m_path).size() < 200 * 1024);
+        QVERIFY(!readJson(m_path).contains(u"Unknown"_s));
+        QCOMPARE(readBytes(m_path + u".damaged"_s), original);
+    }
+
+    void fileBeyondAnySettingsFileIsSetAside()
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(65 * 1024 * 1024)); // sparse: no disk is filled
+        file.close();
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        QCOMPARE(QFileInfo(m_path + u".damaged"_s).size(), 65 * 1024 * 1024);
+        QCOMPARE(readJson(m_path).size(), 59);
+    }
+
+    void numbersAreBoundedWhenRead_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -7.0;
+        QTest::newRow("most negative") << -2147483648.0;
+        QTest::newRow("largest") << 2147483647.0;
+        QTest::newRow("fraction") << 14.5;
+    }
+    void numbersAreBoundedWhenRead()
+    {
+        // Every number of the table at once takes the extreme value; each must come out usable.
+        QFETCH(double, value);
+        QJsonObject json;
+        for (const SettingDef& def : SettingsTable::all()) {
+            if (std::holds_alternative<int Settings::*>(def.member))
+                json.insert(def.name, value);
+        }
+        writeJson(m_path, json);
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        const Settings defaults;
+        for (const SettingDef& def : SettingsTable::all()) {
+            if (!std::holds_alternative<int Settings::*>(def.member))
+                continue;
+            const auto member = std::get<int Settings::*>(def.member);
+            const std::optional<SettingLimits::Range> range = SettingLimits::rangeOf(def.name);
+            QVERIFY2(range, qPrintable(def.name.toString() + u" has no range"_s));
+            const int got = s.*member;
+            QVERIFY2(got >= range->min && got <= range->max, qPrintable(def.name.toString()));
+            if (value != std::floor(value))
+                QCOMPARE(got, defaults.*member);
+        }
+        // What the windows and the network clients would meet.
+        QVERIFY(s.ClockFSize >= 6 && s.ClockFSize <= 200);
+        QVERIFY(s.Timeout >= 1 && s.Timeout <= 5);
+        QVERIFY(s.SyncTimeout >= 1 && s.SyncTimeout <= 5);
+        QVERIFY(s.SyncPort >= 0 && s.SyncPort <= 65535);
+    }
+
+    void noteIsCutAtACharacterBoundary()
+    {
+        const QString euros(SettingLimits::kMaxNoteBytes, u'€'); // three bytes each
+        const QString cut = SettingLimits::boundNote(euros);
+        QCOMPARE(cut.toUtf8().size(), SettingLimits::kMaxNoteBytes / 3 * 3);
+        QVERIFY(euros.startsWith(cut));
+        QCOMPARE(SettingLimits::boundNote(u"short"_s), u"short"_s);
+    }
+
+    void symbolicLinkIsWrittenThrough_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: the file is not there yet
+        QTest::addColumn<bool>("chain");
+        const QByteArray valid = R"({"Index": "DDateIndex"})"_ba;
+        QTest::newRow("link to a file") << valid << false;
+        QTest::newRow("link to a link to a file") << valid << true;
+        QTest::newRow("link to a file not made yet") << QByteArray() << false;
+        QTest::newRow("link to a damaged file") << "{ damaged"_ba << false;
+    }
+    void symbolicLinkIsWrittenThrough()
+    {
+        // The settings file is a link into a folder of its own (a dotfiles repository, say).
+        QFETCH(QByteArray, content);
+        QFETCH(bool, chain);
+        const bool readable = content.startsWith("{\"");
+        const QString folder = QFileInfo(m_path).absolutePath();
+        const QString dotfiles = QFileInfo(folder).absolutePath() + u"/dotfiles"_s;
+        QDir(dotfiles).removeRecursively();
+        QDir().mkpath(dotfiles);
+        QDir().mkpath(folder);
+        const QString real = dotfiles + u"/nudgel.json"_s;
+        if (!content.isEmpty())
+            writeBytes(real, content);
+        if (chain) {
+            QVERIFY(QFile::link(u"nudgel.json"_s, dotfiles + u"/current.json"_s));
+            QVERIFY(QFile::link(u"../dotfiles/current.json"_s, m_path));
+        } else {
+            QVERIFY(QFile::link(u"../dotfiles/nudgel.json"_s, m_path));
+        }
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        QCOMPARE(s.Index, readable ? u"DDateIndex"_s : u"ANameIndex"_s);
+        s.Server = u"mail.example"_s;
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        QVERIFY(QFileInfo(m_path).isSymLink());
+        QCOMPARE(readJson(real).value(u"Server"_s), QJsonValue(u"mail.example"_s));
+        QCOMPARE(QFile::permissions(real) & kOthers, QFileDevice::Permissions());
+        QStringList expected{u"settings.json"_s};
+        if (!content.isEmpty() && !readable) {
+            // The damaged contents are kept beside the link, as a plain file.
+            expected.append(u"settings.json.damaged"_s);
+            QCOMPARE(readBytes(m_path + u".damaged"_s), content);
+            QVERIFY(!QFileInfo(m_path + u".damaged"_s).isSymLink());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), expected);
+    }
+
+    void fullDiskLeavesTheOldFileAndSaysSo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString folder = QFileInfo(m_path).absolutePath();
+        QDir().mkpath(folder);
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a small file system here");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+        JsonSettingsStore store(m_path);
+        QStringList failures;
+        store.setSaveFailureHandler([&](const QString& reason) { failures.append(reason); });
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        s.Server = u"mail.example"_s;
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        const QByteArray good = readBytes(m_path);
+        QVERIFY(failures.isEmpty());
+
+        // Fill the disk to the last byte.
+        QFile filler(folder + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) {
+        }
+        while (filler.write(block.left(1)) > 0) {
+        }
+        filler.close();
+
+        s.Server = QString(2000, u's'); // the new file is larger than the room left
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        s.ClockLeft = 5;
+        SettingsIo::SaveClockSettings(s, store);
+        QCOMPARE(readBytes(m_path), good);
+        QCOMPARE(failures, (QStringList{u"disk full"_s, u"disk full"_s}));
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(left, (QStringList{u"filler"_s, u"settings.json"_s}));
+
+        // After a restart the good values are all there.
+        Settings back;
+        JsonSettingsStore again(m_path);
+        QVERIFY(SettingsIo::LoadSettings(back, again, nullptr));
+        QCOMPARE(back.Server, u"mail.example"_s);
+    }
+
+    void saveFailureIsPostedAtMostHourly()
+    {
+        ManualClock clock(QDate(2026, 12, 15), 10 * 3600 * 1000);
+        QStringList posted;
+        bool windowThere = false;
+        SaveFailureNotice notice(clock, [&](const QString& line) {
+            if (windowThere)
+                posted.append(line);
+            return windowThere;
+        });
+        notice.report(u"disk full"_s); // before the window exists: not counted as told
+        windowThere = true;
+        notice.report(u"disk full"_s);
+        QCOMPARE(posted, QStringList{u"Cannot save settings: disk full"_s});
+        clock.advance(59 * 60 * 1000);
+        notice.report(u"disk full"_s);
+        QCOMPARE(posted.size(), 1);
+        clock.advance(60 * 1000);
+        notice.report(u"disk full"_s);
+        QCOMPARE(posted.size(), 2);
+        // Across midnight the hour still counts.
+        clock.set(QDate(2026, 12, 15), 23 * 3600 * 1000 + 59 * 60 * 1000);
+        notice.report(u"disk full"_s);
+        clock.set(QDate(2026, 12, 16), 30 * 60 * 1000);
+        notice.report(u"disk full"_s);
+        QCOMPARE(posted.size(), 3);
     }
 
     void hugeTextIsReadWhole()
@@ -276,7 +548,7 @@ private slots:
         QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QCOMPARE(store.written, namesOf(SettingsTable::saveSettingsGroup()));
         QCOMPARE(store.written.first(), u"Index"_s);
-        QCOMPARE(store.written.last(), u"BreakRC"_s);
+        QCOMPARE(store.written.last(), u"DesktopNotify"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
         const QStringList clock = {

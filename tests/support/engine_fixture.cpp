@@ -44,6 +44,7 @@ QStringList EngineFixture::names() const
 
 QList<EventRecord> EngineFixture::savedRecords() const
 {
+    store->finishSaves();
     return EventFile::read(store->eventFilePath()).records;
 }
 

@@ -39,13 +39,19 @@ class FakeOpener final : public Opener
 {
 public:
     explicit FakeOpener(CallLog& log) : m_log(log) {}
-    void open(const QString& target, const QString& params) override
+    bool open(const QString& target, const QString& params) override
     {
         m_log.calls << QStringLiteral("Open:") + target + u'|' + params;
+        return opens;
     }
     bool hasBrowser() const override { return browser; }
-    void openUrl(const QString& address) override { m_log.calls << QStringLiteral("Url:") + address; }
+    bool openUrl(const QString& address) override
+    {
+        m_log.calls << QStringLiteral("Url:") + address;
+        return opens;
+    }
     bool browser = true;
+    bool opens = true; // what open() and openUrl() answer
 
 private:
     CallLog& m_log;

@@ -73,6 +73,11 @@ QString FakeOpenFileDialog::lastDefaultSuffix()
     return fileScript().offered.defaultSuffix;
 }
 
+QString FakeOpenFileDialog::lastFolder()
+{
+    return fileScript().offered.folder;
+}
+
 int FakeOpenFileDialog::runCount()
 {
     return fileScript().runs;

@@ -16,6 +16,7 @@ public:
     static QString lastFilter();
     static QString lastFileName();
     static QString lastDefaultSuffix();
+    static QString lastFolder();
     static int runCount();
 };
 

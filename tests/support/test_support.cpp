@@ -1,9 +1,12 @@
 #include "tests/support/test_support.h"
 
+#include "settings/settings_table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -69,5 +72,32 @@ EventRecord simpleRecord(const QString& name, QDate date, int msecs)
     r.setDate(EvField::EvDate, date);
     r.setTime(EvField::EvTime, msecs);
     return r;
+}
+} // namespace TestSupport
+
+namespace TestSupport {
+QJsonObject everyNumberSetTo(double value)
+{
+    QJsonObject json;
+    for (const SettingDef& def : SettingsTable::all()) {
+        if (std::holds_alternative<int Settings::*>(def.member))
+            json.insert(def.name, value);
+    }
+    for (const char16_t* shown : {u"ClockVisible", u"ShowSticker", u"CalVis", u"SecVisible"})
+        json.insert(QStringView(shown), 1);
+    json.insert(QStringLiteral("StickerText"),
+                QStringLiteral("A long line of a note that goes on and on\r\n").repeated(200));
+    return json;
+}
+
+void addExtremeNumberRows()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -1.0;
+    QTest::newRow("most negative") << -2147483648.0;
+    QTest::newRow("largest") << 2147483647.0;
+    QTest::newRow("large") << 100000.0;
+    QTest::newRow("fraction") << 0.5;
 }
 } // namespace TestSupport

@@ -12,6 +12,12 @@ void writeJson(const QString& path, const QJsonObject& object);
 void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);
 
+// A settings file whose every number (switches aside) is `value`, with the clock, sticker and calendar shown and
+// a long note: what a damaged or hostile file may hold.
+QJsonObject everyNumberSetTo(double value);
+// The rows of extreme values every number must survive: 0, negative, the 32-bit extremes, a fraction.
+void addExtremeNumberRows();
+
 // A record with every field set to a distinctive value (`seed` varies them).
 EventRecord fullRecord(int seed);
 // A record with only a name, date and time (the other fields empty).

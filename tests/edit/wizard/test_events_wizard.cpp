@@ -167,7 +167,7 @@ class TestEventsWizard : public QObject
     static void checkPage(TnudWizForm& w, int page)
     {
         QCOMPARE(w.wizPage, page);
-        QCOMPARE(w.wizPages->currentWidget(), w.wizPanels[page]);
+        QCOMPARE(w.currentPage(), w.wizPanels[page]);
         QVERIFY(w.wizPanels[page]->isVisible());
     }
 
@@ -265,12 +265,12 @@ private slots:
         const QStringList panels{u"wizWelcomePanel"_s, u"wizNamePanel"_s, u"wizTypePanel"_s, u"wizShutPanel"_s,
                                  u"wizLaunchPanel"_s,  u"wizMMPanel"_s,   u"wizURLPanel"_s,  u"wizStartupPanel"_s,
                                  u"wizCSPanel"_s,      u"wizWhenPanel"_s, u"wizRecPanel"_s};
-        QCOMPARE(w.wizPages->count(), TnudWizForm::kPageCount);
+        QCOMPARE(w.pageIds().size(), TnudWizForm::kPageCount);
         for (int page = 0; page < TnudWizForm::kPageCount; ++page) {
-            QCOMPARE(w.wizPages->widget(page)->objectName(), panels[page]);
+            QCOMPARE(w.page(page)->objectName(), panels[page]);
             QCOMPARE(w.wizCaptions[page]->text(), captions[page]);
             QVERIFY(w.wizCaptions[page]->font().bold());
-            QCOMPARE(w.wizCaptions[page]->parentWidget(), w.wizPages->widget(page));
+            QCOMPARE(w.wizCaptions[page]->parentWidget(), w.page(page));
         }
     }
 
@@ -717,16 +717,12 @@ private slots:
         TnudWizForm& w = open();
         QVERIFY(w.width() >= 456);
         QVERIFY(w.height() >= 293);
-        QVERIFY(w.wizPages->width() >= 305);
-        QVERIFY(w.wizPages->height() >= 230);
-        QCOMPARE(w.wizImage->pixmap().deviceIndependentSize().toSize(), QSize(118, 226));
-        QCOMPARE(w.wizPicPanel->height(), w.wizPages->height());
+        QCOMPARE(w.pixmap(QWizard::WatermarkPixmap).deviceIndependentSize().toSize(), QSize(118, 226));
         const QRect area = w.rect();
         for (QWidget* b : std::initializer_list<QWidget*>{w.wizHelpButton, w.wizBackButton, w.wizNextButton,
-                                                          w.wizCalncelButton, w.wizPicPanel, w.wizPages})
-            QVERIFY2(area.contains(b->geometry()), qPrintable(b->objectName()));
-        QVERIFY(w.wizMainBevel->geometry().top() > w.wizPages->geometry().bottom());
-        QVERIFY(w.wizNextButton->geometry().top() > w.wizMainBevel->geometry().bottom());
+                                                          w.wizCalncelButton, w.currentPage()})
+            QVERIFY2(area.contains(QRect(b->mapTo(&w, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+        QVERIFY(w.wizNextButton->mapTo(&w, QPoint(0, 0)).y() > w.currentPage()->mapTo(&w, QPoint(0, 0)).y());
         for (int page = 0; page < TnudWizForm::kPageCount; ++page) {
             reach(w, page);
             QWidget* panel = w.wizPanels[page];

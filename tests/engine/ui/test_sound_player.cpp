@@ -1,3 +1,4 @@
+#include "engine/ui/qt_sound_output.h"
 #include "engine/ui/sound_player.h"
 #include "tests/engine/ui/fake_sound_output.h"
 
@@ -360,7 +361,8 @@ void TestSoundPlayer::realOutputLineNeverStalls()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(wave(11025, 1, 8, 100));
     file.close();
-    SoundPlayer player; // its own real output
+    QtSoundOutput output; // the real output, linked here (the program loads it as a plugin)
+    SoundPlayer player(&output);
     QSignalSpy idle(&player, &SoundPlayer::idle);
     for (int i = 0; i < 3; ++i)
         player.playFileAndWait(path);

@@ -1,4 +1,4 @@
-#include "engine/ui/sound_output.h"
+#include "engine/ui/qt_sound_output.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>

@@ -1,0 +1,80 @@
+#include "app/bus_service.h"
+
+#include "app/request_dispatcher.h"
+
+using namespace Qt::StringLiterals;
+
+QString BusService::serviceName()
+{
+    return u"io.github.Nudgel"_s;
+}
+
+QString BusService::objectPath()
+{
+    return u"/io/github/Nudgel"_s;
+}
+
+QString BusService::interfaceName()
+{
+    return u"io.github.Nudgel"_s;
+}
+
+BusService::BusService(RequestDispatcher& dispatcher, QObject* parent) : QObject(parent), m_dispatcher(dispatcher)
+{
+}
+
+bool BusService::registerOn(QDBusConnection bus)
+{
+    return bus.isConnected() && bus.registerObject(objectPath(), this, QDBusConnection::ExportAllSlots) &&
+           bus.registerService(serviceName());
+}
+
+void BusService::Properties()
+{
+    m_dispatcher.request(WindowCommand::Properties);
+}
+
+void BusService::Wizard()
+{
+    m_dispatcher.request(WindowCommand::Wizard);
+}
+
+void BusService::ShowClock()
+{
+    m_dispatcher.request(WindowCommand::ShowClock);
+}
+
+void BusService::ShowSticker()
+{
+    m_dispatcher.request(WindowCommand::ShowSticker);
+}
+
+void BusService::ShowCalendar()
+{
+    m_dispatcher.request(WindowCommand::ShowCalendar);
+}
+
+void BusService::Disable()
+{
+    m_dispatcher.request(WindowCommand::Disable);
+}
+
+void BusService::Enable()
+{
+    m_dispatcher.request(WindowCommand::Enable);
+}
+
+void BusService::Quit()
+{
+    m_dispatcher.request(WindowCommand::Quit);
+}
+
+QString BusService::List(bool json)
+{
+    return m_dispatcher.list(json);
+}
+
+QString BusService::Next()
+{
+    return m_dispatcher.next();
+}

@@ -1,0 +1,63 @@
+#include "app/program_commands.h"
+
+#include "app/main_controller.h"
+
+#include <QApplication>
+
+bool ProgramCommands::raiseModalWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return false;
+    modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
+    return true;
+}
+
+void ProgramCommands::perform(WindowCommand command)
+{
+    switch (command) {
+    case WindowCommand::Properties:
+        m_nud.PropItemClick();
+        break;
+    case WindowCommand::Wizard:
+        m_nud.WizItemClick();
+        break;
+    case WindowCommand::ShowClock:
+        m_nud.ClockItemClick();
+        break;
+    case WindowCommand::ShowSticker:
+        m_nud.StickItemClick();
+        break;
+    case WindowCommand::ShowCalendar:
+        m_nud.CalItemClick();
+        break;
+    case WindowCommand::Disable:
+        if (!m_nud.settings().Disable)
+            m_nud.DisItemClick();
+        break;
+    case WindowCommand::Enable:
+        if (m_nud.settings().Disable)
+            m_nud.DisItemClick();
+        break;
+    case WindowCommand::Quit:
+        m_nud.ShutItemClick();
+        break;
+    }
+}
+
+QList<EventRecord> ProgramCommands::events() const
+{
+    return m_nud.table().storedRecords();
+}
+
+LocalTime ProgramCommands::now() const
+{
+    return m_nud.clock().now();
+}
+
+bool ProgramCommands::engineDisabled() const
+{
+    return m_nud.settings().Disable;
+}

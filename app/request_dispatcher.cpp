@@ -1,0 +1,69 @@
+#include "app/request_dispatcher.h"
+
+#include "engine/event_listing.h"
+
+namespace {
+bool opensDialog(WindowCommand command)
+{
+    return command == WindowCommand::Properties || command == WindowCommand::Wizard;
+}
+} // namespace
+
+RequestDispatcher::RequestDispatcher(QObject* parent) : QObject(parent)
+{
+}
+
+void RequestDispatcher::setTarget(CommandTarget* target)
+{
+    m_target = target;
+    flush();
+}
+
+void RequestDispatcher::request(WindowCommand command)
+{
+    if (opensDialog(command)) {
+        if (m_dialogPending || (m_target && m_target->raiseModalWindow()))
+            return;
+        m_dialogPending = true;
+    }
+    m_waiting.append(command);
+    flush();
+}
+
+void RequestDispatcher::flush()
+{
+    if (!m_target)
+        return;
+    for (WindowCommand command : std::as_const(m_waiting))
+        QMetaObject::invokeMethod(
+            this, [this, command] { execute(command); }, Qt::QueuedConnection);
+    m_waiting.clear();
+}
+
+void RequestDispatcher::execute(WindowCommand command)
+{
+    if (opensDialog(command)) {
+        m_dialogPending = false;
+        // Another way in (the tray menu) may have opened a dialog meanwhile.
+        if (m_target->raiseModalWindow())
+            return;
+    }
+    m_target->perform(command);
+}
+
+QString RequestDispatcher::list(bool json) const
+{
+    if (!m_target)
+        return {};
+    const QList<EventRecord> events = m_target->events();
+    const LocalTime now = m_target->now();
+    return json ? EventListing::listJson(events, now) : EventListing::listText(events, now);
+}
+
+QString RequestDispatcher::next() const
+{
+    if (!m_target)
+        return {};
+    return EventListing::nextText(
+        EventListing::nextDue(m_target->events(), m_target->now(), m_target->engineDisabled()));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "engine/event_record.h"
+#include "platform/clock.h"
+
+#include <QList>
+#include <QObject>
+
+// What the requests from outside act on: the running program.
+class CommandTarget
+{
+public:
+    virtual ~CommandTarget() = default;
+    // Brings the program's open modal window (Properties, the wizard, a box) to the front; false when none is open.
+    virtual bool raiseModalWindow() = 0;
+    // Performs the command as the tray menu would. Properties and the wizard return only when their dialog closes.
+    virtual void perform(WindowCommand command) = 0;
+    // The events in stored order, the time now, and whether the engine is switched off.
+    virtual QList<EventRecord> events() const = 0;
+    virtual LocalTime now() const = 0;
+    virtual bool engineDisabled() const = 0;
+};
+
+// Performs requests that reach the running program from outside (a second start, a launcher action, a script on
+// the bus). A request never runs inside the call that brings it: it is queued, so the caller's answer goes out at
+// once and a dialog opened by one request does not hold up the next. Properties and the wizard open at most one
+// dialog: while one is open or about to open, a further request raises it instead, so a burst of requests opens
+// one window.
+class RequestDispatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit RequestDispatcher(QObject* parent = nullptr);
+
+    // Requests that come before the target is set wait for it.
+    void setTarget(CommandTarget* target);
+
+    void request(WindowCommand command);
+    // Answers for scripts, taken from the target at once.
+    QString list(bool json) const;
+    QString next() const;
+
+private:
+    void execute(WindowCommand command);
+    void flush();
+
+    CommandTarget* m_target = nullptr;
+    QList<WindowCommand> m_waiting; // before the target is set
+    bool m_dialogPending = false;
+};

@@ -1,0 +1,68 @@
+#include "app/script_commands.h"
+
+#include "app/remote_copy.h"
+#include "engine/event_file.h"
+#include "engine/event_listing.h"
+#include "engine/event_store.h"
+#include "settings/json_settings_store.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace ScriptCommands {
+namespace {
+void print(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+bool engineDisabledInSettings()
+{
+    JsonSettingsStore store(JsonSettingsStore::defaultPath());
+    if (!store.open(false))
+        return false;
+    const bool disabled = store.readNumber(u"Disable").value_or(0) != 0;
+    store.close(); // nothing was written, so nothing is saved
+    return disabled;
+}
+
+int answer(const CommandLineRequest& request, const QString& text)
+{
+    print(stdout, text);
+    return request.action == CommandLineRequest::Action::Next && text.isEmpty() ? 1 : 0;
+}
+} // namespace
+
+int run(const CommandLineRequest& request)
+{
+    const bool list = request.action == CommandLineRequest::Action::List;
+    const RemoteCopy::Reply reply = list ? RemoteCopy::call(u"List"_s, {request.json}) : RemoteCopy::call(u"Next"_s);
+    if (reply.outcome == RemoteCopy::Outcome::Done)
+        return answer(request, reply.text);
+    if (reply.outcome == RemoteCopy::Outcome::NoAnswer || reply.outcome == RemoteCopy::Outcome::Failed) {
+        print(stderr, u"nudgel: the running copy does not answer: "_s + reply.text + u'\n');
+        return 1;
+    }
+
+    const QString path = EventStore::defaultFolder() + u"/nudgel.dat"_s;
+    const EventFile::LoadResult file = EventFile::read(path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly);
+    if (file.status == EventFile::LoadStatus::Damaged) {
+        print(stderr, u"nudgel: cannot read the event file "_s + path + u": it is not an event file\n"_s);
+        return 1;
+    }
+    if (file.status == EventFile::LoadStatus::Unavailable) {
+        print(stderr, u"nudgel: cannot read the event file "_s + path +
+                          u" now: another program holds it, or it may not be read\n"_s);
+        return 1;
+    }
+    const LocalTime now = RealClock::instance().now();
+    if (list)
+        return answer(request, request.json ? EventListing::listJson(file.records, now)
+                                            : EventListing::listText(file.records, now));
+    return answer(request,
+                  EventListing::nextText(EventListing::nextDue(file.records, now, engineDisabledInSettings())));
+}
+} // namespace ScriptCommands

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Measures a second start that hands a command to the running copy against a plain start of the program to its
+# first arming, both headless (Release build) on a private session bus.
+# Usage: bench/measure_second_start.sh [rounds, default 20]   (run ./dev bench first, or it builds;
+# NUDGEL_BINARY picks another build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROUNDS=${1:-20}
+BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
+[ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
+. tests/e2e/session_bus.sh
+
+home=$(mktemp -d /tmp/nudgel-measure.XXXXXX)
+trap 'kill $APP 2>/dev/null; session_bus_stop; rm -rf "$home"' EXIT
+mkdir -p "$home/c" "$home/d" "$home/r"; chmod 700 "$home/r"
+export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOME=$home QT_QPA_PLATFORM=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+session_bus_start
+ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# A plain start: from exec to the program's name on the bus (taken right before its windows are made) and on to
+# the point where it answers a request (windows made, first arming done).
+plain=()
+for ((i = 0; i < ROUNDS; i++)); do
+    start=$(date +%s%N)
+    "$BIN" >/dev/null 2>&1 & APP=$!
+    until bus_has io.github.Nudgel; do :; done
+    "$BIN" --list >/dev/null # answered once the program is up
+    plain+=("$(ms "$start")")
+    "$BIN" --quit; wait $APP
+done
+"$BIN" >/dev/null 2>&1 & APP=$!
+until bus_has io.github.Nudgel; do sleep 0.05; done
+sleep 1
+second=()
+for ((i = 0; i < ROUNDS; i++)); do
+    start=$(date +%s%N)
+    "$BIN" --disable
+    second+=("$(ms "$start")")
+    "$BIN" --enable
+done
+scripted=()
+for ((i = 0; i < ROUNDS; i++)); do
+    start=$(date +%s%N)
+    "$BIN" --next >/dev/null || true
+    scripted+=("$(ms "$start")")
+done
+"$BIN" --quit; wait $APP
+echo "plain start until it answers: median $(printf '%s\n' "${plain[@]}" | median) ms"
+echo "second start with --disable:  median $(printf '%s\n' "${second[@]}" | median) ms"
+echo "--next from the running copy: median $(printf '%s\n' "${scripted[@]}" | median) ms"

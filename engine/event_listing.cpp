@@ -1,0 +1,133 @@
+#include "engine/event_listing.h"
+
+#include "engine/recurrence.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace EventListing {
+namespace {
+QString countText(int count, const QString& unit)
+{
+    return QString::number(count) + u' ' + unit + (count == 1 ? QString() : u"s"_s);
+}
+
+Occurrence occurrenceOf(const EventRecord& r)
+{
+    return {r.day(EvField::EvDate), r.time(EvField::EvTime)};
+}
+
+Occurrence occurrenceOf(const LocalTime& now)
+{
+    return {EventFields::dayNumber(now.date), now.msecs};
+}
+} // namespace
+
+QString typeName(int type)
+{
+    const QStringList& names = eventTypeNames();
+    return type >= 0 && type < names.size() ? names[type] : u"Unknown ("_s + QString::number(type) + u')';
+}
+
+QString recurrenceText(const EventRecord& r)
+{
+    if (!r.flag(EvField::EvRec))
+        return u"once"_s;
+    QStringList parts;
+    const std::pair<EvField, QString> units[] = {{EvField::EvRecMonths, u"month"_s},
+                                                 {EvField::EvRecDays, u"day"_s},
+                                                 {EvField::EvRecHours, u"hour"_s},
+                                                 {EvField::EvRecMinutes, u"minute"_s}};
+    for (const auto& [field, unit] : units) {
+        if (const int count = r.number(field); count != 0)
+            parts.append(countText(count, unit));
+    }
+    QString text = parts.isEmpty() ? u"every 0 minutes"_s : u"every "_s + parts.join(u", ");
+    if (r.flag(EvField::EVRecUseFinDate))
+        text += u", until "_s + r.date(EvField::EvRecFinDate).toString(Qt::ISODate);
+    return text;
+}
+
+QString stateText(const EventRecord& r, const LocalTime& now)
+{
+    if (r.flag(EvField::EvInactive))
+        return u"inactive"_s;
+    if (r.number(EvField::EvType) == EvStartupMessage)
+        return u"startup"_s;
+    return occurrenceOf(r) <= occurrenceOf(now) ? u"past"_s : u"active"_s;
+}
+
+QString dueText(const EventRecord& r)
+{
+    const int msecs = r.time(EvField::EvTime);
+    return r.date(EvField::EvDate).toString(Qt::ISODate) + u'T' +
+           QTime::fromMSecsSinceStartOfDay(msecs).toString(u"HH:mm:ss"_s);
+}
+
+QString listText(const QList<EventRecord>& records, const LocalTime& now)
+{
+    QString out;
+    for (const EventRecord& r : records) {
+        // A tab or line break inside a name would break the columns; it reads as a space.
+        QString name = r.text(EvField::EvName);
+        for (QChar& c : name) {
+            if (c == u'\t' || c == u'\n' || c == u'\r')
+                c = u' ';
+        }
+        out += QStringList{name, dueText(r), typeName(r.number(EvField::EvType)), recurrenceText(r), stateText(r, now)}
+                   .join(u'\t') +
+               u'\n';
+    }
+    return out;
+}
+
+QString listJson(const QList<EventRecord>& records, const LocalTime& now)
+{
+    QJsonArray array;
+    for (const EventRecord& r : records) {
+        array.append(QJsonObject{{u"name"_s, r.text(EvField::EvName)},
+                                 {u"due"_s, dueText(r)},
+                                 {u"type"_s, typeName(r.number(EvField::EvType))},
+                                 {u"recurrence"_s, recurrenceText(r)},
+                                 {u"state"_s, stateText(r, now)}});
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled)
+{
+    QList<EventRecord> due;
+    if (engineDisabled)
+        return due;
+    const Occurrence from = occurrenceOf(now);
+    Occurrence earliest;
+    for (const EventRecord& r : records) {
+        if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive))
+            continue;
+        const Occurrence when = occurrenceOf(r);
+        if (when <= from)
+            continue;
+        if (due.isEmpty() || when < earliest) {
+            due = {r};
+            earliest = when;
+        } else if (when == earliest) {
+            due.append(r);
+        }
+    }
+    return due;
+}
+
+QString nextText(const QList<EventRecord>& due)
+{
+    QString out;
+    for (const EventRecord& r : due)
+        out += dueText(r) + u'\t' + r.text(EvField::EvName) + u'\n';
+    return out;
+}
+
+} // namespace EventListing

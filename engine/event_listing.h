@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/event_record.h"
+#include "platform/clock.h"
+
+#include <QList>
+#include <QString>
+
+// The events as a script sees them: one line or one JSON object per event, and the next event to be performed.
+// The same text comes from the running program and from the event file read on its own, so both give the same
+// answer for the same table.
+namespace EventListing {
+
+// The event type's name as the dialogs show it ("Notification", "Launch/Open", ...).
+QString typeName(int type);
+// The recurrence in words: "once", or "every 1 month, 2 days, 3 hours, 30 minutes", with ", until YYYY-MM-DD"
+// when it has a finish date.
+QString recurrenceText(const EventRecord& record);
+// "inactive", "startup" (shown at program start), "past" (due before now) or "active".
+QString stateText(const EventRecord& record, const LocalTime& now);
+// The due date and time in ISO form, "YYYY-MM-DDTHH:MM:SS".
+QString dueText(const EventRecord& record);
+
+// Every event, one line each: name, due, type, recurrence and state, separated by tabs.
+QString listText(const QList<EventRecord>& records, const LocalTime& now);
+// Every event as one JSON array of objects with the keys name, due, type, recurrence and state.
+QString listJson(const QList<EventRecord>& records, const LocalTime& now);
+
+// The events the scheduler arms next: the earliest active, non-startup event strictly after now, and every
+// other event due at that same moment, in table order. Empty when the engine is disabled or none is due.
+QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled);
+// One line per event of nextDue: due, a tab and the name.
+QString nextText(const QList<EventRecord>& due);
+
+} // namespace EventListing

@@ -1,0 +1,70 @@
+#include "net/trusted_authorities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A bundle of every public authority is a few hundred kilobytes; more is no certificate file.
+constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
+// A certificate folder holds one file per authority (and a link per hash); a few thousand at most.
+constexpr int kMaxFilesPerFolder = 4096;
+
+QList<QSslCertificate> readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileSize)
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QList<QSslCertificate> certificates = QSslCertificate::fromData(bytes, QSsl::Pem);
+    if (certificates.isEmpty())
+        certificates = QSslCertificate::fromData(bytes, QSsl::Der);
+    return certificates;
+}
+
+QList<QSslCertificate> readFolder(const QString& path)
+{
+    QList<QSslCertificate> certificates;
+    QSet<QString> seen;
+    const QFileInfoList files = QDir(path).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (qsizetype i = 0; i < files.size() && i < kMaxFilesPerFolder; ++i) {
+        // The hashed names (abcd1234.0) are links to files beside them or elsewhere: each file is read once.
+        const QString real = files[i].canonicalFilePath();
+        if (seen.contains(real))
+            continue;
+        seen.insert(real);
+        certificates += readFile(real);
+    }
+    return certificates;
+}
+} // namespace
+
+QList<QSslCertificate> extraCertificateAuthorities(const QString& caFile)
+{
+    QList<QSslCertificate> certificates;
+    const QString envFile = qEnvironmentVariable("SSL_CERT_FILE");
+    if (!envFile.isEmpty())
+        certificates += readFile(envFile);
+    // Like PATH: several folders, separated by colons.
+    const QStringList folders = qEnvironmentVariable("SSL_CERT_DIR").split(u':', Qt::SkipEmptyParts);
+    for (const QString& folder : folders)
+        certificates += readFolder(folder);
+    if (!caFile.trimmed().isEmpty())
+        certificates += readFile(caFile.trimmed());
+    // The variables often name the system's own bundle and folder, which hold the same authorities twice.
+    QList<QSslCertificate> unique;
+    QSet<QSslCertificate> seen;
+    for (const QSslCertificate& certificate : std::as_const(certificates)) {
+        if (!seen.contains(certificate)) {
+            seen.insert(certificate);
+            unique.append(certificate);
+        }
+    }
+    return unique;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "settings/password_vault.h"
+
+#include <memory>
+
+// The program's keyring access: the keyring plugin is loaded on the first request. Without the plugin no
+// keyring can be reached, and the password stays in the settings file, scrambled.
+class PluginPasswordVault final : public PasswordVault
+{
+public:
+    PluginPasswordVault();
+    ~PluginPasswordVault() override;
+
+    std::optional<QString> readPassword() override;
+    bool writePassword(const QString& password) override;
+
+private:
+    PasswordVault* vault();
+
+    std::unique_ptr<PasswordVault> m_vault;
+    bool m_tried = false;
+};

@@ -1,0 +1,129 @@
+#include "app/request_dispatcher.h"
+
+#include "engine/event_record.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A program whose dialogs run a nested event loop, as modal dialogs do; `whileOpen` runs inside it and closes it.
+class FakeProgram final : public CommandTarget
+{
+public:
+    bool raiseModalWindow() override
+    {
+        if (m_dialog)
+            ++raised;
+        return m_dialog != nullptr;
+    }
+    void perform(WindowCommand command) override
+    {
+        performed.append(command);
+        if (command == WindowCommand::Properties || command == WindowCommand::Wizard) {
+            QEventLoop loop;
+            m_dialog = &loop;
+            QTimer::singleShot(0, &loop, [this] {
+                if (whileOpen)
+                    whileOpen();
+                closeDialog();
+            });
+            loop.exec();
+            m_dialog = nullptr;
+        }
+    }
+    QList<EventRecord> events() const override { return records; }
+    LocalTime now() const override { return {QDate(2026, 12, 15), 12 * 3'600'000}; }
+    bool engineDisabled() const override { return disabled; }
+
+    bool dialogOpen() const { return m_dialog != nullptr; }
+    void closeDialog() { m_dialog->quit(); }
+
+    std::function<void()> whileOpen;
+    QList<WindowCommand> performed;
+    int raised = 0;
+    QList<EventRecord> records;
+    bool disabled = false;
+
+private:
+    QEventLoop* m_dialog = nullptr;
+};
+
+EventRecord makeEvent(const QString& name, QDate date, int hour)
+{
+    EventRecord r;
+    r.setText(EvField::EvName, name);
+    r.setDate(EvField::EvDate, date);
+    r.setTime(EvField::EvTime, hour * 3'600'000);
+    r.setNumber(EvField::EvType, EvNotification);
+    return r;
+}
+} // namespace
+
+class TestRequestDispatcher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void burstOpensOneDialogAndRaisesIt()
+    {
+        FakeProgram program;
+        RequestDispatcher dispatcher;
+        dispatcher.setTarget(&program);
+        bool checkedWhileOpen = false;
+        program.whileOpen = [&] {
+            // While the dialog is open, more requests raise it; the wizard cannot open beside it.
+            dispatcher.request(WindowCommand::Properties);
+            dispatcher.request(WindowCommand::Wizard);
+            QCOMPARE(program.raised, 2);
+            // Other commands still run while the dialog is open.
+            dispatcher.request(WindowCommand::ShowClock);
+            QTRY_COMPARE(program.performed.size(), 2);
+            QCOMPARE(program.performed.last(), WindowCommand::ShowClock);
+            checkedWhileOpen = true;
+        };
+        for (int i = 0; i < 100; ++i)
+            dispatcher.request(WindowCommand::Properties);
+        QVERIFY(program.performed.isEmpty()); // nothing runs inside the caller's request
+        QTRY_VERIFY(checkedWhileOpen);
+        QVERIFY(!program.dialogOpen());
+        QCOMPARE(program.performed.count(WindowCommand::Properties), 1);
+        // Once it is closed, the next request opens one again.
+        program.whileOpen = nullptr;
+        dispatcher.request(WindowCommand::Wizard);
+        QTRY_COMPARE(program.performed.last(), WindowCommand::Wizard);
+        QCOMPARE(program.performed.size(), 3);
+    }
+
+    void requestsWaitForTheProgram()
+    {
+        FakeProgram program;
+        RequestDispatcher dispatcher;
+        dispatcher.request(WindowCommand::ShowCalendar);
+        dispatcher.request(WindowCommand::Disable);
+        QTest::qWait(20);
+        dispatcher.setTarget(&program);
+        QTRY_COMPARE(program.performed, (QList<WindowCommand>{WindowCommand::ShowCalendar, WindowCommand::Disable}));
+    }
+
+    void scriptAnswersComeFromTheProgram()
+    {
+        FakeProgram program;
+        RequestDispatcher dispatcher;
+        QCOMPARE(dispatcher.next(), QString());
+        dispatcher.setTarget(&program);
+        program.records = {makeEvent(u"Later"_s, QDate(2026, 12, 16), 9),
+                           makeEvent(u"Soon"_s, QDate(2026, 12, 15), 18)};
+        QCOMPARE(dispatcher.next(), u"2026-12-15T18:00:00\tSoon\n"_s);
+        QCOMPARE(dispatcher.list(false).count(u'\n'), 2);
+        QVERIFY(dispatcher.list(true).trimmed().startsWith(u'['));
+        program.disabled = true;
+        QCOMPARE(dispatcher.next(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequestDispatcher)
+#include "test_request_dispatcher.moc"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# make_events.sh FILE COUNT: an event file with COUNT events of every type, some recurring, some inactive
+# (COUNT 0: the empty table).
+set -euo pipefail
+file=$1 count=$2
+rm -f "$file"
+sqlite3 "$file" <<SQL
+CREATE TABLE events (EvName TEXT, EvDate TEXT, EvTime TEXT, EvType INTEGER, EvShutType INTEGER, EvPath TEXT,
+  EvParam TEXT, EvURL TEXT, EvMMAddress TEXT, EvMMSubj TEXT, EvCS TEXT, EvIntBTime TEXT, EvIntETime TEXT,
+  EvInterval INTEGER, EvInactive INTEGER, EvRec INTEGER, EvRecDays INTEGER, EvRecHours INTEGER,
+  EvRecMinutes INTEGER, EvRecMonths INTEGER, EvDelete INTEGER, EvMMBody TEXT, EVRecUseFinDate INTEGER,
+  EvRecFinDate TEXT);
+WITH RECURSIVE n(i) AS (SELECT 0 WHERE $count > 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $count)
+INSERT INTO events (EvName, EvDate, EvTime, EvType, EvInactive, EvRec, EvRecDays, EvRecHours, EvRecMonths,
+                    EVRecUseFinDate, EvRecFinDate)
+SELECT 'Event "' || i || '" ä', date('2030-01-01', '+' || i || ' days'), printf('%02d:%02d:00.000', i % 24, i % 60),
+       i % 8, i % 7 = 0, i % 3 = 0, i % 5, i % 4, i % 2, i % 6 = 0, '2031-06-30' FROM n;
+SQL

@@ -1,0 +1,108 @@
+#include "engine/event_listing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const LocalTime kNow{QDate(2026, 12, 15), 12 * 3'600'000};
+
+EventRecord makeEvent(const QString& name, QDate date, int msecs, int type = EvNotification)
+{
+    EventRecord r;
+    r.setText(EvField::EvName, name);
+    r.setDate(EvField::EvDate, date);
+    r.setTime(EvField::EvTime, msecs);
+    r.setNumber(EvField::EvType, type);
+    return r;
+}
+} // namespace
+
+class TestEventListing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recurrenceInWords_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("recurring");
+        QTest::addColumn<QDate>("until");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("one-off") << 0 << 3 << 0 << 0 << false << QDate() << u"once"_s;
+        QTest::newRow("daily") << 0 << 1 << 0 << 0 << true << QDate() << u"every 1 day"_s;
+        QTest::newRow("all units, plural")
+            << 2 << 3 << 4 << 30 << true << QDate() << u"every 2 months, 3 days, 4 hours, 30 minutes"_s;
+        QTest::newRow("with a finish date")
+            << 1 << 0 << 0 << 0 << true << QDate(2027, 6, 30) << u"every 1 month, until 2027-06-30"_s;
+        QTest::newRow("no period") << 0 << 0 << 0 << 0 << true << QDate() << u"every 0 minutes"_s;
+    }
+    void recurrenceInWords()
+    {
+        QFETCH(int, months);
+        QFETCH(int, days);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        QFETCH(bool, recurring);
+        QFETCH(QDate, until);
+        QFETCH(QString, words);
+        EventRecord r = makeEvent(u"x"_s, kNow.date, 0);
+        r.setFlag(EvField::EvRec, recurring);
+        r.setNumber(EvField::EvRecMonths, months);
+        r.setNumber(EvField::EvRecDays, days);
+        r.setNumber(EvField::EvRecHours, hours);
+        r.setNumber(EvField::EvRecMinutes, minutes);
+        if (until.isValid()) {
+            r.setFlag(EvField::EVRecUseFinDate, true);
+            r.setDate(EvField::EvRecFinDate, until);
+        }
+        QCOMPARE(EventListing::recurrenceText(r), words);
+    }
+
+    void linesAndJsonCarryTheSameEvents()
+    {
+        EventRecord off = makeEvent(u"Off\tline"_s, QDate(2027, 1, 1), 0);
+        off.setFlag(EvField::EvInactive, true);
+        const QList<EventRecord> events = {makeEvent(u"Tea"_s, kNow.date, 16 * 3'600'000),
+                                           makeEvent(u"Gone"_s, kNow.date, kNow.msecs), off,
+                                           makeEvent(u"Hello"_s, kNow.date, 0, EvStartupMessage)};
+        QCOMPARE(EventListing::listText(events, kNow),
+                 u"Tea\t2026-12-15T16:00:00\tNotification\tonce\tactive\n"
+                 "Gone\t2026-12-15T12:00:00\tNotification\tonce\tpast\n"
+                 "Off line\t2027-01-01T00:00:00\tNotification\tonce\tinactive\n"
+                 "Hello\t2026-12-15T00:00:00\tStartup message\tonce\tstartup\n"_s);
+        QJsonParseError error;
+        const QJsonArray array = QJsonDocument::fromJson(EventListing::listJson(events, kNow).toUtf8(), &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(array.size(), 4);
+        QCOMPARE(array[2].toObject().value(u"name").toString(), u"Off\tline"_s); // JSON keeps the name whole
+        QCOMPARE(array[0].toObject().value(u"due").toString(), u"2026-12-15T16:00:00"_s);
+        QCOMPARE(array[3].toObject().value(u"type").toString(), u"Startup message"_s);
+    }
+
+    void nextIsWhatTheSchedulerArms()
+    {
+        EventRecord inactive = makeEvent(u"Inactive"_s, kNow.date, kNow.msecs + 1000);
+        inactive.setFlag(EvField::EvInactive, true);
+        const QList<EventRecord> events = {
+            makeEvent(u"Now"_s, kNow.date, kNow.msecs), // due this very moment: already performed
+            makeEvent(u"Tomorrow"_s, kNow.date.addDays(1), 0),
+            inactive,
+            makeEvent(u"Startup"_s, kNow.date, kNow.msecs + 1000, EvStartupMessage),
+            makeEvent(u"Tea"_s, kNow.date, kNow.msecs + 60'000),
+            makeEvent(u"Also tea"_s, kNow.date, kNow.msecs + 60'000, EvLaunch),
+        };
+        QCOMPARE(EventListing::nextText(EventListing::nextDue(events, kNow, false)),
+                 u"2026-12-15T12:01:00\tTea\n2026-12-15T12:01:00\tAlso tea\n"_s);
+        QVERIFY(EventListing::nextDue(events, kNow, true).isEmpty());
+        QVERIFY(EventListing::nextDue({events[0]}, kNow, false).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEventListing)
+#include "test_event_listing.moc"
