@@ -15,7 +15,7 @@ public:
         version.kernelVersion = QSysInfo::kernelVersion();
         return version;
     }
-    quint32 processorType() const override { return processorTypeFor(QSysInfo::currentCpuArchitecture(), {}); }
+    QString architecture() const override { return architectureName({}, QSysInfo::currentCpuArchitecture()); }
     quint64 physicalMemory() const override { return 0; } // not known here
 };
 } // namespace
