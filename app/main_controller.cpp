@@ -9,6 +9,7 @@
 #include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/sleep_watch.h"
 #include "platform/dial_up_links.h"
 #include "platform/system_clock_setter.h"
 
@@ -54,6 +55,8 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
+    stampLastSeen();
+    SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
 }
 
 void TnudForm::watchSettingsSaves()

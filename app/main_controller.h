@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AutostartEntry;
 class Chimes;
@@ -18,6 +19,11 @@ class Clock;
 class DialUpLinks;
 class EventAction;
 class EventEngine;
+class MissedEvents;
+class MissedEventsWindow;
+class QTimer;
+class SleepWatch;
+struct Occurrence;
 class Opener;
 class PasswordVault;
 class SaveFailureNotice;
@@ -33,6 +39,7 @@ class DesktopClock;
 class FontPicker;
 class HelpViewer;
 class TnudCalForm;
+class TnudNotifForm;
 class TrayIcon;
 class TrayMenu;
 class TStickerForm;
@@ -54,6 +61,7 @@ struct AppEnvironment
     // desktop's autostart alone (tests).
     AutostartEntry* autostart = nullptr;
     QString programPath;
+    SleepWatch* sleepWatch = nullptr;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -92,10 +100,22 @@ public:
     void DeleteCurrentEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
-    void PostDesktopNotification(const QString& summary, const QString& line) override;
     DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
+    void PostEventNotification(const ArmedEvent& event) override;
+    // The notification window's snooze: its choice starts at SnoozeMinutes, and a snooze adds its event.
+    void attachNotificationWindow(TnudNotifForm* window);
+    // Adds the one-off event that brings a snoozed notification back in `minutes`, saves and arms.
+    void SnoozeEvent(const QString& name, const QString& customSound, int minutes);
     EventEngine& engine() { return *m_engine; }
+    // Catching up with what passed unwatched (not running, asleep, disabled, the clock set forward): recurring
+    // events move on, the missed ones are listed (with ShowMissed), LastSeen is written, and the next event is
+    // armed. Waits while an editing dialog is open; its closing catches up.
+    void CatchUp();
+    MissedEvents& missedEvents() { return *m_missed; }
+    // Opens the "Missed events" window (when there is anything to show).
+    void showMissedEvents();
+    MissedEventsWindow* missedEventsWindow() const;
     // The chimes, armed on the desktop clock's alarm.
     void nudCheckDing();
     Chimes& chimes() { return *m_chimes; }
@@ -160,6 +180,12 @@ private:
     void updateEditingItems();
     void runEditingDialog(const std::function<void()>& runner);
     EventAction* makeNetworkAction(int eventType, QObject* parent);
+    void setUpMissedEvents();
+    // Notes now as the last moment the program watched (not while the engine is switched off).
+    void stampLastSeen();
+    std::optional<Occurrence> lastSeen() const;
+    // The tray tooltip's line about what comes next, and the midnight that turns "tomorrow" into "today".
+    void updateNextTip();
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
@@ -187,6 +213,10 @@ private:
     std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;
     EventEngine* m_engine = nullptr;
+    MissedEvents* m_missed = nullptr;
+    QPointer<MissedEventsWindow> m_missedWindow;
+    std::unique_ptr<SleepWatch> m_ownSleepWatch;
+    QTimer* m_midnight = nullptr;
     Chimes* m_chimes = nullptr;
     DesktopNotifier* m_desktopNotifier = nullptr;
 };

@@ -1,6 +1,8 @@
 // The main controller's tray menu, desktop clock and the windows it shows and hides.
 #include "app/main_controller.h"
 
+#include "settings/settings_io.h"
+
 #include "about/about_form.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
@@ -130,6 +132,8 @@ void TnudForm::runEditingDialog(const std::function<void()>& runner)
     const auto reopen = qScopeGuard([this] {
         m_editingOpen = false;
         updateEditingItems();
+        // Whatever the dialog left in the past moves on, or is listed, before the next arming.
+        CatchUp();
     });
     runner();
 }
@@ -192,9 +196,15 @@ void TnudForm::AboutItemClick()
 
 void TnudForm::DisItemClick()
 {
+    if (!m_settings.Disable) {
+        // Watched until now; what passes from here on is missed until the engine is switched on again.
+        stampLastSeen();
+        SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
+    }
     m_settings.Disable = !m_settings.Disable;
     TrayPopupMenu->setEngineDisabled(m_settings.Disable);
     NudTrayIcon->setEngineDisabled(m_settings.Disable);
+    updateNextTip();
     // Switching off leaves an alarm already set alone (the engine ignores it); switching on arms anew.
     if (!m_settings.Disable)
         emit engineEnabled();

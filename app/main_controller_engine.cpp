@@ -4,6 +4,7 @@
 #include "chimes/chimes.h"
 #include "desk/clock_face.h"
 #include "engine/event_engine.h"
+#include "engine/snooze.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
@@ -17,6 +18,11 @@
 #include "platform/system_clock_setter.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The key of the desktop notification's "Snooze" action.
+const QString kSnoozeAction = u"snooze"_s;
+} // namespace
 
 void TnudForm::setUpEngine()
 {
@@ -52,11 +58,10 @@ void TnudForm::setUpEngine()
         m_engine->setAction(
             type,
             new LazyEventAction([this, type](QObject* parent) { return makeNetworkAction(type, parent); }, m_engine));
-    connect(this, &TnudForm::engineEnabled, this, &TnudForm::ArmNextEvent);
     // An event file another program held at start is read once it is free: its events count from then on.
     connect(&m_events, &EventStore::eventFileLoaded, this, [this] {
         ProcessStartupMessages();
-        ArmNextEvent();
+        CatchUp();
     });
 
     // The chimes ride on the desktop clock's own alarm; they sound whether its face is shown or not.
@@ -64,6 +69,13 @@ void TnudForm::setUpEngine()
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
     m_desktopNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), u"Nudgel!"_s, u"nudgel"_s, this);
+    // "Snooze" in the desktop's notification: the choice last made in the notification window.
+    connect(m_desktopNotifier, &DesktopNotifier::actionChosen, this, [this](const QVariant& tag, const QString& key) {
+        const QStringList event = tag.toStringList();
+        if (key == kSnoozeAction && event.size() == 2)
+            SnoozeEvent(event[0], event[1], m_settings.SnoozeMinutes);
+    });
+    setUpMissedEvents();
 }
 
 EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
@@ -109,13 +121,37 @@ void TnudForm::PostNotification(const QString& line)
         nudNotifForm->PostNotification(line);
 }
 
-void TnudForm::PostDesktopNotification(const QString& summary, const QString& line)
-{
-    if (m_settings.DesktopNotify)
-        m_desktopNotifier->notify(summary, line);
-}
-
 void TnudForm::PlayEventSound(const QString& customSound)
 {
     ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile);
+}
+
+void TnudForm::PostEventNotification(const ArmedEvent& event)
+{
+    if (nudNotifForm)
+        nudNotifForm->PostNotification(event.Line, event.Name, event.CustomSound);
+    if (m_settings.DesktopNotify)
+        m_desktopNotifier->notify(event.Name, event.Line, {kSnoozeAction, u"Snooze"_s},
+                                  QStringList{event.Name, event.CustomSound});
+}
+
+void TnudForm::attachNotificationWindow(TnudNotifForm* window)
+{
+    window->setSnoozeMinutes(m_settings.SnoozeMinutes);
+    connect(window, &TnudNotifForm::snoozeRequested, this, &TnudForm::SnoozeEvent);
+}
+
+void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int minutes)
+{
+    m_settings.SnoozeMinutes = minutes;
+    EvTable->post();
+    EvTable->append();
+    EventRecord& added = EvTable->buffer();
+    EventRecord snoozed = snoozedEvent(name, customSound, m_env.clock->now(), minutes);
+    snoozed.setId(added.id());
+    added = snoozed;
+    EvTable->post();
+    SaveSettings();
+    SaveEventFile();
+    ArmNextEvent();
 }

@@ -20,5 +20,18 @@ void TrayIcon::setEngineDisabled(bool disabled)
 {
     m_iconResource = disabled ? u"NUD_ICON_DISABLED"_s : u"NUD_ICON_ENABLED"_s;
     setIcon(Artwork::icon(m_iconResource));
-    setToolTip(disabled ? u"Nudgel! (disabled)"_s : u"Nudgel!"_s);
+    m_disabled = disabled;
+    updateToolTip();
+}
+
+void TrayIcon::setNextLine(const QString& line)
+{
+    m_nextLine = line;
+    updateToolTip();
+}
+
+void TrayIcon::updateToolTip()
+{
+    const QString title = m_disabled ? u"Nudgel! (disabled)"_s : u"Nudgel!"_s;
+    setToolTip(m_disabled || m_nextLine.isEmpty() ? title : title + u'\n' + m_nextLine);
 }

@@ -14,6 +14,8 @@ public:
     TrayIcon(TrayMenu* menu, QObject* parent);
 
     void setEngineDisabled(bool disabled);
+    // The tooltip's second line ("Next: Tea, today 16:00"); empty for none.
+    void setNextLine(const QString& line);
     // The name of the icon picture in use: "NUD_ICON_ENABLED" or "NUD_ICON_DISABLED".
     QString iconResource() const { return m_iconResource; }
 
@@ -21,5 +23,9 @@ signals:
     void doubleClicked();
 
 private:
+    void updateToolTip();
+
     QString m_iconResource;
+    bool m_disabled = false;
+    QString m_nextLine;
 };

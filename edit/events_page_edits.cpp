@@ -201,6 +201,8 @@ void TcfgForm::cfgCSTestButtonClick()
 void TcfgForm::ScheduleButtonClick()
 {
     TSchedForm sched(m_s.table->current(), cfgDatePicker->date(), this);
+    if (m_s.clock)
+        sched.addNextOccurrences(m_s.table->current(), m_s.clock->now());
     if (sched.exec() != QDialog::Accepted)
         return;
     editAndPost([&sched](EventRecord& r) { sched.storeInto(r); });

@@ -1,6 +1,7 @@
 #include "edit/page_style.h"
 
 #include "engine/event_record.h"
+#include "engine/event_texts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -79,8 +80,7 @@ const QStringList& typeItems()
 
 const QStringList& shutTypeItems()
 {
-    static const QStringList items = {u"Shutdown"_s, u"Logoff"_s, u"Power off"_s, u"Reboot"_s};
-    return items;
+    return EventTexts::shutTypeNames();
 }
 
 } // namespace PageStyle

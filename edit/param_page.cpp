@@ -97,6 +97,7 @@ void ParamPage::applyRules(const Chime& chime)
 void ParamPage::fill()
 {
     const Settings& s = *m_s.settings;
+    cfgShowMissedCheckBox->setChecked(s.ShowMissed);
     cfgAlarmRepeatCheckBox->setChecked(s.Repeat);
     cfgS15Edit->setText(s.File15);
     cfgS30Edit->setText(s.File30);
@@ -121,6 +122,7 @@ void ParamPage::fill()
 void ParamPage::takeOver()
 {
     Settings& s = *m_s.settings;
+    s.ShowMissed = cfgShowMissedCheckBox->isChecked();
     s.Show = cfgShowMessageCheckBox->isChecked();
     s.Sound = cfgSoundCheckBox->isChecked();
     desktopSwitches.takeOver(s);

@@ -2,8 +2,10 @@
 
 #include "desk/desk_style.h"
 #include "engine/event_record.h"
+#include "edit/next_occurrences.h"
 #include "engine/time_text.h"
 #include "help/help_viewer.h"
+#include "platform/clock.h"
 
 #include <QKeyEvent>
 
@@ -18,6 +20,7 @@ TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* pare
     // the tray menu must stay usable while it is open.
     setWindowModality(Qt::WindowModal);
     FinDatePicker->setDisplayFormat(shortDateFormat());
+    NextOccurrences::fitHeight(*NextList);
 
     connect(UseFinDateCheckBox, &QCheckBox::toggled, this, &TSchedForm::UseFinDateCheckBoxClick);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -51,6 +54,24 @@ void TSchedForm::storeInto(EventRecord& record)
     record.setNumber(EvField::EvRecMinutes, RecMinutesEdit->value());
     record.setDate(EvField::EvRecFinDate, FinDatePicker->date());
     record.setFlag(EvField::EVRecUseFinDate, UseFinDateCheckBox->isChecked());
+}
+
+void TSchedForm::addNextOccurrences(const EventRecord& record, const LocalTime& now)
+{
+    const auto refill = [this, record, now] { fillNextList(record, now); };
+    for (SpinEdit* edit : {RecMonthsEdit, RecDaysEdit, RecHoursEdit, RecMinutesEdit})
+        connect(edit, &QSpinBox::valueChanged, this, refill);
+    connect(UseFinDateCheckBox, &QCheckBox::toggled, this, refill);
+    connect(FinDatePicker, &QDateEdit::dateChanged, this, refill);
+    refill();
+}
+
+void TSchedForm::fillNextList(const EventRecord& record, const LocalTime& now)
+{
+    EventRecord edited = record;
+    edited.setFlag(EvField::EvRec, true);
+    storeInto(edited);
+    NextOccurrences::fill(*NextList, edited, now);
 }
 
 void TSchedForm::UseFinDateCheckBoxClick()

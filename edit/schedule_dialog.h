@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class EventRecord;
+struct LocalTime;
 
 // "Schedule": the recurrence of one event, as months, days, hours and minutes, and an optional finish date. The
 // controls come from the form; the class fills them from the event and writes them back.
@@ -22,12 +23,18 @@ public:
     // not "&Recur till" is ticked, and whether it is ticked.
     void storeInto(EventRecord& record);
 
+    // Lists the next five occurrences from `now` on in NextList, kept up to date while the counts change.
+    void addNextOccurrences(const EventRecord& record, const LocalTime& now);
+
     void UseFinDateCheckBoxClick();
     void HelpButtonClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fillNextList(const EventRecord& record, const LocalTime& now);
 };
 
 // The Schedule dialog while it is open.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/armed_event.h"
+
 #include <QString>
 
 // What the engine needs from the program around it: saving the settings, and what the user sees and hears.
@@ -11,13 +13,8 @@ public:
     virtual void SaveClockSettings() = 0;
     // A line in the notification window.
     virtual void PostNotification(const QString& line) = 0;
-    // The same line through the desktop's own notification service, where the program has one; `summary` is
-    // the event's name.
-    virtual void PostDesktopNotification(const QString& summary, const QString& line)
-    {
-        Q_UNUSED(summary);
-        Q_UNUSED(line);
-    }
+    // The line of a notification event, which the user may snooze.
+    virtual void PostEventNotification(const ArmedEvent& event) { PostNotification(event.Line); }
     // The event's own sound, or the default sound file when it has none; the program goes on while it plays.
     virtual void PlayEventSound(const QString& customSound) = 0;
 };

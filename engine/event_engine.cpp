@@ -15,6 +15,7 @@
 #include "platform/timing_log.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -119,6 +120,7 @@ bool EventEngine::isArmable(const EventRecord& r)
 
 void EventEngine::ArmNextEvent()
 {
+    const auto tell = qScopeGuard([this] { emit armed(); });
     Settings& settings = *m_s.settings;
     if (settings.Disable)
         return;
@@ -327,10 +329,8 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
     switch (event.Type) {
     case EvNotification:
         // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
-        if (settings.Show) {
-            m_s.host->PostNotification(event.Line);
-            m_s.host->PostDesktopNotification(event.Name, event.Line);
-        }
+        if (settings.Show)
+            m_s.host->PostEventNotification(event);
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
         break;

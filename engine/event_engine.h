@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/armed_event.h"
+#include "engine/missed_event.h"
 #include "engine/recurrence.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class Clock;
 class EventRecord;
@@ -52,6 +54,14 @@ public:
     void AlarmClockAlarm();
     void ProcessStartupMessages();
 
+    // Moves every active recurring event whose due moment has passed on to its first occurrence after now, and
+    // finishes those whose finish date stops them, exactly as firing at every occurrence would; saves once when
+    // anything changed. Returns the events due after `since` (the last moment the program was watching), or
+    // none when `since` is not given. Arms nothing: the caller arms afterwards.
+    QList<MissedEvent> MoveOnPastEvents(std::optional<Occurrence> since);
+    // Performs an event's action as its firing would, but leaves its record alone.
+    void RunNow(const EventRecord& record);
+
     // The event the alarm is set for; the firing performs it and every other event due at the very same moment.
     const ArmedEvent& armedEvent() const { return m_armed; }
     const QList<ArmedEvent>& dueEvents() const { return m_due; }
@@ -64,6 +74,8 @@ public:
 signals:
     // The record under the cursor was deleted by the engine (an open editor shows the next one, or none).
     void eventDeleted();
+    // An arming ended (whatever it found): what comes next may have changed.
+    void armed();
 
 private:
     enum ActionSlot

@@ -295,6 +295,26 @@ void EvTable::cancel()
     emit afterScroll();
 }
 
+void EvTable::setDueMoments(const QList<DueChange>& changes)
+{
+    if (changes.isEmpty())
+        return;
+    postPending();
+    const quint64 current = m_records.isEmpty() ? 0 : at(m_cursor).id();
+    for (const DueChange& change : changes) {
+        const int index = m_indexOf.value(change.id, -1);
+        if (index < 0)
+            continue;
+        m_records[index].setDay(EvField::EvDate, change.day);
+        m_records[index].setTime(EvField::EvTime, change.msecs);
+    }
+    resort();
+    if (current != 0)
+        m_cursor = positionOf(current);
+    emit contentsChanged();
+    emit afterScroll();
+}
+
 void EvTable::deleteRecord()
 {
     if (m_state == State::Insert) {

@@ -77,6 +77,17 @@ public:
     // Removes the current record; the cursor moves to the record that followed it, or the new last one.
     void deleteRecord();
 
+    // Moves many records to a new date and time at once (found by identity; the others are left alone) and sorts
+    // once: for catching up with many events, where posting each would sort the table each time. A pending edit
+    // or insert is posted first; the cursor stays on its record.
+    struct DueChange
+    {
+        quint64 id = 0;
+        qint64 day = 0;
+        int msecs = 0;
+    };
+    void setDueMoments(const QList<DueChange>& changes);
+
     // Switches the sort order by name. An empty or unknown name keeps the records in stored order.
     void setOrder(const QString& name);
     QString orderName() const { return m_orderName; }

@@ -1,5 +1,9 @@
 #include "engine/time_text.h"
 
+#include "engine/local_moment.h"
+
+#include <QDate>
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
@@ -33,4 +37,38 @@ QString longTimeText(int msecs)
 {
     static const QString format = longTimeFormat();
     return QLocale::system().toString(QTime::fromMSecsSinceStartOfDay(msecs), format);
+}
+
+QString whenText(QDate date, int msecs, QDate today)
+{
+    const int start = LocalMoment::firstAtOrAfter(date, msecs / 1000 * 1000);
+    const QLocale locale = QLocale::system();
+    // Hours and minutes are enough to say when: the seconds are dropped from the user's short time format.
+    static const QRegularExpression seconds(u"[.:]?s+"_s);
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    const QString time = locale.toString(QTime::fromMSecsSinceStartOfDay(start >= 0 ? start : msecs), format);
+    const qint64 days = today.daysTo(date);
+    QString day;
+    if (days == 0)
+        day = u"today"_s;
+    else if (days == 1)
+        day = u"tomorrow"_s;
+    else if (days > 1 && days < 7)
+        day = locale.dayName(date.dayOfWeek());
+    else
+        day = locale.toString(date, shortDateFormat());
+    return day + u' ' + time;
+}
+
+QString nextEventText(const QString& name, QDate date, int msecs, QDate today)
+{
+    if (!date.isValid())
+        return u"Next: nothing planned"_s;
+    return u"Next: "_s + name + u", "_s + whenText(date, msecs, today);
+}
+
+QString occurrenceText(QDate date, int msecs)
+{
+    const int start = LocalMoment::firstAtOrAfter(date, msecs / 1000 * 1000);
+    return QLocale::system().toString(date, shortDateFormat()) + u' ' + longTimeText(start >= 0 ? start : msecs);
 }

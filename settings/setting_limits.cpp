@@ -40,6 +40,7 @@ constexpr std::array kLimits = {
     Limit{u"StickerFColor", kColor},
     Limit{u"CalWL", kCoordinate},
     Limit{u"CalWT", kCoordinate},
+    Limit{u"SnoozeMinutes", {5, 60}},
 };
 } // namespace
 

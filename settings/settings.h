@@ -69,4 +69,9 @@ struct Settings
     // Kept after the classic values, so a file written before they existed still reads all of those.
     bool Autostart = true;     // the program starts at login (an autostart entry is kept while this is on)
     bool DesktopNotify = true; // notification lines also go to the desktop's notification service
+    // The last moment the program knew it was watching the events, as local "yyyy-MM-ddTHH:mm:ss.zzz"; empty
+    // until first written.
+    QString LastSeen;
+    bool ShowMissed = true; // list the events that passed unwatched
+    int SnoozeMinutes = 5;  // the last snooze the user chose
 };

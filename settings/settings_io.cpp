@@ -199,4 +199,9 @@ void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
     writeGroup(settings, store, SettingsTable::calendarPositionGroup());
 }
 
+void SaveLastSeen(const Settings& settings, SettingsStore& store)
+{
+    writeGroup(settings, store, SettingsTable::lastSeenGroup());
+}
+
 } // namespace SettingsIo

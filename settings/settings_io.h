@@ -20,6 +20,8 @@ bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store
 void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
+// The last moment the program was watching, written alone (at exit, before the machine sleeps).
+void SaveLastSeen(const Settings& settings, SettingsStore& store);
 
 // Whether the store holds a number under `name` (a window's place the user left it at, say).
 bool isStored(SettingsStore& store, QStringView name);

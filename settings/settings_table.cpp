@@ -11,7 +11,7 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-constexpr std::array<SettingDef, 59> kAll = {
+constexpr std::array<SettingDef, 62> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
@@ -71,20 +71,24 @@ constexpr std::array<SettingDef, 59> kAll = {
     NUD_SETTING(CAFile),
     NUD_SETTING(Autostart),
     NUD_SETTING(DesktopNotify),
+    NUD_SETTING(LastSeen),
+    NUD_SETTING(ShowMissed),
+    NUD_SETTING(SnoozeMinutes),
 };
 #undef NUD_SETTING
 
 // The values each saver writes, in the order it writes them. Every entry must be a row of the table above,
 // and none may come twice; the compiler checks both.
-constexpr std::array<SettingMember, 32> kSaveSettings = {
-    &Settings::Index,      &Settings::Sound,         &Settings::Show,        &Settings::SoundFile,
-    EventCount{},          &Settings::Ding15,        &Settings::Ding30,      &Settings::Ding1h,
-    &Settings::Repeat,     &Settings::File15,        &Settings::File30,      &Settings::File1h,
-    &Settings::Sound15,    &Settings::Sound30,       &Settings::Sound1h,     &Settings::User,
-    &Settings::Pas,        &Settings::Server,        &Settings::Port,        &Settings::Timeout,
-    &Settings::SyncServer, &Settings::SyncPort,      &Settings::SyncTimeout, &Settings::SMTPServer,
-    &Settings::SMTPPort,   &Settings::ReturnAddress, &Settings::StickerText, &Settings::ShowSticker,
-    &Settings::BreakRC,    &Settings::CAFile,        &Settings::Autostart,   &Settings::DesktopNotify,
+constexpr std::array<SettingMember, 35> kSaveSettings = {
+    &Settings::Index,      &Settings::Sound,         &Settings::Show,          &Settings::SoundFile,
+    EventCount{},          &Settings::Ding15,        &Settings::Ding30,        &Settings::Ding1h,
+    &Settings::Repeat,     &Settings::File15,        &Settings::File30,        &Settings::File1h,
+    &Settings::Sound15,    &Settings::Sound30,       &Settings::Sound1h,       &Settings::User,
+    &Settings::Pas,        &Settings::Server,        &Settings::Port,          &Settings::Timeout,
+    &Settings::SyncServer, &Settings::SyncPort,      &Settings::SyncTimeout,   &Settings::SMTPServer,
+    &Settings::SMTPPort,   &Settings::ReturnAddress, &Settings::StickerText,   &Settings::ShowSticker,
+    &Settings::BreakRC,    &Settings::CAFile,        &Settings::Autostart,     &Settings::DesktopNotify,
+    &Settings::LastSeen,   &Settings::ShowMissed,    &Settings::SnoozeMinutes,
 };
 
 constexpr std::array<SettingMember, 17> kClockSettings = {
@@ -101,6 +105,8 @@ constexpr std::array<SettingMember, 11> kStickerSettings = {
 };
 
 constexpr std::array<SettingMember, 2> kCalendarPosition = {&Settings::CalWL, &Settings::CalWT};
+
+constexpr std::array<SettingMember, 1> kLastSeen = {&Settings::LastSeen};
 
 constexpr bool inTable(const SettingMember& member)
 {
@@ -128,6 +134,7 @@ static_assert(isGroupOfTable(kSaveSettings));
 static_assert(isGroupOfTable(kClockSettings));
 static_assert(isGroupOfTable(kStickerSettings));
 static_assert(isGroupOfTable(kCalendarPosition));
+static_assert(isGroupOfTable(kLastSeen));
 } // namespace
 
 namespace SettingsTable {
@@ -169,5 +176,9 @@ std::span<const SettingMember> stickerSettingsGroup()
 std::span<const SettingMember> calendarPositionGroup()
 {
     return kCalendarPosition;
+}
+std::span<const SettingMember> lastSeenGroup()
+{
+    return kLastSeen;
 }
 } // namespace SettingsTable

@@ -39,4 +39,5 @@ std::span<const SettingMember> saveSettingsGroup();
 std::span<const SettingMember> clockSettingsGroup();
 std::span<const SettingMember> stickerSettingsGroup();
 std::span<const SettingMember> calendarPositionGroup();
+std::span<const SettingMember> lastSeenGroup();
 } // namespace SettingsTable

@@ -2,6 +2,7 @@
 
 #include "desk/desk_style.h"
 #include "edit/edit_pictures.h"
+#include "edit/next_occurrences.h"
 #include "edit/page_style.h"
 #include "engine/event_record.h"
 #include "engine/time_text.h"
@@ -28,7 +29,7 @@ constexpr std::array<int, 8> kOwnPage = {W::CSPage, W::LaunchPage, W::ShutPage, 
 
 TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     : QWizard(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), PathOpenDialog(u"All files (*)"_s),
-      WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s, OpenFileDialog::UsualFolder::Music)
+      WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s, OpenFileDialog::UsualFolder::Music), m_clock(clock)
 {
     setupUi(this);
     // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
@@ -70,6 +71,7 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     for (QToolButton* browse : {cfgS15Button, cfgCSButton})
         browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
     cfgstupPanel->setTitleBox(IntervalCheckBox);
+    NextOccurrences::fitHeight(*wizNextList);
 
     // Initial values.
     const LocalTime now = clock.now();
@@ -92,6 +94,21 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     connect(IETimePicker, &QTimeEdit::timeChanged, this, &TnudWizForm::IETimePickerChange);
     connect(cfgS15Button, &QToolButton::clicked, this, &TnudWizForm::cfgS15ButtonClick);
     connect(cfgCSButton, &QToolButton::clicked, this, &TnudWizForm::cfgCSButtonClick);
+    // The next five follow every field that moves them.
+    for (QSpinBox* count : {wizRecMonthsEdit, wizRecDaysEdit, wizRecHoursEdit, wizRecMinutesEdit})
+        connect(count, &QSpinBox::valueChanged, this, &TnudWizForm::fillNextList);
+    for (QCheckBox* box : {wizRecCheckBox, UseFinDateCheckBox})
+        connect(box, &QCheckBox::toggled, this, &TnudWizForm::fillNextList);
+    for (QDateEdit* picker : {wizDatePicker, FinDatePicker})
+        connect(picker, &QDateEdit::dateChanged, this, &TnudWizForm::fillNextList);
+    connect(wizTimePicker, &QTimeEdit::timeChanged, this, &TnudWizForm::fillNextList);
+}
+
+void TnudWizForm::fillNextList()
+{
+    EventRecord record;
+    writeEvent(record);
+    NextOccurrences::fill(*wizNextList, record, m_clock.now());
 }
 
 int TnudWizForm::ownPage(int type)
@@ -120,6 +137,9 @@ void TnudWizForm::initializePage(int id)
     // Every arrival by Next: a startup message is shown on its day, whatever the time.
     if (id == WhenPage)
         wizTimePicker->setEnabled(wizTypeCombo->currentIndex() != EvStartupMessage);
+    // "Now" has moved on since the fields were last touched.
+    if (id == RecPage)
+        fillNextList();
 }
 
 void TnudWizForm::pageShown(int id)

@@ -84,4 +84,8 @@ protected:
 
 private:
     void pageShown(int id);
+    // The "Next five" list of the recurrence page, from the fields as they stand.
+    void fillNextList();
+
+    const Clock& m_clock;
 };

@@ -1,9 +1,12 @@
 #include "engine/ui/notification_window.h"
 
+#include <QComboBox>
 #include <QFont>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -13,6 +16,10 @@ using namespace Qt::StringLiterals;
 TnudNotifForm* nudNotifForm = nullptr;
 
 namespace {
+constexpr int kNameRole = Qt::UserRole;
+constexpr int kSoundRole = Qt::UserRole + 1;
+constexpr int kSnoozeChoices[] = {5, 10, 15, 30, 60};
+
 // Every line one fixed height; the width stays the text's own, so long lines can be scrolled to.
 class FixedHeightDelegate final : public QStyledItemDelegate
 {
@@ -50,8 +57,11 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(nudList);
-    setFixedSize(kClientWidth, kClientHeight);
+    nudList->setFixedSize(kClientWidth, kClientHeight);
+    addSnoozeControls(layout);
+    setFixedSize(kClientWidth, sizeHint().height());
     prepare();
 
     nudNotifForm = this;
@@ -75,6 +85,7 @@ void TnudNotifForm::PostNotification(const QString& line)
         return;
     }
     nudList->clear();
+    snoozeButton->setEnabled(false);
     nudList->addItem(line);
     if (m_placed) {
         move(m_lastPos);
@@ -99,6 +110,69 @@ void TnudNotifForm::prepare()
     if (layout())
         layout()->activate();
     create();
+}
+
+void TnudNotifForm::addSnoozeControls(QLayout* layout)
+{
+    snoozeChoice = new QComboBox(this);
+    snoozeChoice->setObjectName(u"snoozeChoice"_s);
+    for (int minutes : kSnoozeChoices)
+        snoozeChoice->addItem(minutes == 60 ? u"1 hour"_s : u"%1 minutes"_s.arg(minutes), minutes);
+    snoozeButton = new QPushButton(u"&Snooze"_s, this);
+    snoozeButton->setObjectName(u"snoozeButton"_s);
+    snoozeButton->setEnabled(false);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 4, 4, 4);
+    bar->addStretch();
+    bar->addWidget(snoozeChoice);
+    bar->addWidget(snoozeButton);
+    static_cast<QVBoxLayout*>(layout)->addLayout(bar);
+    connect(snoozeButton, &QPushButton::clicked, this, &TnudNotifForm::snoozeButtonClick);
+}
+
+void TnudNotifForm::setSnoozeMinutes(int minutes)
+{
+    int index = 0;
+    for (int i = 0; i < snoozeChoice->count(); ++i) {
+        if (snoozeChoice->itemData(i).toInt() <= minutes)
+            index = i;
+    }
+    snoozeChoice->setCurrentIndex(index);
+}
+
+int TnudNotifForm::snoozeMinutes() const
+{
+    return snoozeChoice->currentData().toInt();
+}
+
+void TnudNotifForm::PostNotification(const QString& line, const QString& eventName, const QString& customSound)
+{
+    PostNotification(line);
+    QListWidgetItem* item = nudList->item(nudList->count() - 1);
+    item->setData(kNameRole, eventName);
+    item->setData(kSoundRole, customSound);
+    snoozeButton->setEnabled(true);
+}
+
+void TnudNotifForm::snoozeButtonClick()
+{
+    QListWidgetItem* item = nudList->currentItem();
+    if (!item || !item->data(kNameRole).isValid()) {
+        item = nullptr;
+        for (int i = nudList->count() - 1; i >= 0 && !item; --i) {
+            if (nudList->item(i)->data(kNameRole).isValid())
+                item = nudList->item(i);
+        }
+    }
+    if (!item)
+        return;
+    const QString name = item->data(kNameRole).toString();
+    const QString sound = item->data(kSoundRole).toString();
+    // The line is dealt with: it comes back later as an event of its own.
+    delete item;
+    if (nudList->count() == 0)
+        hide();
+    emit snoozeRequested(name, sound, snoozeMinutes());
 }
 
 void TnudNotifForm::hideEvent(QHideEvent* event)

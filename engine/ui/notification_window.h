@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class QComboBox;
 class QListWidget;
+class QPushButton;
 
 // The notification window: a plain list of one-line messages that opens by itself when a message arrives.
 // Closing it only hides it. The program creates it once at start, right after the main controller, and keeps
@@ -35,14 +37,28 @@ public:
     // it or scrolling the list). While it is hidden: the list starts afresh with this line and the window shows, comes
     // to the front and is activated: centred on the screen the first time, afterwards where it was last.
     void PostNotification(const QString& line);
+    // The same for an event's line that can be snoozed: its name and custom sound go with the line.
+    void PostNotification(const QString& line, const QString& eventName, const QString& customSound);
+
+    // The snooze choice shown (5, 10, 15, 30 or 60 minutes); other values choose the nearest shorter one.
+    void setSnoozeMinutes(int minutes);
+    int snoozeMinutes() const;
 
     QListWidget* nudList = nullptr;
+    QComboBox* snoozeChoice = nullptr;
+    QPushButton* snoozeButton = nullptr;
+
+signals:
+    // "Snooze" on an event's line (the selected one, else the latest): bring it back in that many minutes.
+    void snoozeRequested(const QString& eventName, const QString& customSound, int minutes);
 
 protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
     void prepare();
+    void addSnoozeControls(QLayout* layout);
+    void snoozeButtonClick();
 
     bool m_placed = false;
     QPoint m_lastPos;

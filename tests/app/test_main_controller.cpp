@@ -120,7 +120,7 @@ private slots:
             QVERIFY(!form.engine().MailCheckBusy() && !form.engine().MailSendBusy() && !form.engine().SyncBusy());
             QVERIFY(form.ScrollBarWidth > 0);
         }
-        QCOMPARE(readJson(m_settingsPath).size(), 59);
+        QCOMPARE(readJson(m_settingsPath).size(), 62);
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(nudForm, nullptr);
     }

@@ -96,6 +96,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(
             !nud.engine().MailCheckBusy() && !nud.engine().MailSendBusy() && !nud.engine().SyncBusy(), 30000);
+        const QDateTime finished = QDateTime::currentDateTimeUtc();
         QCOMPARE(notificationLines(), QStringList{u"Mail - 10:00:00 New messages:3"_s});
         QVERIFY(run.sound.log().join(u'\n').contains(u"/s/mail.wav"_s));
         // The letter arrived, from the return address, with its body intact.
@@ -109,7 +110,10 @@ private slots:
                 message.contains("First line\r\n.second line starts with a dot"));
         // The clock was handed the server's time (this machine's own, as the service runs here).
         QCOMPARE(run.setter.instants.size(), 1);
-        QVERIFY(qAbs(run.setter.instants.first().secsTo(fired)) <= 5);
+        // Whole seconds on the wire: the time lies between the firing and the end of the exchange, a second either
+        // side (a loaded machine may take long for the exchange itself).
+        const QDateTime set = run.setter.instants.first();
+        QVERIFY2(set >= fired.addSecs(-1) && set <= finished.addSecs(1), qPrintable(set.toString(Qt::ISODate)));
         // All three were performed and deleted on completion, and the file says so.
         QCOMPARE(nud.table().recordCount(), 0);
         QVERIFY(EventFile::read(run.folder + u"/nudgel.dat"_s).records.isEmpty());

@@ -1,5 +1,8 @@
 // Starts the real program (headless) to check what only a whole process shows: one copy at a time, the
 // exit code, and an orderly end on a termination signal.
+#include "engine/event_file.h"
+#include "settings/json_settings_store.h"
+#include "settings/settings_io.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -22,13 +25,19 @@ class TestProgramLifetime : public QObject
     QString m_binary = qEnvironmentVariable("NUDGEL_BINARY");
     QString m_settingsPath;
 
-    // Starts a copy and waits until it has written its settings (the first start creates them).
+    // Starts a copy and waits until it has started up: it notes the moment it began watching its events.
     bool startFirst(QProcess& process, const QStringList& args = {})
     {
+        const QString before = readJson(m_settingsPath).value(u"LastSeen").toString();
         process.start(m_binary, args);
         if (!process.waitForStarted(5000))
             return false;
-        return QTest::qWaitFor([&] { return QFile::exists(m_settingsPath); }, 10000);
+        return QTest::qWaitFor(
+            [&] {
+                const QString seen = readJson(m_settingsPath).value(u"LastSeen").toString();
+                return !seen.isEmpty() && seen != before;
+            },
+            10000);
     }
 
     static void stop(QProcess& process, int signal)
@@ -78,6 +87,39 @@ private slots:
         QCOMPARE(next.state(), QProcess::Running);
         stop(next, SIGTERM);
         QCOMPARE(next.exitCode(), 0);
+    }
+
+    void theMissedListSurvivesAKillAndARestart()
+    {
+        // The real clock: the program was last watching an hour ago, and a call fell due half an hour ago.
+        const QDateTime now = QDateTime::currentDateTime();
+        Settings settings;
+        settings.LastSeen = now.addSecs(-3600).toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+        JsonSettingsStore store(m_settingsPath);
+        QVERIFY(SettingsIo::LoadSettings(settings, store, nullptr));
+        const QDateTime due = now.addSecs(-1800);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel"_s;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        QVERIFY(EventFile::write(folder + u"/nudgel.dat"_s,
+                                 {simpleRecord(u"Call"_s, due.date(), due.time().msecsSinceStartOfDay())}));
+        const QString list = folder + u"/missed.json"_s;
+
+        QProcess first;
+        first.start(m_binary, {});
+        QVERIFY(first.waitForStarted(5000));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(list); }, 10000));
+        stop(first, SIGKILL);
+        QVERIFY(readBytes(list).contains("\"Call\""));
+
+        // Started again, it shows the list it had, and keeps it until the user deals with it.
+        QProcess second;
+        QVERIFY(startFirst(second));
+        const QString lastSeen = settings.LastSeen;
+        QVERIFY(
+            QTest::qWaitFor([&] { return readJson(m_settingsPath).value(u"LastSeen").toString() != lastSeen; }, 10000));
+        stop(second, SIGTERM);
+        QVERIFY(readBytes(list).contains("\"Call\""));
     }
 
     void terminationEndsLikeExit_data()

@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(f.menu().actions().at(i)->objectName(), names.at(i));
         QCOMPARE(f.menu().defaultAction(), f.menu().PropItem);
         QVERIFY(f.menu().PropItem->font().bold());
-        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!"_s);
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
         QCOMPARE(nud.NudTrayIcon->iconResource(), u"NUD_ICON_ENABLED"_s);
         QVERIFY(!nud.NudTrayIcon->icon().isNull());
         QCOMPARE(nud.NudTrayIcon->contextMenu(), &f.menu());
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(!nud.settings().Disable);
         QCOMPARE(f.menu().DisItem->text(), u"Disab&le"_s);
         QCOMPARE(nud.NudTrayIcon->iconResource(), u"NUD_ICON_ENABLED"_s);
-        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!"_s);
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
         QCOMPARE(enabled.count(), 1);
 
         // Remembered: disabled at exit means disabled at the next start.

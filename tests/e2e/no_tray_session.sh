@@ -2,8 +2,8 @@
 # The real program on a real X server (Xvfb, openbox) with no notification area, on a private session bus with
 # a desktop notification service (python-dbusmock): Properties shows within 12 s; a second start and a burst of
 # 100 bus requests bring up that one dialog; a second start opens it again once it was closed; --wizard opens the
-# wizard; a tray host that comes late gets the icon; a firing event posts one desktop notification; --quit ends
-# the program with its settings saved.
+# wizard; a tray host that comes late gets the icon; a firing event posts one desktop notification, whose Snooze
+# adds the snoozed event; --quit ends the program with its settings saved.
 # Runs inside tests/isolate.sh (a temporary home); needs Xvfb, openbox, trayer, xdotool, xwininfo, dbus-daemon,
 # gdbus, sqlite3 and python3-dbusmock.
 set -uo pipefail
@@ -37,7 +37,8 @@ close() {
 }
 
 session_bus_start || exit 1
-/usr/bin/python3 -m dbusmock --session -t notification_daemon -l "$HOME/notify.log" >/dev/null 2>&1 & pids+=($!)
+/usr/bin/python3 -m dbusmock --session -t notification_daemon -p '{"capabilities": "body actions"}' \
+    -l "$HOME/notify.log" >/dev/null 2>&1 & pids+=($!)
 wait_for 10 bus_has org.freedesktop.Notifications || fail "no notification service on the test bus"
 
 Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$HOME/display" >/dev/null 2>&1 & pids+=($!)
@@ -103,6 +104,14 @@ calls=$(grep -c ' Notify ' "$HOME/notify.log")
 [ "$calls" -eq 1 ] || fail "$calls Notify calls: $(cat "$HOME/notify.log")"
 grep ' Notify ' "$HOME/notify.log" | grep -q '"Tea" "Tea - ' || fail "wrong notification: $(cat "$HOME/notify.log")"
 echo "one desktop notification for the event"
+
+# Its "Snooze" brings the event back as one of its own.
+grep ' Notify ' "$HOME/notify.log" | grep -qF '["snooze", "Snooze"]' || fail "no Snooze action: $(cat "$HOME/notify.log")"
+gdbus call --session -d org.freedesktop.Notifications -o /org/freedesktop/Notifications \
+    -m org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.Notifications ActionInvoked us "[<uint32 1>, <'snooze'>]" \
+    >/dev/null || fail "cannot emit ActionInvoked"
+wait_for 10 bash -c "'$BIN' --list | grep -q 'Tea (snoozed)'" || fail "Snooze did not add the event: $("$BIN" --list)"
+echo "Snooze in the desktop notification adds the snoozed event"
 
 "$BIN" --show-clock || fail "--show-clock failed"
 wait_for 10 shown '^Nudgel!$' || fail "--show-clock did not show the clock"

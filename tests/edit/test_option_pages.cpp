@@ -314,6 +314,7 @@ private slots:
                                                    u"cfgSMainEdit"_s,
                                                    u"cfgSoundCheckBox"_s,
                                                    u"cfgShowMessageCheckBox"_s,
+                                                   u"cfgShowMissedCheckBox"_s,
                                                    u"cfgDesktopNotifyCheckBox"_s,
                                                    u"cfgAutostartCheckBox"_s,
                                                    u"cfgOkButton"_s};
@@ -375,6 +376,7 @@ private slots:
         row("&Default sound file", ParamPageIndex, Qt::Key_D, u"cfgSMainEdit"_s);
         row("Sou&nd", ParamPageIndex, Qt::Key_N, u"cfgSoundCheckBox"_s);
         row("Show notifi&cations", ParamPageIndex, Qt::Key_C, u"cfgShowMessageCheckBox"_s);
+        row("Show &missed events", ParamPageIndex, Qt::Key_M, u"cfgShowMissedCheckBox"_s);
         row("&Show sticker", StickerPageIndex, Qt::Key_S, u"cfgShowStickerCheckBox"_s);
         row("&User", ConnectPageIndex, Qt::Key_U, u"cfgUserEdit"_s);
         row("Pass&word", ConnectPageIndex, Qt::Key_W, u"cfgPasswordEdit"_s);
@@ -626,6 +628,7 @@ private slots:
         QCOMPARE(param.cfgSMainEdit->text(), s.SoundFile);
         QVERIFY(!param.cfgSoundCheckBox->isChecked());
         QVERIFY(!param.cfgShowMessageCheckBox->isChecked());
+        QVERIFY(param.cfgShowMissedCheckBox->isChecked());
         QCOMPARE(connect.cfgUserEdit->text(), s.User);
         QCOMPARE(connect.cfgPasswordEdit->text(), s.Pas);
         QCOMPARE(connect.cfgHostEdit->text(), s.Server);
@@ -651,6 +654,7 @@ private slots:
         click(param.cfgSoundCheckBox);
         param.cfgSMainEdit->setText(u"/new/event.wav"_s);
         click(param.cfgShowMessageCheckBox);
+        click(param.cfgShowMissedCheckBox);
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         click(sticker.cfgShowStickerCheckBox);
         sticker.cfgStickerMemo->setPlainText(u"Water the plants"_s);
@@ -702,6 +706,7 @@ private slots:
         QCOMPARE(s.SyncTimeout, 1);
         QVERIFY(!s.BreakRC);
         QCOMPARE(s.CAFile, u"/home/bob/ca.crt"_s);
+        QVERIFY(!s.ShowMissed);
         // The settings of other windows are left alone.
         QCOMPARE(s.Index, u"ANameIndex"_s);
         QCOMPARE(s.StickerColor, 65280);

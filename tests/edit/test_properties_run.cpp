@@ -100,12 +100,16 @@ private slots:
         QFETCH(bool, closeBox);
         EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
         tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
-        const QList<EventRecord> before = {tea, TestSupport::fullRecord(1),
-                                           simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
-        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, before));
+        const QList<EventRecord> written = {tea, TestSupport::fullRecord(1),
+                                            simpleRecord(u"Walk"_s, m_today, hm(18, 0))};
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, written));
         auto program = start();
         TnudForm& nud = program->mainController();
-        QCOMPARE(nud.table().recordCount(), 3);
+        // The recurring event, due long ago, moved on at start: what Cancel gives back is the table as it stood
+        // when the dialog opened.
+        const QList<EventRecord> before = nud.table().storedRecords();
+        QCOMPARE(before.size(), 3);
+        QVERIFY(before.at(1).date(EvField::EvDate) > written.at(1).date(EvField::EvDate));
         QVERIFY(!nud.PropertiesOpen);
 
         runProperties(nud, [&](TcfgForm& form) {

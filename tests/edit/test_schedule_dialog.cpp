@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -139,6 +140,40 @@ private slots:
             QCOMPARE(sched.FinDatePicker->date(), QDate(2027, 1, 31));
             QTest::mouseClick(sched.UseFinDateCheckBox, Qt::LeftButton);
             QVERIFY(sched.FinDatePicker->isEnabled());
+            QTest::mouseClick(sched.CancelButton, Qt::LeftButton);
+        });
+    }
+
+    void nextFiveFollowTheCounts()
+    {
+        // Daily at 02:30 from 28 March: Berlin skips 02:00-03:00 on the 29th, so that one goes off at 03:00.
+        EditFixture e;
+        e.f.clock.set(QDate(2026, 3, 28), hm(1, 0));
+        EventRecord r = eventOf(u"Night"_s, EvNotification, QDate(2026, 3, 27), hm(2, 30));
+        r.setFlag(EvField::EvRec, true);
+        r.setNumber(EvField::EvRecDays, 1);
+        TcfgForm& form = e.open({r});
+        runSchedule(form, [](TSchedForm& sched) {
+            const auto shown = [&] {
+                QStringList out;
+                for (int i = 0; i < sched.NextList->count(); ++i)
+                    out << sched.NextList->item(i)->text();
+                return out;
+            };
+            QVERIFY(sched.NextList);
+            // The passed 27 March moves on first, as it will when the dialog closes.
+            QCOMPARE(shown(),
+                     (QStringList{u"28 Mar 2026 02:30:00"_s, u"29 Mar 2026 03:00:00"_s, u"30 Mar 2026 02:30:00"_s,
+                                  u"31 Mar 2026 02:30:00"_s, u"1 Apr 2026 02:30:00"_s}));
+            sched.FinDatePicker->setDate(QDate(2026, 3, 30));
+            QTest::mouseClick(sched.UseFinDateCheckBox, Qt::LeftButton);
+            QCOMPARE(shown(), (QStringList{u"28 Mar 2026 02:30:00"_s, u"29 Mar 2026 03:00:00"_s}));
+            QTest::mouseClick(sched.UseFinDateCheckBox, Qt::LeftButton);
+            sched.RecDaysEdit->setValue(0);
+            sched.RecMonthsEdit->setValue(1);
+            QCOMPARE(shown(),
+                     (QStringList{u"27 Apr 2026 02:30:00"_s, u"27 May 2026 02:30:00"_s, u"27 Jun 2026 02:30:00"_s,
+                                  u"27 Jul 2026 02:30:00"_s, u"27 Aug 2026 02:30:00"_s}));
             QTest::mouseClick(sched.CancelButton, Qt::LeftButton);
         });
     }

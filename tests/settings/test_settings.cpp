@@ -146,7 +146,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 59);
+        QCOMPARE(json.size(), 62);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 59);
+        QCOMPARE(readJson(m_path).size(), 62);
     }
 
     void oversizedFileKeepsItsKnownValues()
@@ -354,7 +354,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(QFileInfo(m_path + u".damaged"_s).size(), 65 * 1024 * 1024);
-        QCOMPARE(readJson(m_path).size(), 59);
+        QCOMPARE(readJson(m_path).size(), 62);
     }
 
     void numbersAreBoundedWhenRead_data()
@@ -548,7 +548,7 @@ private slots:
         QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QCOMPARE(store.written, namesOf(SettingsTable::saveSettingsGroup()));
         QCOMPARE(store.written.first(), u"Index"_s);
-        QCOMPARE(store.written.last(), u"DesktopNotify"_s);
+        QCOMPARE(store.written.last(), u"SnoozeMinutes"_s);
         QCOMPARE(store.opens, QList<bool>{true});
 
         const QStringList clock = {

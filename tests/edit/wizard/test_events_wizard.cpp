@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -676,6 +677,38 @@ private slots:
         QCOMPARE(w.wizRecDaysEdit->value(), 123);
         typeInto(w.wizRecHoursEdit, u"-5"_s);
         QCOMPARE(w.wizRecHoursEdit->value(), 5);
+    }
+
+    void nextFiveFollowTheFields()
+    {
+        TnudWizForm& w = open();
+        toTypeAndOn(w, EvTimeSync);
+        checkPage(w, TnudWizForm::WhenPage);
+        w.wizTimePicker->setTime(QTime(16, 0));
+        next(w);
+        checkPage(w, TnudWizForm::RecPage);
+        const auto shown = [&] {
+            QStringList out;
+            for (int i = 0; i < w.wizNextList->count(); ++i)
+                out << w.wizNextList->item(i)->text();
+            return out;
+        };
+        // A one-off still to come shows itself alone.
+        QCOMPARE(shown(), QStringList{u"9 May 2026 16:00:00"_s});
+        QTest::mouseClick(w.wizRecCheckBox, Qt::LeftButton);
+        w.wizRecDaysEdit->setValue(1);
+        QCOMPARE(shown(), (QStringList{u"9 May 2026 16:00:00"_s, u"10 May 2026 16:00:00"_s, u"11 May 2026 16:00:00"_s,
+                                       u"12 May 2026 16:00:00"_s, u"13 May 2026 16:00:00"_s}));
+        w.wizRecDaysEdit->setValue(0);
+        w.wizRecMonthsEdit->setValue(1);
+        w.FinDatePicker->setDate(QDate(2026, 8, 1));
+        QTest::mouseClick(w.UseFinDateCheckBox, Qt::LeftButton);
+        QCOMPARE(shown(), (QStringList{u"9 May 2026 16:00:00"_s, u"9 Jun 2026 16:00:00"_s, u"9 Jul 2026 16:00:00"_s}));
+        // Back to the date page and an earlier time: the passed one moves on, as its firing would.
+        back(w);
+        w.wizTimePicker->setTime(QTime(14, 0));
+        next(w);
+        QCOMPARE(shown(), (QStringList{u"9 Jun 2026 14:00:00"_s, u"9 Jul 2026 14:00:00"_s}));
     }
 
     // Help shows the wizard's page, and the help window answers while the modal wizard blocks every other window.

@@ -1,7 +1,9 @@
 #include "engine/ui/notification_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
@@ -31,7 +33,31 @@ private slots:
     void appendingNeitherScrollsNorActivates();
     void centredFirstThenWhereTheUserLeftIt();
     void longLineScrollsSideways();
+    void snoozeTakesTheSelectedEventLineOrTheLatest();
 };
+
+void TestNotificationWindow::snoozeTakesTheSelectedEventLineOrTheLatest()
+{
+    TnudNotifForm form;
+    QSignalSpy snoozed(&form, &TnudNotifForm::snoozeRequested);
+    form.setSnoozeMinutes(20); // not offered: the nearest shorter choice
+    QCOMPARE(form.snoozeMinutes(), 15);
+    form.PostNotification(u"Mail: 3"_s);
+    QVERIFY(!form.snoozeButton->isEnabled()); // a plain line has no event to bring back
+    form.PostNotification(u"Tea - 16:00:00"_s, u"Tea"_s, u"kettle.wav"_s);
+    form.PostNotification(u"Cake - 16:00:00"_s, u"Cake"_s, QString());
+    form.PostNotification(u"Mail: 4"_s);
+    form.snoozeChoice->setCurrentIndex(form.snoozeChoice->count() - 1);
+    QCOMPARE(form.snoozeChoice->currentText(), u"1 hour"_s);
+    form.snoozeButton->click();
+    QCOMPARE(snoozed.takeFirst(), (QVariantList{u"Cake"_s, QString(), 60}));
+    form.nudList->setCurrentRow(1);
+    QCOMPARE(form.nudList->currentItem()->text(), u"Tea - 16:00:00"_s);
+    form.snoozeButton->click();
+    QCOMPARE(snoozed.takeFirst(), (QVariantList{u"Tea"_s, u"kettle.wav"_s, 60}));
+    QCOMPARE(form.nudList->count(), 2);
+    QVERIFY(form.isVisible());
+}
 
 void TestNotificationWindow::lookAndFeel()
 {
@@ -40,7 +66,8 @@ void TestNotificationWindow::lookAndFeel()
     QCOMPARE(form.windowTitle(), u"Notifications"_s);
     QVERIFY(form.isWindow());
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.size(), QSize(442, 173));
+    QCOMPARE(form.width(), 442);
+    QCOMPARE(form.nudList->size(), QSize(442, 173));
     QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -53,7 +80,7 @@ void TestNotificationWindow::lookAndFeel()
     QCOMPARE(form.nudList->selectionMode(), QAbstractItemView::SingleSelection);
     form.PostNotification(u"Tea - 16:00:00"_s);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.nudList->geometry(), form.rect());
+    QCOMPARE(form.nudList->pos(), QPoint(0, 0));
     form.PostNotification(u"Cake - 16:05:00"_s);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(form.nudList->visualItemRect(form.nudList->item(i)).height(), 16);

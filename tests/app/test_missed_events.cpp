@@ -1,0 +1,287 @@
+// The whole program catching up with what passed unwatched: off overnight, crashed, switched off, the clock set
+// forward; the "Missed events" window and its buttons; the tray's line about what comes next.
+#include "app/error_box.h"
+#include "app/nudgel_application.h"
+#include "app/program.h"
+#include "app/tray_icon.h"
+#include "engine/event_file.h"
+#include "engine/missed_events.h"
+#include "engine/time_of_day_alarm.h"
+#include "engine/ui/missed_events_window.h"
+#include "engine/ui/notification_window.h"
+#include "platform/sleep_watch.h"
+#include "platform/wall_clock_watch.h"
+#include "settings/settings_io.h"
+#include "tests/support/program_run.h"
+#include "tests/support/test_support.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using TestSupport::simpleRecord;
+
+class TestMissedEventsProgram : public QObject
+{
+    Q_OBJECT
+
+    const QDate m_today{2026, 5, 9};
+    ProgramRun m_run{m_today, hm(8, 0)};
+    SleepWatch m_sleep; // the system's notices, sent by hand
+    QString eventFile() const { return m_run.folder + u"/nudgel.dat"_s; }
+
+    // Settings as a first start writes them, with these changes.
+    void writeSettings(const std::function<void(Settings&)>& change)
+    {
+        Settings s;
+        change(s);
+        QVERIFY(SettingsIo::LoadSettings(s, m_run.store, nullptr));
+    }
+
+    static EventRecord daily(const QString& name, QDate date, int msecs)
+    {
+        EventRecord r = simpleRecord(name, date, msecs);
+        r.setFlag(EvField::EvRec, true);
+        r.setNumber(EvField::EvRecDays, 1);
+        return r;
+    }
+
+    static QStringList rows(TnudForm& nud)
+    {
+        QStringList out;
+        MissedEventsWindow* window = nud.missedEventsWindow();
+        if (!window || !window->isVisible())
+            return out;
+        for (int row = 0; row < window->missedList->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column <= MissedEventsWindow::CountColumn; ++column)
+                cells << window->missedList->item(row, column)->text();
+            out << cells.join(u" | "_s);
+        }
+        return out;
+    }
+
+    static QPushButton* rowButton(TnudForm& nud, int row, int column)
+    {
+        return qobject_cast<QPushButton*>(nud.missedEventsWindow()->missedList->cellWidget(row, column));
+    }
+
+private slots:
+    void init()
+    {
+        m_run.reset();
+        m_run.clock.set(m_today, hm(8, 0));
+        m_run.env.sleepWatch = &m_sleep;
+        MissedEventsWindow::setNextAnswer(std::nullopt);
+        ErrorBox::setHandler([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+    }
+
+    void offOvernightListsTheMorningAndFiresAgainTheNextDay()
+    {
+        writeSettings([&](Settings& s) { s.LastSeen = u"2026-05-08T22:00:00.000"_s; });
+        QVERIFY(EventFile::write(eventFile(), {daily(u"Pills"_s, m_today.addDays(-1), hm(7, 30))}));
+        m_run.clock.set(m_today, hm(15, 0));
+
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(rows(nud), QStringList{u"Pills | 9 May 2026 07:30:00 | Notification | 1"_s});
+        QCOMPARE(EventFile::read(eventFile()).records.first().date(EvField::EvDate), m_today.addDays(1));
+        QCOMPARE(nud.AlarmClock->alarmTime(), QTime(7, 30));
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Pills, tomorrow 07:30"_s);
+        QCOMPARE(nud.settings().LastSeen, u"2026-05-09T15:00:00.000"_s);
+
+        m_run.clock.set(m_today.addDays(1), hm(7, 30) + 20);
+        nud.AlarmClock->check();
+        QVERIFY(nudNotifForm->isVisible());
+        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Pills - 07:30:00"_s);
+    }
+
+    void aCrashLeavesTheLastSaveAsLastSeen()
+    {
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Call"_s, m_today, hm(9, 0))}));
+        QByteArray atCrash;
+        {
+            auto program = m_run.start();
+            m_run.clock.set(m_today, hm(8, 30));
+            atCrash = TestSupport::readBytes(m_run.settingsPath); // what is on disk when the program dies
+        }
+        TestSupport::writeBytes(m_run.settingsPath, atCrash); // no exit write
+        m_run.clock.set(m_today, hm(10, 0));
+        auto program = m_run.start();
+        QCOMPARE(rows(program->mainController()), QStringList{u"Call | 9 May 2026 09:00:00 | Notification | 1"_s});
+    }
+
+    void withoutLastSeenTheEventFileTellsWhenTheProgramLastWatched()
+    {
+        // The file's time is the real clock's, so the program's clock is set to the real one here.
+        const QDateTime written = QDateTime::currentDateTime();
+        const QDateTime due = written.addSecs(60);
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Soon"_s, due.date(), due.time().msecsSinceStartOfDay()),
+                                               simpleRecord(u"Before"_s, m_today, 0)}));
+        const QDateTime later = written.addSecs(120);
+        m_run.clock.set(later.date(), later.time().msecsSinceStartOfDay());
+        auto program = m_run.start();
+        const QStringList listed = rows(program->mainController());
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(listed.first().startsWith(u"Soon |"_s));
+    }
+
+    void switchedOffOverTheTime()
+    {
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Call"_s, m_today, hm(9, 0))}));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        nud.DisItemClick();
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel! (disabled)"_s);
+        m_run.clock.set(m_today, hm(10, 0));
+        nud.AlarmClock->check();
+        QVERIFY(rows(nud).isEmpty());
+        nud.DisItemClick();
+        QCOMPARE(rows(nud), QStringList{u"Call | 9 May 2026 09:00:00 | Notification | 1"_s});
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
+    }
+
+    void clockSetForwardAndResumeCatchUp_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("clock set forward") << false;
+        QTest::newRow("resumed from sleep") << true;
+    }
+    void clockSetForwardAndResumeCatchUp()
+    {
+        QFETCH(bool, resume);
+        QVERIFY(EventFile::write(eventFile(), {daily(u"Tea"_s, m_today, hm(9, 0))}));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea, today 09:00"_s);
+        if (resume)
+            emit m_sleep.aboutToSleep();
+        m_run.clock.set(m_today, hm(11, 0));
+        if (resume)
+            emit m_sleep.resumed();
+        else
+            emit nud.AlarmClock->wallClockWatch()->clockChanged();
+        QCOMPARE(rows(nud), QStringList{u"Tea | 9 May 2026 09:00:00 | Notification | 1"_s});
+        QVERIFY(!nudNotifForm->isVisible()); // listed, not fired late
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea, tomorrow 09:00"_s);
+    }
+
+    void withShowMissedOffEventsMoveOnSilently()
+    {
+        writeSettings([](Settings& s) {
+            s.LastSeen = u"2026-05-08T22:00:00.000"_s;
+            s.ShowMissed = false;
+        });
+        QVERIFY(EventFile::write(eventFile(), {daily(u"Pills"_s, m_today, hm(7, 30))}));
+        auto program = m_run.start();
+        QVERIFY(rows(program->mainController()).isEmpty());
+        QCOMPARE(program->mainController().AlarmClock->alarmTime(), QTime(7, 30));
+        QVERIFY(!QFile::exists(m_run.folder + u"/missed.json"_s));
+    }
+
+    void windowButtonsAndTheShutdownQuestion()
+    {
+        writeSettings([&](Settings& s) { s.LastSeen = u"2026-05-09T00:00:00.000"_s; });
+        EventRecord bye = simpleRecord(u"Bye"_s, m_today, hm(1, 0));
+        bye.setNumber(EvField::EvType, EvShutdown);
+        bye.setNumber(EvField::EvShutType, ShutReboot);
+        EventRecord web = simpleRecord(u"Web"_s, m_today, hm(3, 0));
+        web.setNumber(EvField::EvType, EvOpenUrl);
+        web.setText(EvField::EvURL, u"https://example.org/"_s);
+        QVERIFY(EventFile::write(eventFile(), {bye, simpleRecord(u"Call"_s, m_today, hm(2, 0)), web}));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(rows(nud).size(), 3);
+        QCOMPARE(rows(nud).first(), u"Bye | 9 May 2026 01:00:00 | Shutdown: Reboot | 1"_s);
+
+        MissedEventsWindow::setNextAnswer(false);
+        rowButton(nud, 0, MissedEventsWindow::RunColumn)->click();
+        QVERIFY(m_run.log.calls.filter(u"Power"_s).isEmpty());
+        QCOMPARE(rows(nud).size(), 3);
+
+        rowButton(nud, 1, MissedEventsWindow::DismissColumn)->click(); // Call
+        QCOMPARE(rows(nud).size(), 2);
+        nud.missedEventsWindow()->runAllButton->click(); // Web only
+        QCOMPARE(m_run.log.calls.filter(u"Url:"_s), QStringList{u"Url:https://example.org/"_s});
+        QCOMPARE(rows(nud), QStringList{u"Bye | 9 May 2026 01:00:00 | Shutdown: Reboot | 1"_s});
+        QVERIFY(!nud.missedEventsWindow()->runAllButton->isEnabled());
+
+        MissedEventsWindow::setNextAnswer(true);
+        rowButton(nud, 0, MissedEventsWindow::RunColumn)->click();
+        QCOMPARE(m_run.log.calls.filter(u"Power"_s), QStringList{u"Power:Reboot"_s});
+        QVERIFY(!nud.missedEventsWindow()->isVisible());
+        QVERIFY(nud.missedEvents().isEmpty());
+    }
+
+    void theListOutlivesARestartUntilDismissed()
+    {
+        writeSettings([&](Settings& s) { s.LastSeen = u"2026-05-09T00:00:00.000"_s; });
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Call"_s, m_today, hm(2, 0))}));
+        m_run.start().reset();
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(rows(nud), QStringList{u"Call | 9 May 2026 02:00:00 | Notification | 1"_s});
+        nud.missedEventsWindow()->dismissAllButton->click();
+        program.reset();
+        QVERIFY(rows(m_run.start()->mainController()).isEmpty());
+    }
+
+    void snoozeBringsTheNotificationBack()
+    {
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
+        tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
+        QVERIFY(EventFile::write(eventFile(), {tea}));
+        m_run.clock.set(m_today, hm(15, 59, 59));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(nudNotifForm->snoozeMinutes(), 5);
+        m_run.clock.set(m_today, hm(16, 0) + 300);
+        nud.AlarmClock->check();
+        QVERIFY(nudNotifForm->isVisible());
+        nudNotifForm->setSnoozeMinutes(15);
+        nudNotifForm->snoozeButton->click();
+
+        const QList<EventRecord> saved = EventFile::read(eventFile()).records;
+        QCOMPARE(saved.size(), 2);
+        const EventRecord& snoozed = saved.last();
+        QCOMPARE(snoozed.text(EvField::EvName), u"Tea (snoozed)"_s);
+        QCOMPARE(snoozed.text(EvField::EvCS), u"/sounds/kettle.wav"_s);
+        QCOMPARE(snoozed.time(EvField::EvTime), hm(16, 15));
+        QVERIFY(snoozed.flag(EvField::EvDelete));
+        QCOMPARE(TestSupport::readJson(m_run.settingsPath).value(u"SnoozeMinutes").toInt(), 15);
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea (snoozed), today 16:15"_s);
+
+        m_run.clock.set(m_today, hm(16, 15) + 300);
+        nud.AlarmClock->check();
+        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Tea (snoozed) - 16:15:00"_s);
+        QVERIFY(m_run.sound.log().join(u'\n').count(u"kettle.wav"_s) >= 2);
+        QCOMPARE(EventFile::read(eventFile()).records.size(), 1); // deleted on completion
+    }
+
+    void theTooltipTurnsAtMidnight()
+    {
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Trip"_s, m_today.addDays(1), hm(6, 0))}));
+        m_run.clock.set(m_today, hm(23, 59, 59));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Trip, tomorrow 06:00"_s);
+        auto* midnight = nud.findChild<QTimer*>(u"nextTipMidnight"_s);
+        QVERIFY(midnight && midnight->isActive() && midnight->isSingleShot());
+        QVERIFY(midnight->interval() >= 1000 && midnight->interval() <= 1200);
+        m_run.clock.set(m_today.addDays(1), 100);
+        midnight->start(0); // midnight comes
+        QTRY_COMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Trip, today 06:00"_s);
+        QVERIFY(midnight->interval() > 23 * 3'600'000); // the next wake-up is the next midnight
+    }
+};
+
+int main(int argc, char** argv)
+{
+    NudgelApplication app(argc, argv);
+    TestMissedEventsProgram test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_missed_events.moc"

@@ -1,0 +1,142 @@
+// DesktopNotifier against python-dbusmock's notification service, started by the test on the private bus of
+// tests/peers/dbus-peer.sh (the notifier takes whatever bus it is given; the real one is the session bus).
+#include "platform/desktop_notifier.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kService = u"org.freedesktop.Notifications"_s;
+const QString kPath = u"/org/freedesktop/Notifications"_s;
+
+QDBusConnection bus()
+{
+    return QDBusConnection::systemBus();
+}
+
+// The actions of every Notify call the mock recorded, in order.
+QList<QStringList> notifiedActions()
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s);
+    call.setArguments({u"Notify"_s});
+    const QDBusMessage reply = bus().call(call, QDBus::Block, 3000);
+    QList<QStringList> out;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return out;
+    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        quint64 stamp = 0;
+        QVariantList args;
+        arg.beginStructure();
+        arg >> stamp >> args;
+        arg.endStructure();
+        QVariant actions = args.value(5);
+        if (actions.metaType() == QMetaType::fromType<QDBusVariant>())
+            actions = actions.value<QDBusVariant>().variant();
+        out << qdbus_cast<QStringList>(actions);
+    }
+    arg.endArray();
+    return out;
+}
+
+void emitActionInvoked(uint id, const QString& key)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+    call.setArguments(
+        {u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s, u"us"_s, QVariant::fromValue(QVariantList{id, key})});
+    const QDBusMessage reply = bus().call(call, QDBus::Block, 3000);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+} // namespace
+
+class TestDesktopNotifier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        QVERIFY2(!address.isEmpty() && address == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS"),
+                 "refusing to run without the private test bus");
+        QVERIFY(bus().isConnected());
+    }
+
+    void cleanup()
+    {
+        if (m_mock.state() != QProcess::NotRunning) {
+            m_mock.terminate();
+            m_mock.waitForFinished(5000);
+        }
+    }
+
+    void actionsOnlyWhereTheServiceShowsThem_data()
+    {
+        QTest::addColumn<QString>("capabilities");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("service with actions") << u"body actions"_s << true;
+        QTest::newRow("service without actions") << u"body body-markup"_s << false;
+    }
+    void actionsOnlyWhereTheServiceShowsThem()
+    {
+        QFETCH(QString, capabilities);
+        QFETCH(bool, offered);
+        startMock(capabilities);
+        DesktopNotifier notifier(bus(), u"Nudgel!"_s, u"nudgel"_s);
+        QSignalSpy posted(&notifier, &DesktopNotifier::posted);
+        QSignalSpy chosen(&notifier, &DesktopNotifier::actionChosen);
+        // Two at once, before the capabilities are known: both wait for the answer, neither is lost.
+        notifier.notify(u"Tea"_s, u"Tea - 16:00:00"_s, {u"snooze"_s, u"Snooze"_s}, u"tea"_s);
+        notifier.notify(u"Call"_s, u"Call - 16:00:00"_s, {u"snooze"_s, u"Snooze"_s}, u"call"_s);
+        QTRY_COMPARE(posted.size(), 2);
+        QCOMPARE(notifier.offersActions(), offered);
+        const QStringList expected = offered ? QStringList{u"snooze"_s, u"Snooze"_s} : QStringList();
+        QCOMPARE(notifiedActions(), (QList<QStringList>{expected, expected}));
+
+        // The user picks "Snooze" on the second one: its tag comes back, once.
+        const uint secondId = posted.at(1).at(0).toUInt();
+        emitActionInvoked(secondId, u"snooze"_s);
+        emitActionInvoked(secondId, u"snooze"_s);
+        if (offered) {
+            QTRY_COMPARE(chosen.size(), 1);
+            QCOMPARE(chosen.at(0).at(0).toString(), u"call"_s);
+            QCOMPARE(chosen.at(0).at(1).toString(), u"snooze"_s);
+        }
+        QTest::qWait(100);
+        QCOMPARE(chosen.size(), offered ? 1 : 0);
+    }
+
+    void withoutServiceNothingIsPosted()
+    {
+        DesktopNotifier notifier(bus(), u"Nudgel!"_s, u"nudgel"_s);
+        QSignalSpy posted(&notifier, &DesktopNotifier::posted);
+        notifier.notify(u"Tea"_s, u"Tea - 16:00:00"_s, {u"snooze"_s, u"Snooze"_s}, u"tea"_s);
+        QTest::qWait(300);
+        QVERIFY(posted.isEmpty());
+        QVERIFY(!notifier.offersActions());
+    }
+
+private:
+    void startMock(const QString& capabilities)
+    {
+        const QString parameters = u"{\"capabilities\": \"%1\"}"_s.arg(capabilities);
+        m_mock.start(u"/usr/bin/python3"_s,
+                     {u"-m"_s, u"dbusmock"_s, u"--system"_s, u"-t"_s, u"notification_daemon"_s, u"-p"_s, parameters});
+        QVERIFY(m_mock.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(bus().interface()->isServiceRegistered(kService), 10000);
+    }
+
+    QProcess m_mock;
+};
+
+QTEST_GUILESS_MAIN(TestDesktopNotifier)
+#include "test_desktop_notifier.moc"
