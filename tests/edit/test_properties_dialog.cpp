@@ -104,6 +104,14 @@ private slots:
         QVERIFY2(form.width() <= 1300 && form.height() <= 700,
                  qPrintable(u"%1 x %2"_s.arg(form.width()).arg(form.height())));
         QCOMPARE(form.minimumSize(), form.maximumSize());
+        // The event page sets the dialog's height: no other page makes all of them taller.
+        const int eventsHeight = form.cfgEventsSheet->sizeHint().height();
+        for (int i = 1; i < 4; ++i) {
+            QVERIFY2(
+                pages->widget(i)->sizeHint().height() <= eventsHeight,
+                qPrintable(
+                    u"%1: %2 > %3"_s.arg(captions[i]).arg(pages->widget(i)->sizeHint().height()).arg(eventsHeight)));
+        }
 
         // Esc answers nothing; the close box is Cancel.
         QTest::keyClick(&form, Qt::Key_Escape);
