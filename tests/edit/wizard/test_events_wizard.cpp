@@ -165,6 +165,32 @@ class TestEventsWizard : public QObject
             next(w);
     }
 
+    // The focus is in the page's first field on arrival (the welcome page has none: Next keeps it).
+    static void checkFocus(TnudWizForm& w)
+    {
+        static const QStringList kFirst{{},
+                                        u"wizNameEdit"_s,
+                                        u"wizTypeCombo"_s,
+                                        u"wizShutTypeCombo"_s,
+                                        u"wizPathEdit"_s,
+                                        u"wizMMAddressEdit"_s,
+                                        u"wizURLEdit"_s,
+                                        u"IntervalCheckBox"_s,
+                                        u"wizCSEdit"_s,
+                                        u"wizDatePicker"_s,
+                                        u"wizRecCheckBox"_s};
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (kFirst[w.wizPage].isEmpty()) {
+            QCOMPARE(focus, w.wizNextButton);
+            return;
+        }
+        // A picker hands its focus to its line edit: the field is the picker or what it holds.
+        const QWidget* field = w.findChild<QWidget*>(kFirst[w.wizPage]);
+        QVERIFY2(field && (focus == field || field->isAncestorOf(focus)),
+                 qPrintable(u"page %1: the focus is on %2"_s.arg(w.wizPage).arg(focus->objectName())));
+    }
+
     static void checkPage(TnudWizForm& w, int page)
     {
         QCOMPARE(w.wizPage, page);
@@ -304,6 +330,7 @@ private slots:
                 pickItem(w.wizTypeCombo, type);
             next(w);
             checkPage(w, w.wizPage);
+            checkFocus(w);
             QVERIFY(w.wizBackButton->isEnabled());
             QCOMPARE(w.wizNextButton->text(), w.wizPage == TnudWizForm::RecPage ? u"Finish"_s : u"Next >"_s);
             if (w.wizPage == TnudWizForm::WhenPage)
@@ -317,6 +344,8 @@ private slots:
         while (w.wizPage != TnudWizForm::WelcomePage && backward.size() <= path.size()) {
             back(w);
             checkPage(w, w.wizPage);
+            if (w.wizPage != TnudWizForm::WelcomePage)
+                checkFocus(w);
             QCOMPARE(w.wizNextButton->text(), u"Next >"_s);
             backward << w.wizPage;
         }
