@@ -77,8 +77,7 @@ void TcfgForm::buildEventsPage()
     cfgAddButton->setIcon(EditPictures::icon(EditPictures::Picture::Add));
     cfgRemoveButton->setIcon(EditPictures::icon(EditPictures::Picture::Remove));
     cfgstupPanel->setTitleBox(IntervalCheckBox);
-    IBTimePicker->setEnabled(false);
-    IETimePicker->setEnabled(false);
+    setIntervalFieldsEnabled(false);
 
     // The event list stands in the place the form keeps for it.
     EvGrid = new EvGridView(*m_s.table, EvGridSlot);
@@ -234,10 +233,17 @@ void TcfgForm::showCurrentEvent()
         IntervalCheckBox->setChecked(interval);
         IBTimePicker->setTime(QTime::fromMSecsSinceStartOfDay(record.time(EvField::EvIntBTime)));
         IETimePicker->setTime(QTime::fromMSecsSinceStartOfDay(record.time(EvField::EvIntETime)));
-        IBTimePicker->setEnabled(interval);
-        IETimePicker->setEnabled(interval);
+        setIntervalFieldsEnabled(interval);
     }
     cfgTimePicker->setEnabled(type != EvStartupMessage);
+}
+
+void TcfgForm::setIntervalFieldsEnabled(bool on)
+{
+    // The labels grey with their fields, so a switched-off window reads as off.
+    for (QWidget* w : {static_cast<QWidget*>(IBLabel), static_cast<QWidget*>(IBTimePicker),
+                       static_cast<QWidget*>(IELabel), static_cast<QWidget*>(IETimePicker)})
+        w->setEnabled(on);
 }
 
 void TcfgForm::bringToFront(Panel panel)

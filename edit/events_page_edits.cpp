@@ -149,8 +149,7 @@ void TcfgForm::IntervalCheckBoxClick()
 {
     const bool interval = IntervalCheckBox->isChecked();
     editAndPost([interval](EventRecord& r) { r.setFlag(EvField::EvInterval, interval); });
-    IBTimePicker->setEnabled(interval);
-    IETimePicker->setEnabled(interval);
+    setIntervalFieldsEnabled(interval);
 }
 
 void TcfgForm::IBTimePickerChange()

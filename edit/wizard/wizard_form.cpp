@@ -186,9 +186,10 @@ void TnudWizForm::UseFinDateCheckBoxClick()
 
 void TnudWizForm::IntervalCheckBoxClick()
 {
+    // The labels grey with their fields, so a switched-off window reads as off.
     const bool on = IntervalCheckBox->isChecked();
-    IBTimePicker->setEnabled(on);
-    IETimePicker->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{IBTimeLabel, IBTimePicker, IETimeLabel, IETimePicker})
+        w->setEnabled(on);
 }
 
 void TnudWizForm::IETimePickerChange()

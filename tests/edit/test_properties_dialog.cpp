@@ -433,14 +433,16 @@ private slots:
         QVERIFY(!form.IntervalCheckBox->isChecked());
         QCOMPARE(form.IBTimePicker->time(), QTime(12, 0));
         QCOMPARE(form.IETimePicker->time(), QTime(13, 0));
-        QVERIFY(!form.IBTimePicker->isEnabled());
-        QVERIFY(!form.IETimePicker->isEnabled());
+        // The Begin and End labels grey with their fields.
+        const QList<QWidget*> window{form.IBLabel, form.IBTimePicker, form.IELabel, form.IETimePicker};
+        for (QWidget* w : window)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
         QTest::mouseClick(form.IntervalCheckBox, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QVERIFY(e.f.find(u"Noon"_s)->flag(EvField::EvInterval));
-        QVERIFY(form.IBTimePicker->isEnabled());
-        QVERIFY(form.IETimePicker->isEnabled());
+        for (QWidget* w : window)
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         // Nothing else of the event was touched by showing or ticking.
         QCOMPARE(e.f.find(u"Noon"_s)->time(EvField::EvIntBTime), hm(12, 0));
         QCOMPARE(e.f.find(u"Morning"_s)->time(EvField::EvIntETime), hm(9, 30));

@@ -653,9 +653,13 @@ private slots:
     {
         TnudWizForm& w = open();
         toTypeAndOn(w, EvStartupMessage);
+        // The Begin and End labels follow the box with their fields.
+        const QList<QWidget*> window{w.IBTimeLabel, w.IBTimePicker, w.IETimeLabel, w.IETimePicker};
+        for (QWidget* field : window)
+            QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
         QTest::mouseClick(w.IntervalCheckBox, Qt::LeftButton);
-        QVERIFY(w.IBTimePicker->isEnabled());
-        QVERIFY(w.IETimePicker->isEnabled());
+        for (QWidget* field : window)
+            QVERIFY2(field->isEnabled(), qPrintable(field->objectName()));
 
         typeInto(w.IETimePicker, u"18:00:00"_s);
         QCOMPARE(w.IETimePicker->time(), QTime(18, 19, 56));
@@ -670,8 +674,8 @@ private slots:
         QCOMPARE(w.IETimePicker->time(), QTime(20, 0));
 
         QTest::mouseClick(w.IntervalCheckBox, Qt::LeftButton);
-        QVERIFY(!w.IBTimePicker->isEnabled());
-        QVERIFY(!w.IETimePicker->isEnabled());
+        for (QWidget* field : window)
+            QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
     }
 
     void recurrenceFieldsFollowTheirCheckBoxes()
