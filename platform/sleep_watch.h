@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QObject>
 
 #include <memory>
@@ -17,22 +16,5 @@ signals:
     void resumed();
 };
 
-// The watch of the system the program runs on.
+// The watch of the system the program runs on (one that never reports where the system tells nothing).
 std::unique_ptr<SleepWatch> createSleepWatch();
-
-// systemd-logind's PrepareForSleep signal on the system bus: true before a suspend or hibernation, false after
-// the resume. Without a system bus (or without logind) nothing is ever reported.
-class LogindSleepWatch final : public SleepWatch
-{
-    Q_OBJECT
-public:
-    explicit LogindSleepWatch(QDBusConnection bus = QDBusConnection::systemBus(), QObject* parent = nullptr);
-    // True when the subscription to the signal was accepted.
-    bool isWatching() const { return m_watching; }
-
-private Q_SLOTS:
-    void PrepareForSleep(bool start);
-
-private:
-    bool m_watching = false;
-};

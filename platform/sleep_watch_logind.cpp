@@ -1,4 +1,4 @@
-#include "platform/sleep_watch.h"
+#include "platform/sleep_watch_logind.h"
 
 using namespace Qt::StringLiterals;
 
