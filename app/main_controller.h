@@ -186,6 +186,9 @@ private:
     std::optional<Occurrence> lastSeen() const;
     // The tray tooltip's line about what comes next, and the midnight that turns "tomorrow" into "today".
     void updateNextTip();
+    // The notification window is made ready (text measured, native window made) only when an event is due
+    // within the hour: an idle program keeps the font machinery unloaded, a due reminder still shows at once.
+    void prepareForNextEvent();
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
@@ -217,6 +220,8 @@ private:
     QPointer<MissedEventsWindow> m_missedWindow;
     std::unique_ptr<SleepWatch> m_ownSleepWatch;
     QTimer* m_midnight = nullptr;
+    // Gets the notification window ready an hour before the next event (see prepareForNextEvent).
+    QTimer* m_prepareAhead = nullptr;
     Chimes* m_chimes = nullptr;
     DesktopNotifier* m_desktopNotifier = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/time_text.h"
 #include "engine/ui/missed_events_window.h"
+#include "engine/ui/notification_window.h"
 #include "platform/clock.h"
 #include "platform/sleep_watch.h"
 #include "platform/wall_clock_watch.h"
@@ -48,11 +49,17 @@ void TnudForm::setUpMissedEvents()
     });
     connect(this, &TnudForm::engineEnabled, this, &TnudForm::CatchUp);
     connect(m_engine, &EventEngine::armed, this, &TnudForm::updateNextTip);
+    connect(m_engine, &EventEngine::armed, this, &TnudForm::prepareForNextEvent);
 
     m_midnight = new QTimer(this);
     m_midnight->setObjectName(u"nextTipMidnight"_s);
     m_midnight->setSingleShot(true);
     connect(m_midnight, &QTimer::timeout, this, &TnudForm::updateNextTip);
+
+    m_prepareAhead = new QTimer(this);
+    m_prepareAhead->setObjectName(u"prepareAhead"_s);
+    m_prepareAhead->setSingleShot(true);
+    connect(m_prepareAhead, &QTimer::timeout, this, &TnudForm::prepareForNextEvent);
 }
 
 std::optional<Occurrence> TnudForm::lastSeen() const
@@ -126,4 +133,20 @@ void TnudForm::updateNextTip()
 MissedEventsWindow* TnudForm::missedEventsWindow() const
 {
     return m_missedWindow;
+}
+
+void TnudForm::prepareForNextEvent()
+{
+    constexpr qint64 kAhead = 3'600'000; // an hour
+    m_prepareAhead->stop();
+    if (!nudNotifForm || m_settings.Disable || !AlarmClock->isEnabled() || m_engine->dueEvents().isEmpty())
+        return;
+    const ArmedEvent& next = m_engine->armedEvent();
+    const LocalTime now = m_env.clock->now();
+    const QDateTime from(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs));
+    const qint64 until = from.msecsTo(QDateTime(next.DueDate, QTime::fromMSecsSinceStartOfDay(next.DueTime)));
+    if (until <= kAhead)
+        nudNotifForm->prepare();
+    else // asked again then; a day at most, so a long wait never overflows the timer
+        m_prepareAhead->start(static_cast<int>(std::min<qint64>(until - kAhead, 24 * kAhead)));
 }

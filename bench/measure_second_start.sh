@@ -11,13 +11,24 @@ BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 . tests/e2e/session_bus.sh
 
 home=$(mktemp -d /tmp/nudgel-measure.XXXXXX)
-trap 'kill $APP 2>/dev/null; session_bus_stop; rm -rf "$home"' EXIT
+trap 'kill $APP 2>/dev/null || true; session_bus_stop; rm -rf "$home"' EXIT
 mkdir -p "$home/c" "$home/d" "$home/r"; chmod 700 "$home/r"
 export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOME=$home QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY
 session_bus_start
 ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Waits (10 s at most, polling every 5 ms) for the program's name on the bus; fails when the program ended first.
+wait_name() {
+    local i
+    for ((i = 0; i < 2000; i++)); do
+        bus_has io.github.Nudgel && return 0
+        kill -0 "$APP" 2>/dev/null || { echo "the program ended before it took its bus name" >&2; return 1; }
+        sleep 0.005
+    done
+    echo "the program took no bus name within 10 s" >&2
+    return 1
+}
 
 # A plain start: from exec to the program's name on the bus (taken right before its windows are made) and on to
 # the point where it answers a request (windows made, first arming done).
@@ -25,13 +36,13 @@ plain=()
 for ((i = 0; i < ROUNDS; i++)); do
     start=$(date +%s%N)
     "$BIN" >/dev/null 2>&1 & APP=$!
-    until bus_has io.github.Nudgel; do :; done
+    wait_name
     "$BIN" --list >/dev/null # answered once the program is up
     plain+=("$(ms "$start")")
     "$BIN" --quit; wait $APP
 done
 "$BIN" >/dev/null 2>&1 & APP=$!
-until bus_has io.github.Nudgel; do sleep 0.05; done
+wait_name
 sleep 1
 second=()
 for ((i = 0; i < ROUNDS; i++)); do

@@ -61,8 +61,7 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
     layout->addWidget(nudList);
     nudList->setFixedSize(kClientWidth, kClientHeight);
     addSnoozeControls(layout);
-    setFixedSize(kClientWidth, sizeHint().height());
-    prepare();
+    setFixedWidth(kClientWidth); // the height follows the text's measure, taken when the window is prepared
 
     nudNotifForm = this;
     if (afterCreate)
@@ -84,6 +83,7 @@ void TnudNotifForm::PostNotification(const QString& line)
         raise();
         return;
     }
+    prepare();
     nudList->clear();
     snoozeButton->setEnabled(false);
     nudList->addItem(line);
@@ -103,10 +103,15 @@ void TnudNotifForm::PostNotification(const QString& line)
 
 void TnudNotifForm::prepare()
 {
-    // Everything its first showing needs, done while the program starts, so a notification only has to map it:
-    // the style and font resolved, the layout settled, the native window made (not shown).
+    // Everything its first showing needs, so a notification only has to map it: the style and font resolved,
+    // the text measured and the layout settled, the native window made (not shown). Not while the program
+    // starts: measuring text loads the font machinery, which an idle program does not need.
+    if (m_prepared)
+        return;
+    m_prepared = true;
     ensurePolished();
     nudList->ensurePolished();
+    setFixedSize(kClientWidth, sizeHint().height());
     if (layout())
         layout()->activate();
     create();

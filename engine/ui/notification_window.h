@@ -33,6 +33,10 @@ public:
     explicit TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate = {}, QWidget* parent = nullptr);
     ~TnudNotifForm() override;
 
+    // Gets the window ready to show at once (text measured, native window made) without showing it: asked for
+    // ahead of a due event; the first line does it at the latest.
+    void prepare();
+
     // While the window is shown: adds the line at the end and brings the window to the front (without activating
     // it or scrolling the list). While it is hidden: the list starts afresh with this line and the window shows, comes
     // to the front and is activated: centred on the screen the first time, afterwards where it was last.
@@ -56,11 +60,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void prepare();
     void addSnoozeControls(QLayout* layout);
     void snoozeButtonClick();
 
     bool m_placed = false;
+    bool m_prepared = false;
     QPoint m_lastPos;
 };
 

@@ -261,6 +261,30 @@ private slots:
         QCOMPARE(EventFile::read(eventFile()).records.size(), 1); // deleted on completion
     }
 
+    void theNotificationWindowIsReadiedAnHourAhead()
+    {
+        // Nothing due within the hour: the window is not measured nor made; an hour before the event it is.
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Tea"_s, m_today, hm(16, 0))}));
+        m_run.clock.set(m_today, hm(12, 0));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        QVERIFY(!nudNotifForm->testAttribute(Qt::WA_WState_Created));
+        auto* ahead = nud.findChild<QTimer*>(u"prepareAhead"_s);
+        QVERIFY(ahead && ahead->isActive() && ahead->isSingleShot());
+        QCOMPARE(ahead->interval(), 3 * 3'600'000);
+        m_run.clock.set(m_today, hm(15, 0));
+        ahead->start(0); // the hour before comes
+        QTRY_VERIFY(nudNotifForm->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!nudNotifForm->isVisible());
+        QVERIFY(!ahead->isActive());
+
+        // An event armed within the hour readies it at once.
+        program.reset();
+        m_run.clock.set(m_today, hm(15, 30));
+        program = m_run.start();
+        QVERIFY(nudNotifForm->testAttribute(Qt::WA_WState_Created));
+    }
+
     void theTooltipTurnsAtMidnight()
     {
         QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Trip"_s, m_today.addDays(1), hm(6, 0))}));

@@ -2,7 +2,7 @@
 # session_bus_stop ends it. Source it; needs dbus-daemon.
 session_bus_start() {
     SESSION_BUS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/session-bus.XXXXXX")
-    dbus-daemon --session --nofork --print-address=3 3>"$SESSION_BUS_DIR/addr" 2>"$SESSION_BUS_DIR/err" &
+    dbus-daemon --session --nofork --print-address=3 3>"$SESSION_BUS_DIR/addr" >/dev/null 2>"$SESSION_BUS_DIR/err" &
     SESSION_BUS_PID=$!
     local i
     for ((i = 0; i < 100; i++)); do

@@ -67,6 +67,8 @@ void TestNotificationWindow::lookAndFeel()
     QVERIFY(form.isWindow());
     QVERIFY(!form.isVisible());
     QCOMPARE(form.width(), 442);
+    form.prepare(); // as ahead of a due event, or by the first line
+    QVERIFY(!form.isVisible());
     QCOMPARE(form.nudList->size(), QSize(442, 173));
     QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
     const Qt::WindowFlags flags = form.windowFlags();
