@@ -33,7 +33,7 @@ struct Home
     Settings settings;
     EvTable table;
     JsonSettingsStore store{JsonSettingsStore::defaultPath()};
-    EventStore events{table, settings};
+    EventStore events{table};
 
     Home()
     {
@@ -91,8 +91,7 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
     }
     home.events.SaveEventFile();
     home.events.finishSaves();
-    home.settings.EvNum = home.table.recordCount();
-    SettingsIo::SaveSettings(home.settings, home.store, nullptr);
+    SettingsIo::SaveSettings(home.settings, home.table.recordCount(), home.store, nullptr);
     out << outcome.text << Qt::endl;
     return 0;
 }
@@ -139,7 +138,7 @@ int syncOnce(QTextStream& out, QTextStream& err)
     runner.start(home.settings.CalDavPas, QDateTime::currentDateTime());
     loop.exec();
     if (outcome.localChanges > 0)
-        SettingsIo::SaveSettings(home.settings, home.store, nullptr);
+        SettingsIo::SaveSettings(home.settings, home.table.recordCount(), home.store, nullptr);
     for (const QString& line : std::as_const(outcome.report))
         (outcome.ok ? out : err) << line << Qt::endl;
     (outcome.ok ? out : err) << outcome.message << Qt::endl;

@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QStyle>
-#include <QSysInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +24,7 @@ TnudForm* nudForm = nullptr;
 
 TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_env(env), EvTable(new ::EvTable(this)),
-      m_events(*EvTable, m_settings, env.eventFolder)
+      m_events(*EvTable, env.eventFolder)
 {
     nudForm = this;
     setObjectName(u"nudForm"_s);
@@ -33,7 +32,6 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 
     // Every setting starts at its default (the Settings initialisers); the counters and flags are cleared.
     m_settings = Settings();
-    RunningOnNT = QSysInfo::kernelType() == u"winnt";
     watchSettingsSaves();
 
     LoadSettings();
@@ -44,8 +42,6 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     setUpEngine();
     setUpCalendarSync();
 
-    for (EvField field : {EvField::EvRecDays, EvField::EvRecHours, EvField::EvRecMinutes, EvField::EvRecMonths})
-        EvTable->setDigitsOnly(field, true);
     ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
@@ -122,7 +118,8 @@ void TnudForm::SaveSettings()
 {
     // Until the password has been fetched the keyring keeps whatever it holds, and the settings file keeps
     // no password, as it did.
-    if (!SettingsIo::SaveSettings(m_settings, *m_env.settingsStore, m_passwordFetched ? m_env.vault : nullptr,
+    if (!SettingsIo::SaveSettings(m_settings, EvTable->recordCount(), *m_env.settingsStore,
+                                  m_passwordFetched ? m_env.vault : nullptr,
                                   m_calendarPasswordFetched ? m_env.calendarVault : nullptr))
         showRegistryError();
 }

@@ -173,7 +173,6 @@ public:
     ColorPicker* ClockColorDialog = nullptr;
     HelpViewer* Help = nullptr;
 
-    bool RunningOnNT = false;
     bool PropertiesOpen = false;
     int ScrollBarWidth = 0;
 

@@ -29,11 +29,11 @@ const QString kSnoozeAction = u"snooze"_s;
 void TnudForm::setUpEngine()
 {
     if (!m_env.opener) {
-        m_ownOpener = std::make_unique<XdgOpener>();
+        m_ownOpener = createOpener();
         m_env.opener = m_ownOpener.get();
     }
     if (!m_env.power) {
-        m_ownPower = std::make_unique<LogindPower>();
+        m_ownPower = createPower();
         m_env.power = m_ownPower.get();
     }
     if (!m_env.clockSetter) {
@@ -93,6 +93,7 @@ EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
     context.host = this;
     context.dialUpLinks = m_env.dialUpLinks;
     context.clockSetter = m_env.clockSetter;
+    context.clock = m_env.clock;
     return factory->createNetworkAction(eventType, context, parent);
 }
 
@@ -152,7 +153,6 @@ void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int 
     snoozed.setId(added.id());
     added = snoozed;
     EvTable->post();
-    ++m_settings.EvNum;
     SaveSettings();
     SaveEventFile();
     ArmNextEvent();
@@ -164,7 +164,6 @@ CalendarImport::Outcome TnudForm::importCalendar(const QString& path)
     const CalendarImport::Outcome outcome = CalendarImport::importFile(
         path, *EvTable, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}});
     if (outcome.ok) {
-        m_settings.EvNum = EvTable->recordCount();
         SaveEventFile();
         SaveSettings();
         ArmNextEvent();

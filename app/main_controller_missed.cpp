@@ -33,7 +33,7 @@ void TnudForm::setUpMissedEvents()
     m_missed->load();
 
     if (!m_env.sleepWatch) {
-        m_ownSleepWatch = std::make_unique<LogindSleepWatch>();
+        m_ownSleepWatch = createSleepWatch();
         m_env.sleepWatch = m_ownSleepWatch.get();
     }
     connect(m_env.sleepWatch, &SleepWatch::aboutToSleep, this, [this] {

@@ -20,28 +20,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-struct PendingFont
+FontPicker::Answerer& fontAnswerer()
 {
-    bool set = false;
-    std::optional<FontChoice> answer;
-    FontChoice offered;
-};
-PendingFont& pendingFont()
-{
-    static PendingFont pending;
-    return pending;
+    static FontPicker::Answerer a;
+    return a;
 }
 
-struct PendingColor
+ColorPicker::Answerer& colorAnswerer()
 {
-    bool set = false;
-    std::optional<QColor> answer;
-    QColor offered;
-};
-PendingColor& pendingColor()
-{
-    static PendingColor pending;
-    return pending;
+    static ColorPicker::Answerer a;
+    return a;
 }
 
 struct NamedColor
@@ -153,12 +141,8 @@ private:
 
 std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& current)
 {
-    PendingFont& pending = pendingFont();
-    pending.offered = current;
-    if (pending.set) {
-        pending.set = false;
-        return std::exchange(pending.answer, std::nullopt);
-    }
+    if (fontAnswerer())
+        return fontAnswerer()(current);
     QPointer<FontColorDialog> dialog = new FontColorDialog(parent, current);
     dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
     dialog->adjustSize();
@@ -173,25 +157,15 @@ std::optional<FontChoice> FontPicker::run(QWidget* parent, const FontChoice& cur
     return result;
 }
 
-void FontPicker::setNextAnswer(std::optional<FontChoice> answer)
+void FontPicker::setAnswerer(Answerer answerer)
 {
-    pendingFont().set = true;
-    pendingFont().answer = std::move(answer);
-}
-
-FontChoice FontPicker::lastOffered()
-{
-    return pendingFont().offered;
+    fontAnswerer() = std::move(answerer);
 }
 
 std::optional<QColor> ColorPicker::run(QWidget* parent, const QColor& current)
 {
-    PendingColor& pending = pendingColor();
-    pending.offered = current;
-    if (pending.set) {
-        pending.set = false;
-        return std::exchange(pending.answer, std::nullopt);
-    }
+    if (colorAnswerer())
+        return colorAnswerer()(current);
     QPointer<QColorDialog> dialog = new QColorDialog(current, parent);
     dialog->setWindowTitle(u"Color"_s);
     dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
@@ -205,13 +179,7 @@ std::optional<QColor> ColorPicker::run(QWidget* parent, const QColor& current)
     return result;
 }
 
-void ColorPicker::setNextAnswer(std::optional<QColor> answer)
+void ColorPicker::setAnswerer(Answerer answerer)
 {
-    pendingColor().set = true;
-    pendingColor().answer = std::move(answer);
-}
-
-QColor ColorPicker::lastOffered()
-{
-    return pendingColor().offered;
+    colorAnswerer() = std::move(answerer);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -24,10 +25,11 @@ public:
     // Runs the dialog loaded with `current`; the choice, or nothing when the user cancels.
     std::optional<FontChoice> run(QWidget* parent, const FontChoice& current);
 
-    // Tests: the next run answers `answer` (nothing meaning Cancel) at once, without showing a window.
-    static void setNextAnswer(std::optional<FontChoice> answer);
-    // Tests: what the last run was loaded with.
-    static FontChoice lastOffered();
+    // Answers runs in place of the window, given what the run is loaded with; nothing means Cancel.
+    using Answerer = std::function<std::optional<FontChoice>(const FontChoice& current)>;
+    // Every later run goes to `answerer` instead of showing a window (a run with nobody at the screen, as in
+    // the tests); an empty one brings the window back.
+    static void setAnswerer(Answerer answerer);
 };
 
 // The colour dialog shared the same way.
@@ -37,6 +39,6 @@ public:
     // Runs the dialog loaded with `current`; the chosen colour, or nothing when the user cancels.
     std::optional<QColor> run(QWidget* parent, const QColor& current);
 
-    static void setNextAnswer(std::optional<QColor> answer);
-    static QColor lastOffered();
+    using Answerer = std::function<std::optional<QColor>(const QColor& current)>;
+    static void setAnswerer(Answerer answerer);
 };

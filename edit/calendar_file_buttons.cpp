@@ -75,7 +75,6 @@ void importClick(const PropertiesServices& s, QWidget* page)
         tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
         return;
     }
-    s.settings->EvNum = s.table->recordCount();
     tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
 }
 } // namespace

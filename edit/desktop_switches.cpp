@@ -5,21 +5,30 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
-void DesktopSwitches::create(QWidget* page, QBoxLayout* layout, int indent)
+void DesktopSwitches::create(QWidget* page, QBoxLayout* loginRow, QBoxLayout* notifyRow,
+                             const QList<QCheckBox*>& firstColumn)
 {
     // The access keys G and W: L and N already belong to "Sound fi&le" and "Sou&nd" on this page.
     cfgDesktopNotifyCheckBox = new QCheckBox(u"Also sho&w as desktop notification"_s, page);
     cfgDesktopNotifyCheckBox->setObjectName(u"cfgDesktopNotifyCheckBox"_s);
     cfgAutostartCheckBox = new QCheckBox(u"Start at lo&gin"_s, page);
     cfgAutostartCheckBox->setObjectName(u"cfgAutostartCheckBox"_s);
-    for (QCheckBox* box : {cfgDesktopNotifyCheckBox, cfgAutostartCheckBox}) {
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(indent, 0, 0, 0);
-        row->addWidget(box);
-        row->addStretch(1);
-        layout->addLayout(row);
+    // Beside the event switches rather than below them: the page stays as short as the other pages.
+    int width = 0;
+    for (const QCheckBox* box : firstColumn)
+        width = std::max(width, box->sizeHint().width());
+    for (QCheckBox* box : firstColumn)
+        box->setMinimumWidth(width);
+    constexpr int kColumnGap = 24;
+    for (auto [row, box] :
+         {std::pair{loginRow, cfgAutostartCheckBox}, std::pair{notifyRow, cfgDesktopNotifyCheckBox}}) {
+        row->insertSpacing(1, kColumnGap);
+        row->insertWidget(2, box);
     }
 }
 

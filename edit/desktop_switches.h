@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QBoxLayout;
 class QCheckBox;
 class QWidget;
@@ -13,8 +15,10 @@ struct DesktopSwitches
     QCheckBox* cfgAutostartCheckBox = nullptr;
     QCheckBox* cfgDesktopNotifyCheckBox = nullptr;
 
-    // Creates both boxes on `page` and adds them, one row each, at the end of `layout`, indented by `indent`.
-    void create(QWidget* page, QBoxLayout* layout, int indent);
+    // Creates both boxes on `page`, each in a second column beside one of the page's switches: "Start at login"
+    // at the end of `loginRow`'s switch, the desktop notification beside `notifyRow`'s. `firstColumn` are the
+    // switches of the first column, made as wide as the widest so the second column lines up.
+    void create(QWidget* page, QBoxLayout* loginRow, QBoxLayout* notifyRow, const QList<QCheckBox*>& firstColumn);
     void fill(const Settings& settings);
     void takeOver(Settings& settings) const;
 };

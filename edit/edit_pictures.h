@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QWidget>
 
-// The small pictures of the editing dialogs, drawn at whatever size and pixel ratio they are shown at, so they stay
-// sharp on scaled screens. Disabled pictures are drawn in greys.
+// The small pictures of the editing dialogs: the program's SVG pictures (resources/pictures/), or the desktop
+// theme's icon where one means the same. They stay sharp at any size and pixel ratio; disabled ones are greyed
+// and faded.
 namespace EditPictures {
 
 enum class Picture
@@ -15,8 +16,8 @@ enum class Picture
     ConnectionTab, // a globe
     Add,           // a green plus
     Remove,        // a red cross
-    Browse,        // an open folder
-    Test,          // a loudspeaker
+    Browse,        // an open folder (the theme's "document-open" where there is one)
+    Test,          // a loudspeaker (the theme's "media-playback-start" where there is one)
     // The groups of the Connection page, drawn at 32 × 32.
     IncomingMail,     // an envelope with an arrow coming down into a tray
     OutgoingMail,     // an envelope with an arrow leaving it

@@ -1,4 +1,5 @@
-// The "Events" page of the Properties dialog: the event list and the controls that edit the current event.
+// The "Events" page of the Properties dialog: the event list, and the controls of the current event filled and
+// enabled as the event is shown (what the user changes there is taken over in events_page_edits.cpp).
 #include "edit/properties_dialog.h"
 
 #include "settings/settings.h"
@@ -9,11 +10,9 @@
 #include "edit/host_choice.h"
 #include "edit/page_style.h"
 #include "edit/pickers.h"
-#include "edit/schedule_dialog.h"
 #include "engine/event_engine.h"
 #include "engine/event_table.h"
 #include "engine/time_text.h"
-#include "engine/ui/sound_player.h"
 #include "platform/clock.h"
 
 #include <QCalendarWidget>
@@ -80,8 +79,7 @@ void TcfgForm::buildEventsPage()
     cfgAddButton->setIcon(EditPictures::icon(EditPictures::Picture::Add));
     cfgRemoveButton->setIcon(EditPictures::icon(EditPictures::Picture::Remove));
     cfgstupPanel->setTitleBox(IntervalCheckBox);
-    IBTimePicker->setEnabled(false);
-    IETimePicker->setEnabled(false);
+    setIntervalFieldsEnabled(false);
 
     // The event list stands in the place the form keeps for it.
     EvGrid = new EvGridView(*m_s.table, EvGridSlot);
@@ -194,7 +192,7 @@ void TcfgForm::engineDeletedEvent()
 {
     if (m_s.propertiesOpen && !*m_s.propertiesOpen)
         return;
-    if (m_s.settings->EvNum == 0 || m_s.table->isEmpty())
+    if (m_s.table->isEmpty())
         enterNoEventsState();
     else
         showCurrentEvent();
@@ -239,10 +237,17 @@ void TcfgForm::showCurrentEvent()
         IntervalCheckBox->setChecked(interval);
         IBTimePicker->setTime(QTime::fromMSecsSinceStartOfDay(record.time(EvField::EvIntBTime)));
         IETimePicker->setTime(QTime::fromMSecsSinceStartOfDay(record.time(EvField::EvIntETime)));
-        IBTimePicker->setEnabled(interval);
-        IETimePicker->setEnabled(interval);
+        setIntervalFieldsEnabled(interval);
     }
     cfgTimePicker->setEnabled(type != EvStartupMessage);
+}
+
+void TcfgForm::setIntervalFieldsEnabled(bool on)
+{
+    // The labels grey with their fields, so a switched-off window reads as off.
+    for (QWidget* w : {static_cast<QWidget*>(IBLabel), static_cast<QWidget*>(IBTimePicker),
+                       static_cast<QWidget*>(IELabel), static_cast<QWidget*>(IETimePicker)})
+        w->setEnabled(on);
 }
 
 void TcfgForm::bringToFront(Panel panel)
@@ -281,198 +286,6 @@ void TcfgForm::enterNoEventsState()
         w->setEnabled(false);
     setCustomSoundEnabled(false);
     bringToFront(NonePanel);
-}
-
-template <typename Write> void TcfgForm::editAndPost(Write write)
-{
-    EvTable& table = *m_s.table;
-    if (table.isEmpty() && table.state() != EvTable::State::Insert)
-        return;
-    table.edit();
-    write(table.buffer());
-    table.post();
-}
-
-void TcfgForm::currentEdited()
-{
-    EvGrid->gridModel()->currentRecordEdited();
-}
-
-void TcfgForm::cfgTypeComboChange()
-{
-    EvTable& table = *m_s.table;
-    if (table.isEmpty() && table.state() != EvTable::State::Insert)
-        return;
-    const int type = cfgTypeCombo->currentIndex();
-    // Picking the type the event already has changes nothing: emptying its path, address or subject again
-    // would only lose what the user typed.
-    if (!table.current().isNull(EvField::EvType) && table.current().number(EvField::EvType) == type)
-        return;
-    table.edit();
-    EventRecord& record = table.buffer();
-    record.setNumber(EvField::EvType, type);
-    switch (type) {
-    case EvLaunch:
-        record.setText(EvField::EvPath, {});
-        record.setText(EvField::EvParam, {});
-        break;
-    case EvShutdown:
-        record.setNumber(EvField::EvShutType, ShutShutdown);
-        cfgShutTypeCombo->setCurrentIndex(ShutShutdown);
-        break;
-    case EvMailMessage:
-        record.setText(EvField::EvMMAddress, {});
-        record.setText(EvField::EvMMSubj, {});
-        break;
-    case EvOpenUrl:
-        record.setText(EvField::EvURL, {});
-        break;
-    default:
-        break;
-    }
-    const TypeRow row = typeRow(type);
-    bringToFront(row.panel);
-    cfgTimePicker->setEnabled(row.timePicker);
-    setCustomSoundEnabled(row.customSound);
-    // Not posted: the change is committed by the next post, move or save. The emptied fields show at once.
-    m_binder->load();
-    currentEdited();
-}
-
-void TcfgForm::cfgAddButtonClick()
-{
-    for (QWidget* w : {static_cast<QWidget*>(cfgRemoveButton), static_cast<QWidget*>(cfgDatePicker),
-                       static_cast<QWidget*>(cfgTimePicker), static_cast<QWidget*>(cfgEvEdit),
-                       static_cast<QWidget*>(cfgRecDBCheckBox), static_cast<QWidget*>(cfgTypeCombo),
-                       static_cast<QWidget*>(cfgInactiveCheckBox), static_cast<QWidget*>(cfgDelCheckBox),
-                       static_cast<QWidget*>(cfgShutTypeCombo)})
-        w->setEnabled(true);
-    EvTable& table = *m_s.table;
-    table.append();
-    ++m_s.settings->EvNum;
-
-    const LocalTime now = m_s.clock->now();
-    {
-        const QSignalBlocker quietDate(cfgDatePicker);
-        const QSignalBlocker quietTime(cfgTimePicker);
-        cfgDatePicker->setDate(now.date);
-        cfgTimePicker->setTime(QTime::fromMSecsSinceStartOfDay(now.msecs));
-    }
-
-    EventRecord& record = table.buffer();
-    record.setNumber(EvField::EvType, EvNotification);
-    record.setDate(EvField::EvDate, cfgDatePicker->date());
-    record.setTime(EvField::EvTime, cfgTimePicker->time().msecsSinceStartOfDay());
-    for (EvField field : {EvField::EvRec, EvField::EVRecUseFinDate, EvField::EvDelete, EvField::EvInactive})
-        record.setFlag(field, false);
-
-    bringToFront(NonePanel);
-    cfgTypeCombo->setCurrentIndex(EvNotification);
-    cfgInactiveCheckBox->setEnabled(true);
-    cfgDelCheckBox->setEnabled(true);
-    cfgRecDBCheckBox->setEnabled(true);
-    ScheduleButton->setEnabled(false);
-    setCustomSoundEnabled(true);
-    m_binder->load();
-    cfgEvEdit->setFocus(Qt::OtherFocusReason);
-    table.post();
-}
-
-void TcfgForm::cfgRemoveButtonClick()
-{
-    EvTable& table = *m_s.table;
-    if (table.isEmpty())
-        return;
-    table.deleteRecord();
-    --m_s.settings->EvNum;
-    if (m_s.settings->EvNum <= 0 || table.isEmpty())
-        enterNoEventsState();
-}
-
-void TcfgForm::cfgShutTypeComboChange()
-{
-    const int shutType = cfgShutTypeCombo->currentIndex();
-    editAndPost([shutType](EventRecord& r) { r.setNumber(EvField::EvShutType, shutType); });
-}
-
-void TcfgForm::cfgDatePickerChange()
-{
-    const QDate date = cfgDatePicker->date();
-    editAndPost([date](EventRecord& r) { r.setDate(EvField::EvDate, date); });
-}
-
-void TcfgForm::cfgDatePickerCloseUp()
-{
-    cfgDatePickerChange();
-}
-
-void TcfgForm::cfgTimePickerChange()
-{
-    const int msecs = cfgTimePicker->time().msecsSinceStartOfDay();
-    editAndPost([msecs](EventRecord& r) { r.setTime(EvField::EvTime, msecs); });
-}
-
-void TcfgForm::IntervalCheckBoxClick()
-{
-    const bool interval = IntervalCheckBox->isChecked();
-    editAndPost([interval](EventRecord& r) { r.setFlag(EvField::EvInterval, interval); });
-    IBTimePicker->setEnabled(interval);
-    IETimePicker->setEnabled(interval);
-}
-
-void TcfgForm::IBTimePickerChange()
-{
-    const int msecs = IBTimePicker->time().msecsSinceStartOfDay();
-    editAndPost([msecs](EventRecord& r) { r.setTime(EvField::EvIntBTime, msecs); });
-}
-
-void TcfgForm::IETimePickerChange()
-{
-    if (IETimePicker->time() < IBTimePicker->time()) {
-        const QSignalBlocker quiet(IETimePicker);
-        IETimePicker->setTime(IBTimePicker->time());
-    }
-    const int msecs = IETimePicker->time().msecsSinceStartOfDay();
-    editAndPost([msecs](EventRecord& r) { r.setTime(EvField::EvIntETime, msecs); });
-}
-
-void TcfgForm::cfgRecDBCheckBoxClick()
-{
-    ScheduleButton->setEnabled(cfgRecDBCheckBox->isChecked());
-}
-
-void TcfgForm::cfgCSButtonClick()
-{
-    WAVOpenDialog.startFrom(cfgCSEdit->text());
-    if (const std::optional<QString> chosen = WAVOpenDialog.run(this)) {
-        const QString path = *chosen;
-        editAndPost([&path](EventRecord& r) { r.setText(EvField::EvCS, path); });
-    }
-}
-
-void TcfgForm::cfgPathButtonClick()
-{
-    PathOpenDialog.startFrom(cfgPathEdit->text());
-    if (const std::optional<QString> chosen = PathOpenDialog.run(this)) {
-        const QString path = *chosen;
-        editAndPost([&path](EventRecord& r) { r.setText(EvField::EvPath, path); });
-    }
-}
-
-void TcfgForm::cfgCSTestButtonClick()
-{
-    if (m_s.sound)
-        m_s.sound->playFile(m_s.table->current().text(EvField::EvCS));
-}
-
-void TcfgForm::ScheduleButtonClick()
-{
-    TSchedForm sched(m_s.table->current(), cfgDatePicker->date(), this);
-    if (m_s.clock)
-        sched.addNextOccurrences(m_s.table->current(), m_s.clock->now());
-    if (sched.exec() != QDialog::Accepted)
-        return;
-    editAndPost([&sched](EventRecord& r) { sched.storeInto(r); });
 }
 
 SortMarker TcfgForm::EvGridGetBtnParams(int column) const

@@ -7,20 +7,10 @@
 #include <QStandardPaths>
 
 namespace {
-struct Pending
+OpenFileDialog::Answerer& answerer()
 {
-    bool set = false;
-    std::optional<QString> answer;
-    QString filter;
-    QString fileName;
-    QString defaultSuffix;
-    QString folder;
-    int runs = 0;
-};
-Pending& pending()
-{
-    static Pending p;
-    return p;
+    static OpenFileDialog::Answerer a;
+    return a;
 }
 } // namespace
 
@@ -62,16 +52,10 @@ QString OpenFileDialog::startFolder() const
 
 std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& caption)
 {
-    Pending& p = pending();
-    p.filter = m_filter;
-    p.fileName = m_fileName;
-    p.defaultSuffix = m_defaultSuffix;
-    p.folder = startFolder();
-    ++p.runs;
+    const QString folder = startFolder();
     std::optional<QString> chosen;
-    if (p.set) {
-        p.set = false;
-        chosen = std::exchange(p.answer, std::nullopt);
+    if (answerer()) {
+        chosen = answerer()(Request{m_filter, m_defaultSuffix, m_fileName, folder, caption});
     } else {
         QFileDialog dialog(parent, caption);
         dialog.setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
@@ -79,7 +63,7 @@ std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& capti
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setNameFilter(m_filter);
         dialog.setDefaultSuffix(m_defaultSuffix);
-        dialog.setDirectory(p.folder);
+        dialog.setDirectory(folder);
         if (!m_fileName.isEmpty())
             dialog.selectFile(QFileInfo(m_fileName).fileName());
         QSize size = kDialogSize.expandedTo(dialog.sizeHint());
@@ -94,33 +78,7 @@ std::optional<QString> OpenFileDialog::run(QWidget* parent, const QString& capti
     return chosen;
 }
 
-void OpenFileDialog::setNextAnswer(std::optional<QString> answer)
+void OpenFileDialog::setAnswerer(Answerer a)
 {
-    pending().set = true;
-    pending().answer = std::move(answer);
-}
-
-QString OpenFileDialog::lastFilter()
-{
-    return pending().filter;
-}
-
-QString OpenFileDialog::lastFileName()
-{
-    return pending().fileName;
-}
-
-QString OpenFileDialog::lastDefaultSuffix()
-{
-    return pending().defaultSuffix;
-}
-
-QString OpenFileDialog::lastFolder()
-{
-    return pending().folder;
-}
-
-int OpenFileDialog::runCount()
-{
-    return pending().runs;
+    answerer() = std::move(a);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -34,14 +35,20 @@ public:
     // Runs the dialog; the chosen path, or nothing when the user cancelled. The chosen path becomes the file name.
     std::optional<QString> run(QWidget* parent, const QString& caption = {});
 
-    // Tests: the next run answers `answer` (nothing meaning Cancel) at once, without showing a window.
-    static void setNextAnswer(std::optional<QString> answer);
-    // Tests: the filter and file name the last run was started with.
-    static QString lastFilter();
-    static QString lastFileName();
-    static QString lastDefaultSuffix();
-    static QString lastFolder();
-    static int runCount();
+    // What one run is started with.
+    struct Request
+    {
+        QString filter;
+        QString defaultSuffix;
+        QString fileName;
+        QString folder; // the folder it opens in
+        QString caption;
+    };
+    // Answers runs in place of the window: the chosen path, or nothing for Cancel.
+    using Answerer = std::function<std::optional<QString>(const Request&)>;
+    // Every later run goes to `answerer` instead of showing a window (a run with nobody at the screen, as in
+    // the tests); an empty one brings the window back.
+    static void setAnswerer(Answerer answerer);
 
 private:
     QString m_filter;

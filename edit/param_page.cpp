@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 // What the talk tests say: ten o'clock and a quarter, half past, or the full hour.
 constexpr int kTestHour = 10;
-constexpr int kSwitchIndent = 20;
 } // namespace
 
 ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDialog, QWidget* parent)
@@ -46,8 +45,8 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
         browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
     for (QToolButton* test : {Alarm15mTestButton, Alarm30mTestButton, Alarm1hTestButton, cfgTestButton})
         test->setIcon(EditPictures::icon(EditPictures::Picture::Test));
-    // "Start at login" and "Also show as desktop notification", below the event switches.
-    desktopSwitches.create(this, paramLayout, kSwitchIndent);
+    // "Start at login" and "Also show as desktop notification", beside the event switches.
+    desktopSwitches.create(this, soundRow, showRow, {cfgSoundCheckBox, cfgShowMessageCheckBox, cfgShowMissedCheckBox});
 
     connectChime(m_15, &ParamPage::Alarm15mCheckBoxClick, &ParamPage::cfgAlarm15SoundRadioClick,
                  &ParamPage::cfgAlarm15TalkRadioClick, &ParamPage::Alarm15mTestButtonClick,

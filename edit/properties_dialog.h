@@ -111,6 +111,7 @@ private:
     // Brings a panel to the front, enabled, and disables the others.
     void bringToFront(Panel panel);
     void setCustomSoundEnabled(bool enabled);
+    void setIntervalFieldsEnabled(bool on);
     void enterNoEventsState();
     // Writes into the current event and posts it, as the date, time and list handlers do.
     template <typename Write> void editAndPost(Write write);

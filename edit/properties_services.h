@@ -18,7 +18,7 @@ struct Settings;
 // What the Properties dialog works on, all owned by the main controller for the whole run.
 struct PropertiesServices
 {
-    Settings* settings = nullptr;    // the settings it edits, with the event count `EvNum` and the order `Index`
+    Settings* settings = nullptr;    // the settings it edits, with the order `Index`
     EvTable* table = nullptr;        // the event table, edited in place
     EventStore* store = nullptr;     // the event file and its backup
     EngineHost* host = nullptr;      // saves the settings

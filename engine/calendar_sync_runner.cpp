@@ -87,7 +87,6 @@ void CalendarSyncRunner::applyResult(const CalendarSyncResult& result)
     SyncState state = SyncState::load(statePath(), m_settings.CalDavUrl.trimmed());
     outcome.localChanges = CalendarSyncPlan::apply(m_table, state, result.plan, result.done, m_settings.MachineId);
     state.token = result.token;
-    m_settings.EvNum = m_table.recordCount();
     if (outcome.localChanges > 0) {
         m_store.SaveEventFile();
         m_store.finishSaves();

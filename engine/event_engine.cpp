@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <utility>
 
@@ -29,6 +30,25 @@ EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(pa
 {
     connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
 }
+
+namespace {
+// The system request of each kind of shutdown; nothing for a value that names none.
+std::optional<PowerRequest> powerRequestFor(int shutType)
+{
+    switch (shutType) {
+    case ShutShutdown:
+        return PowerRequest::Shutdown;
+    case ShutLogoff:
+        return PowerRequest::Logoff;
+    case ShutPowerOff:
+        return PowerRequest::PowerOff;
+    case ShutReboot:
+        return PowerRequest::Reboot;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 int EventEngine::slotOf(int eventType)
 {
@@ -106,22 +126,21 @@ void EventEngine::ArmNextEvent()
     Settings& settings = *m_s.settings;
     if (settings.Disable)
         return;
-    if (settings.EvNum == 0) {
+    EvTable& table = *m_s.table;
+    table.post();
+    if (table.isEmpty()) {
         m_s.alarm->setEnabled(false);
         return;
     }
     const LocalTime now = m_s.clock->now();
     const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
-    EvTable& table = *m_s.table;
-    table.post();
 
     // The earliest active event strictly in the future, and every other event due at that same real moment: times
     // the clock skips when daylight saving time starts fall due when it reaches the end of the gap.
     QList<int> due;
     Occurrence earliest;
     QHash<qint64, bool> changeDays;
-    const int count = std::min(settings.EvNum, table.recordCount());
-    for (int pos = 0; pos < count; ++pos) {
+    for (int pos = 0; pos < table.recordCount(); ++pos) {
         const EventRecord& r = table.at(pos);
         if (!isArmable(r))
             continue;
@@ -185,7 +204,6 @@ void EventEngine::DeleteCurrentEvent()
         return;
     table.deleteRecord();
     table.post();
-    --m_s.settings->EvNum;
     m_s.store->SaveEventFile();
     emit eventDeleted();
 }
@@ -261,7 +279,6 @@ bool EventEngine::finishRecords(const QList<quint64>& ids)
         return false;
     // The cursor ends on the record finished last, as finishing each in turn would leave it.
     table.applyChanges(advanced, removed, last);
-    m_s.settings->EvNum -= static_cast<int>(removed.size());
     m_s.store->followInBackup(advanced, removed);
     if (!removed.isEmpty())
         emit eventDeleted();
@@ -336,8 +353,8 @@ EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
         finishRecords(std::exchange(m_fired, {}));
         saveAfterFiring();
         m_s.store->finishSaves();
-        if (event.ShutType >= ShutShutdown && event.ShutType <= ShutReboot)
-            m_s.power->request(static_cast<PowerRequest>(event.ShutType));
+        if (const std::optional<PowerRequest> request = powerRequestFor(event.ShutType))
+            m_s.power->request(*request);
         return Outcome::Saved;
     case EvCheckMail:
     case EvTimeSync:
@@ -377,12 +394,12 @@ void EventEngine::actionFinished(int slot)
 
 void EventEngine::ProcessStartupMessages()
 {
-    Settings& settings = *m_s.settings;
-    if (settings.EvNum == 0)
-        return;
-    const LocalTime now = m_s.clock->now();
+    const Settings& settings = *m_s.settings;
     EvTable& table = *m_s.table;
     table.post();
+    if (table.isEmpty())
+        return;
+    const LocalTime now = m_s.clock->now();
     // Each record present now is visited once, though advancing may move it and deleting removes it.
     QList<quint64> ids;
     ids.reserve(table.recordCount());

@@ -33,7 +33,7 @@ public:
     struct Services
     {
         Clock* clock = nullptr;
-        Settings* settings = nullptr; // Disable, Sound, Show, SoundFile and the event count EvNum
+        Settings* settings = nullptr; // Disable, Sound, Show and SoundFile
         EvTable* table = nullptr;
         EventStore* store = nullptr;
         EngineHost* host = nullptr;

@@ -13,7 +13,7 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
     EvTable& table = *m_s.table;
     table.post();
     QList<quint64> ids;
-    const int count = std::min(m_s.settings->EvNum, table.recordCount());
+    const int count = table.recordCount();
     ids.reserve(count);
     // In the table's order, so the missed list follows it too.
     for (int pos = 0; pos < count; ++pos) {
@@ -52,7 +52,6 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
         if (table.locate(id)) {
             table.deleteRecord();
             table.post();
-            --m_s.settings->EvNum;
         }
     }
     const bool changed = !moves.isEmpty() || !finished.isEmpty();

@@ -1,5 +1,6 @@
 #include "engine/event_file.h"
 
+#include "platform/damaged_file.h"
 #include "platform/file_sync.h"
 
 #include <QDir>
@@ -466,22 +467,12 @@ QString resolvedPath(const QString& path)
 
 QString setAsideName(const QString& path)
 {
-    QString target = path + u".damaged"_s;
-    for (int n = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink() || hasCompanion(target); ++n)
-        target = path + u'.' + QString::number(n) + u".damaged"_s;
-    return target;
+    return damagedName(path, kCompanions);
 }
 
 QString setAside(const QString& path)
 {
-    const QString target = setAsideName(path);
-    if (!QFile::rename(path, target))
-        return {};
-    for (QLatin1StringView suffix : kCompanions) {
-        if (QFileInfo::exists(path + suffix))
-            QFile::rename(path + suffix, target + suffix);
-    }
-    return target;
+    return setAsideDamaged(path, kCompanions);
 }
 
 LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)

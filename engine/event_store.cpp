@@ -1,6 +1,5 @@
 #include "engine/event_store.h"
 
-#include "settings/settings.h"
 #include "engine/event_file.h"
 #include "engine/event_file_saver.h"
 #include "engine/event_table.h"
@@ -17,9 +16,8 @@ namespace {
 constexpr int kRetryMs = 5000;
 }
 
-EventStore::EventStore(EvTable& table, Settings& settings, QString folder, QObject* parent)
-    : QObject(parent), m_table(table), m_settings(settings), m_folder(std::move(folder)),
-      m_busyWaitMs(EventFile::kBusyWaitMs)
+EventStore::EventStore(EvTable& table, QString folder, QObject* parent)
+    : QObject(parent), m_table(table), m_folder(std::move(folder)), m_busyWaitMs(EventFile::kBusyWaitMs)
 {
     m_writer = new EventFileSaver(this);
     connect(m_writer, &EventFileSaver::written, this, &EventStore::fileWritten);
@@ -67,7 +65,6 @@ void EventStore::LoadEventFile()
     EventFile::removeLeftovers(backupFilePath());
     m_loadPending = true;
     tryPendingLoad(true);
-    m_settings.EvNum = m_table.recordCount();
 }
 
 bool EventStore::tryPendingLoad(bool replace)
@@ -86,7 +83,6 @@ bool EventStore::tryPendingLoad(bool replace)
     if (replace) {
         m_table.replaceAll(std::move(result.records));
         m_table.ensureLastingIdentities();
-        m_settings.EvNum = m_table.recordCount();
         return true;
     }
     // Events added while the file was held stay, after those of the file.
@@ -94,7 +90,6 @@ bool EventStore::tryPendingLoad(bool replace)
     m_table.post();
     m_table.insertFront(std::move(result.records));
     m_table.ensureLastingIdentities();
-    m_settings.EvNum = m_table.recordCount();
     if (added)
         save(eventFilePath());
     emit eventFileLoaded();
@@ -129,7 +124,6 @@ void EventStore::LoadEventBackup()
             m_table.replaceAll(std::move(result.records));
         m_table.ensureLastingIdentities();
     }
-    m_settings.EvNum = m_table.recordCount();
 }
 
 void EventStore::releaseBackup()

@@ -11,10 +11,8 @@
 class EvTable;
 class EventFileSaver;
 class QTimer;
-struct Settings;
 
-// The event file "nudgel.dat" and its backup "rb.dat" in the per-user data folder, and the count of events
-// (`Settings::EvNum`) kept in step with the table whenever it is loaded. Failures are silent: a missing or
+// The event file "nudgel.dat" and its backup "rb.dat" in the per-user data folder. Failures are silent: a missing or
 // damaged file leaves the table as it is, a failed write leaves the table in memory and the old file as they were.
 //
 // A file another program holds locked (or that may not be read now) is not damaged: it is left alone, the load is
@@ -24,7 +22,7 @@ class EventStore : public QObject
 {
     Q_OBJECT
 public:
-    EventStore(EvTable& table, Settings& settings, QString folder = defaultFolder(), QObject* parent = nullptr);
+    explicit EventStore(EvTable& table, QString folder = defaultFolder(), QObject* parent = nullptr);
     // Every save asked for is on disk before the store goes.
     ~EventStore() override;
 
@@ -74,7 +72,6 @@ private:
     void save(const QString& path);
 
     EvTable& m_table;
-    Settings& m_settings;
     QString m_folder;
     EventFileSaver* m_writer = nullptr;
     QTimer* m_retry = nullptr;

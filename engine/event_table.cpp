@@ -374,14 +374,3 @@ void EvTable::setOrder(const QString& name)
     emit contentsChanged();
     emit afterScroll();
 }
-
-void EvTable::setDigitsOnly(EvField field, bool on)
-{
-    const quint32 bit = 1U << static_cast<int>(field);
-    m_digitsOnly = on ? (m_digitsOnly | bit) : (m_digitsOnly & ~bit);
-}
-
-bool EvTable::isDigitsOnly(EvField field) const
-{
-    return (m_digitsOnly >> static_cast<int>(field)) & 1U;
-}

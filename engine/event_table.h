@@ -95,10 +95,6 @@ public:
     QString orderName() const { return m_orderName; }
     static const QStringList& orderNames();
 
-    // Fields that accept only the digits 0-9 when typed in.
-    void setDigitsOnly(EvField field, bool on);
-    bool isDigitsOnly(EvField field) const;
-
     // Gives the record a new UUID in EvUID when it has none.
     static void giveLastingIdentity(EventRecord& record);
     // Gives every record (and a pending one) without a lasting identity a new one. The event store calls it on
@@ -127,5 +123,4 @@ private:
     State m_state = State::Browse;
     EventRecord m_buffer;
     quint64 m_nextId = 1;
-    quint32 m_digitsOnly = 0;
 };

@@ -52,7 +52,7 @@ public:
     bool isEnabled() const { return m_enabled; }
     bool isReady() const { return m_ready; }
 
-    // One check against the clock: what the timer runs. Tests call it after moving a ManualClock.
+    // One check against the clock: what the timer runs. Tests call it after moving a clock of their own.
     void check();
 
     // The time of day (ms since midnight) at which the alarm's minute-long window opens on `date`: the alarm time,

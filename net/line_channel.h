@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/tls_policy.h"
+#include "net/mail_server.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -35,9 +35,8 @@ public:
         QList<QSslCertificate> caCertificates;
         int timeoutMs = 0;
 
-        // For a client's server settings (host, port, tls, caCertificates, timeoutMs); `implicitTlsPort` is the
-        // port that speaks TLS from the first byte.
-        template <typename Config> static Options forServer(const Config& config, int implicitTlsPort)
+        // For a mail client's server; `implicitTlsPort` is the port that speaks TLS from the first byte.
+        static Options forServer(const MailServerConfig& config, int implicitTlsPort)
         {
             Options options;
             options.host = config.host.trimmed();

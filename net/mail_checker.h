@@ -1,27 +1,15 @@
 #pragma once
 
-#include "net/tls_policy.h"
+#include "net/mail_server.h"
 
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QString>
 
 class LineChannel;
 
-// Where and how to ask a POP3 server for the size of a mailbox.
-struct MailboxConfig
-{
-    QString host;
-    int port = 110;
-    QString user;
-    QString password;
-    // Bounds each wait: connecting, every TLS handshake and every answer.
-    int timeoutMs = 3 * 60'000;
-    TlsPolicy tls = TlsPolicy::Opportunistic;
-    // Trusted in addition to the system's certificate authorities.
-    QList<QSslCertificate> caCertificates;
-};
+// Where and how to ask a POP3 server for the size of a mailbox (port 110, or 995 for TLS from the first byte).
+using MailboxConfig = MailServerConfig;
 
 // Asks a POP3 server how many messages wait in a mailbox: greeting, CAPA, STLS when offered, USER, PASS, STAT,
 // QUIT. Nothing is fetched or deleted. Runs on the event loop; finished() always comes later than check() returns.

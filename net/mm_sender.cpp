@@ -2,6 +2,7 @@
 
 #include "net/line_channel.h"
 #include "net/protocol_text.h"
+#include "platform/clock.h"
 
 #include <QHostAddress>
 
@@ -59,7 +60,8 @@ QByteArray plainCredentials(const SmtpConfig& config)
 }
 } // namespace
 
-MMSender::MMSender(QObject* parent) : QObject(parent), m_channel(new LineChannel(this))
+MMSender::MMSender(const Clock& clock, QObject* parent)
+    : QObject(parent), m_clock(clock), m_channel(new LineChannel(this))
 {
     connect(m_channel, &LineChannel::ready, this, [this] { m_step = Step::Greeting; });
     connect(m_channel, &LineChannel::lineReceived, this, &MMSender::onLine);
@@ -180,7 +182,7 @@ void MMSender::onReply(int code)
         if (kind != 3)
             return refuse();
         const QByteArray message =
-            buildMessage(m_config.returnAddress, m_message, QDateTime::currentDateTime(),
+            buildMessage(m_config.returnAddress, m_message, localDateTime(m_clock.now()),
                          makeMessageId(parseMailAddress(m_config.returnAddress).value_or(MailAddress())));
         m_step = Step::DataEnd;
         m_channel->sendRaw(smtpDataPayload(message));

@@ -1,33 +1,24 @@
 #pragma once
 
 #include "net/mail_message.h"
-#include "net/tls_policy.h"
+#include "net/mail_server.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QSslCertificate>
 #include <QString>
 
+class Clock;
 class LineChannel;
 
-// Where and how to hand a message to an SMTP server.
-struct SmtpConfig
+// Where and how to hand a message to an SMTP server (port 25, or 465 for TLS from the first byte). The login is
+// used only inside TLS.
+struct SmtpConfig : MailServerConfig
 {
-    QString host;
-    int port = 25;
     // The name given in EHLO/HELO. Empty or not shaped like a host name: the connection's own address is given
     // instead, as [127.0.0.1].
     QString heloName;
-    // Login for servers that ask for one; used only inside TLS, never sent in the clear.
-    QString user;
-    QString password;
     QString returnAddress; // the sender, "box@host" or "Name <box@host>"
-    // Bounds each wait: connecting, every TLS handshake and every answer.
-    int timeoutMs = 3 * 60'000;
-    TlsPolicy tls = TlsPolicy::Opportunistic;
-    // Trusted in addition to the system's certificate authorities.
-    QList<QSslCertificate> caCertificates;
 };
 
 // Sends one prepared message through an SMTP server: greeting, EHLO (HELO when refused), STARTTLS when offered,
@@ -40,7 +31,8 @@ class MMSender : public QObject
 public:
     static constexpr int kImplicitTlsPort = 465;
 
-    explicit MMSender(QObject* parent = nullptr);
+    // `clock` dates the messages.
+    explicit MMSender(const Clock& clock, QObject* parent = nullptr);
     ~MMSender() override;
 
     // Starts a sending. While one runs, further calls are ignored (and bring no finished()).
@@ -83,6 +75,7 @@ private:
     void refuse();
     void finish(bool ok);
 
+    const Clock& m_clock;
     LineChannel* m_channel;
     SmtpConfig m_config;
     MailMessage m_message;

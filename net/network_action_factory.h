@@ -2,6 +2,7 @@
 
 #include <QtPlugin>
 
+class Clock;
 class DialUpLinks;
 class EngineHost;
 class EventAction;
@@ -16,6 +17,7 @@ struct NetworkActionContext
     EngineHost* host = nullptr;
     DialUpLinks* dialUpLinks = nullptr;
     SystemClockSetter* clockSetter = nullptr;
+    const Clock* clock = nullptr; // the date a sent message carries
 };
 
 // What the network plugin offers: the action for an event type that talks to a server ("Check mailbox",

@@ -11,6 +11,19 @@ int timeoutMs(int minutes)
 {
     return minutes * 60'000;
 }
+
+// The login and time-out both mail servers share, for the server at `host` and `port`.
+template <typename Config> Config mailServer(const Settings& settings, const QString& host, int port)
+{
+    Config config;
+    config.host = host;
+    config.port = port;
+    config.user = settings.User;
+    config.password = settings.Pas;
+    config.timeoutMs = timeoutMs(settings.Timeout);
+    config.caCertificates = extraCertificateAuthorities(settings.CAFile);
+    return config;
+}
 } // namespace
 
 MailCheckAction::MailCheckAction(const Settings& settings, EngineHost& host, DialUpLinks& links, QObject* parent)
@@ -22,15 +35,8 @@ MailCheckAction::MailCheckAction(const Settings& settings, EngineHost& host, Dia
 void MailCheckAction::start(const ArmedEvent& event)
 {
     m_event = event;
-    MailboxConfig config;
-    config.host = m_settings.Server;
-    config.port = m_settings.Port;
-    config.user = m_settings.User;
-    config.password = m_settings.Pas;
-    config.timeoutMs = timeoutMs(m_settings.Timeout);
-    config.caCertificates = extraCertificateAuthorities(m_settings.CAFile);
     m_guard.before();
-    m_checker.check(config);
+    m_checker.check(mailServer<MailboxConfig>(m_settings, m_settings.Server, m_settings.Port));
 }
 
 void MailCheckAction::done(int count)
@@ -45,8 +51,8 @@ void MailCheckAction::done(int count)
     emit finished();
 }
 
-MailSendAction::MailSendAction(const Settings& settings, DialUpLinks& links, QObject* parent)
-    : EventAction(parent), m_settings(settings), m_guard(links)
+MailSendAction::MailSendAction(const Settings& settings, const Clock& clock, DialUpLinks& links, QObject* parent)
+    : EventAction(parent), m_settings(settings), m_guard(links), m_sender(clock)
 {
     connect(&m_sender, &MMSender::finished, this, [this] {
         m_guard.after(m_settings.BreakRC);
@@ -56,15 +62,9 @@ MailSendAction::MailSendAction(const Settings& settings, DialUpLinks& links, QOb
 
 void MailSendAction::start(const ArmedEvent& event)
 {
-    SmtpConfig config;
-    config.host = m_settings.SMTPServer;
-    config.port = m_settings.SMTPPort;
+    auto config = mailServer<SmtpConfig>(m_settings, m_settings.SMTPServer, m_settings.SMTPPort);
     config.heloName = m_settings.User;
-    config.user = m_settings.User;
-    config.password = m_settings.Pas;
     config.returnAddress = m_settings.ReturnAddress;
-    config.timeoutMs = timeoutMs(m_settings.Timeout);
-    config.caCertificates = extraCertificateAuthorities(m_settings.CAFile);
     m_guard.before();
     m_sender.send(config, MailMessage{event.MailTo, event.MailSubject, event.MailBody});
 }

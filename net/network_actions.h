@@ -7,6 +7,7 @@
 #include "net/mm_sender.h"
 #include "net/time_syncer.h"
 
+class Clock;
 class EngineHost;
 struct Settings;
 
@@ -37,7 +38,7 @@ class MailSendAction final : public EventAction
 {
     Q_OBJECT
 public:
-    MailSendAction(const Settings& settings, DialUpLinks& links, QObject* parent = nullptr);
+    MailSendAction(const Settings& settings, const Clock& clock, DialUpLinks& links, QObject* parent = nullptr);
     void start(const ArmedEvent& event) override;
 
 private:

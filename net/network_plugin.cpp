@@ -21,7 +21,7 @@ public:
         case EvCheckMail:
             return new MailCheckAction(*c.settings, *c.host, *c.dialUpLinks, parent);
         case EvMailMessage:
-            return new MailSendAction(*c.settings, *c.dialUpLinks, parent);
+            return new MailSendAction(*c.settings, *c.clock, *c.dialUpLinks, parent);
         case EvTimeSync:
             return new TimeSyncAction(*c.settings, *c.clockSetter, *c.dialUpLinks, parent);
         default:

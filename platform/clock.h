@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 
 // A reading of the local wall clock: the calendar day and the time of day in milliseconds since midnight.
 struct LocalTime
@@ -10,6 +11,12 @@ struct LocalTime
 
     friend bool operator==(const LocalTime&, const LocalTime&) = default;
 };
+
+// The reading as a local date and time, for what needs one (a mail's Date header).
+inline QDateTime localDateTime(const LocalTime& t)
+{
+    return QDateTime(t.date, QTime::fromMSecsSinceStartOfDay(t.msecs));
+}
 
 // Every piece of code that needs "now" asks a Clock, so tests can drive time by hand.
 class Clock
@@ -28,20 +35,4 @@ class RealClock final : public Clock
 public:
     LocalTime now() const override;
     static RealClock& instance();
-};
-
-// A clock that only moves when told to.
-class ManualClock final : public Clock
-{
-public:
-    ManualClock() = default;
-    ManualClock(QDate date, int msecs) : m_now{date, msecs} {}
-
-    LocalTime now() const override { return m_now; }
-    void set(QDate date, int msecs) { m_now = {date, msecs}; }
-    // Moves forward (or back, for a negative amount), carrying into the date.
-    void advance(qint64 msecs);
-
-private:
-    LocalTime m_now{QDate(2026, 1, 1), 0};
 };

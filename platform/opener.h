@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Opens what an event names: a program (started with its parameters as separate arguments, never through a
 // shell), a document with the program the desktop associates with it, or an address in the default browser.
 // Whatever it starts runs in the user's home folder. Each call says whether anything was started, so the
@@ -19,11 +21,5 @@ public:
     virtual bool openUrl(const QString& address) = 0;
 };
 
-// The freedesktop way: programs are started directly, everything else goes to xdg-open.
-class XdgOpener final : public Opener
-{
-public:
-    bool open(const QString& target, const QString& params) override;
-    bool hasBrowser() const override;
-    bool openUrl(const QString& address) override;
-};
+// The opener of the operating system the program runs on.
+std::unique_ptr<Opener> createOpener();

@@ -1,4 +1,4 @@
-#include "platform/opener.h"
+#include "platform/opener_xdg.h"
 
 #include "platform/shell_words.h"
 #include "platform/spawn.h"
@@ -65,4 +65,9 @@ bool XdgOpener::openUrl(const QString& address)
 {
     const std::optional<QUrl> url = webAddress(address);
     return url && startXdgOpen(url->toString(QUrl::FullyEncoded));
+}
+
+std::unique_ptr<Opener> createOpener()
+{
+    return std::make_unique<XdgOpener>();
 }

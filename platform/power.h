@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusConnection>
+#include <memory>
 
 // The four ways of ending the session or the machine that an event can ask for.
 enum class PowerRequest
@@ -15,18 +15,10 @@ class Power
 {
 public:
     virtual ~Power() = default;
-    // Sends the request and returns at once; the system carries it out (or refuses) on its own.
-    virtual void request(PowerRequest what) = 0;
+    // Sends the request and returns at once; the system carries it out (or refuses) on its own. False when this
+    // system offers no way to ask for it.
+    virtual bool request(PowerRequest what) = 0;
 };
 
-// systemd-logind over D-Bus. logind asks polkit whether the user may do it (interactively, where the desktop
-// offers that); shutting down halts the system, logging off ends the caller's own session.
-class LogindPower final : public Power
-{
-public:
-    explicit LogindPower(QDBusConnection bus = QDBusConnection::systemBus());
-    void request(PowerRequest what) override;
-
-private:
-    QDBusConnection m_bus;
-};
+// The power requests of the operating system the program runs on.
+std::unique_ptr<Power> createPower();

@@ -1,4 +1,4 @@
-#include "platform/power.h"
+#include "platform/power_logind.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -17,7 +17,7 @@ LogindPower::LogindPower(QDBusConnection bus) : m_bus(std::move(bus))
 {
 }
 
-void LogindPower::request(PowerRequest what)
+bool LogindPower::request(PowerRequest what)
 {
     if (what == PowerRequest::Logoff) {
         // Our own session: "auto" names the session of the calling process.
@@ -33,7 +33,7 @@ void LogindPower::request(PowerRequest what)
                 }
                 w->deleteLater();
             });
-        return;
+        return true;
     }
     const QString method = what == PowerRequest::Shutdown   ? u"Halt"_s
                            : what == PowerRequest::PowerOff ? u"PowerOff"_s
@@ -41,4 +41,10 @@ void LogindPower::request(PowerRequest what)
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kManagerPath, kManager, method);
     call.setArguments({true}); // interactive: let polkit ask the user where it needs to
     m_bus.asyncCall(call);
+    return true;
+}
+
+std::unique_ptr<Power> createPower()
+{
+    return std::make_unique<LogindPower>();
 }

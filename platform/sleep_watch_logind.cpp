@@ -1,4 +1,4 @@
-#include "platform/sleep_watch.h"
+#include "platform/sleep_watch_logind.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,4 +16,9 @@ void LogindSleepWatch::PrepareForSleep(bool start)
         emit aboutToSleep();
     else
         emit resumed();
+}
+
+std::unique_ptr<SleepWatch> createSleepWatch()
+{
+    return std::make_unique<LogindSleepWatch>();
 }

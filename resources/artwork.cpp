@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
@@ -14,40 +15,134 @@ using namespace Qt::StringLiterals;
 static void initArtworkResources()
 {
     Q_INIT_RESOURCE(nudgel);
+    Q_INIT_RESOURCE(tray_icons);
 }
 
 namespace Artwork {
 namespace {
-// An icon drawn from PNG files of several sizes, each read only when a size near it is asked for. The files are
-// read as PNG without guessing: an icon made with QIcon::addFile (or a QPixmap::load) has every image-format
-// plugin loaded to guess the format of its files, libraries the waiting program would then keep mapped.
-class PngIconEngine final : public QIconEngine
+// How much of a disabled picture shows over its background.
+constexpr qreal kDisabledOpacity = 0.4;
+
+// Greys a picture with the lightness of each pixel kept, and fades it by `opacity`.
+void greyAndFade(QImage& image, qreal opacity)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x]; // premultiplied: grey and alpha scale together
+            const int grey = qGray(p);
+            const int alpha = qAlpha(p);
+            line[x] =
+                qRgba(qRound(grey * opacity), qRound(grey * opacity), qRound(grey * opacity), qRound(alpha * opacity));
+        }
+    }
+}
+
+// Reads a picture file in the format it is named with, never guessing: a guess has every image-format plugin
+// loaded, libraries the program would then keep mapped.
+QImage readImage(const QString& path, const char* format, QSize size = {})
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// The parts every picture engine shares: the modes are drawn from one image of the wanted size, a disabled
+// picture greyed and faded into its background.
+class PictureEngine : public QIconEngine
+{
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QSize inner = fittedSize(rect.size());
+        QImage image = imageFor(inner * ratio, mode);
+        Q_UNUSED(state);
+        if (image.isNull())
+            return;
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(
+            QPointF(rect.x() + (rect.width() - inner.width()) / 2.0, rect.y() + (rect.height() - inner.height()) / 2.0),
+            image);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `size` is in device pixels already: QIcon multiplies by `scale` before it asks.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap result(size);
+        result.fill(Qt::transparent);
+        const QSize inner = fittedSize(size);
+        const QImage image = imageFor(inner, mode);
+        if (!image.isNull()) {
+            QPainter painter(&result);
+            painter.drawImage(QPoint((size.width() - inner.width()) / 2, (size.height() - inner.height()) / 2), image);
+        }
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return fittedSize(size); }
+
+protected:
+    // The picture's own proportions.
+    virtual QSize naturalSize() const = 0;
+    // The picture drawn at exactly `size` device pixels.
+    virtual QImage render(QSize size) const = 0;
+
+private:
+    QSize fittedSize(QSize box) const
+    {
+        const QSize natural = naturalSize();
+        return natural.isEmpty() ? box : natural.scaled(box, Qt::KeepAspectRatio);
+    }
+
+    QImage imageFor(QSize size, QIcon::Mode mode) const
+    {
+        if (size.isEmpty())
+            return {};
+        QImage image = render(size);
+        if (!image.isNull() && mode == QIcon::Disabled)
+            greyAndFade(image, kDisabledOpacity);
+        return image;
+    }
+};
+
+// One SVG file, drawn at whatever size it is shown at through Qt's SVG image plugin, which is loaded with the
+// first picture a window shows.
+class SvgPictureEngine final : public PictureEngine
+{
+public:
+    SvgPictureEngine(QString path, QSize natural) : m_path(std::move(path)), m_natural(natural) {}
+
+    QIconEngine* clone() const override { return new SvgPictureEngine(m_path, m_natural); }
+    QString key() const override { return u"NudgelSvgPicture"_s; }
+
+protected:
+    QSize naturalSize() const override { return m_natural; }
+    QImage render(QSize size) const override { return readImage(m_path, "svg", size); }
+
+private:
+    QString m_path;
+    QSize m_natural;
+};
+
+// The tray icons: PNG files made from their SVG at build time, one per size, each read only when a size near it
+// is asked for. PNG is built into Qt, so a waiting program needs no image plugin and no SVG library.
+class PngIconEngine final : public PictureEngine
 {
 public:
     explicit PngIconEngine(QList<std::pair<int, QString>> files) : m_files(std::move(files)) {}
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        // Told the format and not to guess it, the reader asks no plugin: PNG is built into Qt.
-        QImageReader reader(fileFor(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        QPixmap picture = QPixmap::fromImage(reader.read());
-        if (picture.isNull())
-            return picture;
-        if (picture.size() != size)
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        // The modes (disabled, selected) as Qt draws them for any other icon.
-        return mode == QIcon::Normal ? picture : QIcon(picture).pixmap(size, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const int largest = m_files.isEmpty() ? 0 : m_files.last().first;
-        return size.boundedTo(QSize(largest, largest));
-    }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
@@ -57,6 +152,16 @@ public:
     }
     QIconEngine* clone() const override { return new PngIconEngine(m_files); }
     QString key() const override { return u"NudgelPng"_s; }
+
+protected:
+    QSize naturalSize() const override { return {1, 1}; }
+    QImage render(QSize size) const override
+    {
+        QImage image = readImage(fileFor(size), "png");
+        if (!image.isNull() && image.size() != size)
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return image;
+    }
 
 private:
     // The smallest picture at least as large as asked for, else the largest.
@@ -83,14 +188,33 @@ QIcon iconFromFiles(const QString& stem)
     }
     return files.isEmpty() ? QIcon() : QIcon(new PngIconEngine(std::move(files)));
 }
+
+QPixmap pixmapOf(QStringView name, QSize size, qreal devicePixelRatio)
+{
+    return picture(name).pixmap(size, devicePixelRatio);
+}
 } // namespace
+
+QIcon picture(QStringView name)
+{
+    initArtworkResources();
+    const QString path = u":/pictures/"_s + name + u".svg"_s;
+    if (!QFile::exists(path))
+        return {};
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    const QSize natural = reader.size();
+    if (!natural.isValid())
+        return {};
+    return QIcon(new SvgPictureEngine(path, natural));
+}
 
 QIcon icon(QStringView name)
 {
     if (name == u"NUD_ICON_ENABLED")
-        return iconFromFiles(u"nud_icon_enabled"_s);
+        return iconFromFiles(u"nudgel"_s);
     if (name == u"NUD_ICON_DISABLED")
-        return iconFromFiles(u"nud_icon_disabled"_s);
+        return iconFromFiles(u"nudgel_disabled"_s);
     return {};
 }
 
@@ -101,15 +225,11 @@ QIcon applicationIcon()
 
 QPixmap aboutBanner(qreal devicePixelRatio)
 {
-    initArtworkResources();
-    const QIcon banner(u":/pictures/about_banner.png"_s);
-    return banner.pixmap(QSize(361, 67), devicePixelRatio);
+    return pixmapOf(u"about_banner", QSize(361, 67), devicePixelRatio);
 }
 
 QPixmap wizardPicture(qreal devicePixelRatio)
 {
-    initArtworkResources();
-    const QIcon picture(u":/pictures/wizard_stopwatch.png"_s);
-    return picture.pixmap(QSize(118, 226), devicePixelRatio);
+    return pixmapOf(u"stopwatch", QSize(118, 226), devicePixelRatio);
 }
 } // namespace Artwork

@@ -4,18 +4,22 @@
 #include <QPixmap>
 #include <QStringView>
 
-// The program's own pictures, drawn for it (see artwork/draw_artwork.cpp) and built into it.
+// The program's own pictures: SVG files built into it (resources/pictures/), drawn at whatever size and pixel
+// ratio they are shown at. A disabled picture is drawn in greys and faded into its background, so it never
+// stands out more than the enabled one, in a light palette or a dark one.
 namespace Artwork {
 
+// A picture by its file name without ".svg" ("bell", "globe", ...); a null icon for a name that has none.
+QIcon picture(QStringView name);
 // A named icon: "NUD_ICON_ENABLED" (the tray while the engine runs) or "NUD_ICON_DISABLED" (while it is
-// switched off), with a picture drawn for each size a tray or a menu asks for. An unknown name gives a null
-// icon.
+// switched off), drawn from PNG files made of the SVG at build time, so showing it needs no SVG library. An
+// unknown name gives a null icon.
 QIcon icon(QStringView name);
 // The program's own icon, for its windows.
 QIcon applicationIcon();
-// The banner across the top of the About box, 361 × 67, sharp on screens with more pixels per point.
+// The banner across the top of the About box, 361 × 67, on a light background of its own.
 QPixmap aboutBanner(qreal devicePixelRatio);
-// The stopwatch on the left of the Events Wizard, 118 × 226, on black.
+// The stopwatch beside the Events Wizard's pages, 118 × 226, on no background.
 QPixmap wizardPicture(qreal devicePixelRatio);
 
 } // namespace Artwork

@@ -1,5 +1,6 @@
 #include "settings/json_settings_store.h"
 
+#include "platform/damaged_file.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
@@ -24,15 +25,6 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // Links pointing at links: a loop is not followed for ever.
 constexpr int kMaxLinkDepth = 16;
 
-// The name a kept copy of `path` gets: path.damaged, or path.N.damaged when that is taken.
-QString asideName(const QString& path)
-{
-    QString target = path + u".damaged";
-    for (int n = 1; QFileInfo::exists(target); ++n)
-        target = path + u'.' + QString::number(n) + u".damaged";
-    return target;
-}
-
 // The file a path names, through any symbolic links, so that replacing it keeps the links.
 QString resolvedPath(const QString& path)
 {
@@ -47,11 +39,11 @@ QString resolvedPath(const QString& path)
 void setAside(const QString& path)
 {
     if (QFileInfo(path).isSymLink()) {
-        if (QFile::copy(resolvedPath(path), asideName(path)))
+        if (QFile::copy(resolvedPath(path), damagedName(path)))
             QFile::remove(resolvedPath(path));
         return;
     }
-    QFile::rename(path, asideName(path));
+    setAsideDamaged(path);
 }
 
 QString failureReason(QFileDevice::FileError error, int savedErrno, const QString& text)
@@ -136,7 +128,7 @@ bool JsonSettingsStore::close()
         return true;
     const QString target = resolvedPath(m_path);
     if (m_keepOriginal && QFileInfo::exists(target)) {
-        if (!QFile::copy(target, asideName(m_path))) {
+        if (!QFile::copy(target, damagedName(m_path))) {
             reportSaveFailure(u"cannot keep a copy of the damaged file"_s);
             return false;
         }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Every user setting of the program, one member per stored value, named like the value it is stored under.
-// The initialisers are the defaults of a first start.
+// The initialisers are the defaults of a first start. The stored event count `EvNum` is not among them: the
+// event table is its one source, and the savers write it from there.
 // Colours are packed numbers: red in the lowest byte, then green, then blue.
 struct Settings
 {
@@ -11,7 +12,6 @@ struct Settings
     bool Sound = true;
     bool Show = true;
     QString SoundFile;
-    int EvNum = 0;
     bool Ding15 = false;
     bool Ding30 = false;
     bool Ding1h = false;

@@ -31,14 +31,16 @@ bool isNote(QStringView name)
     return name == u"StickerText";
 }
 
-// The passwords as they go into the store: "" when the keyring took them, else scrambled.
-struct StoredSecrets
+// What a saver writes besides the members: the passwords in their stored form ("" when the keyring took one,
+// else scrambled) and the table's event count.
+struct Extras
 {
-    QString mail;
-    QString calendar;
+    QString password;
+    QString calendarPassword;
+    int eventCount = 0;
 };
 
-bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const StoredSecrets& secrets);
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras);
 
 // Reads one value into its member, brought into the range the program can use. A value that cannot be read
 // keeps its default and the reading goes on, so one damaged value costs no other. A value the store holds in a
@@ -48,72 +50,83 @@ void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
 {
     const bool usable = std::visit(
         [&](auto member) {
-            using T = std::remove_reference_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                const std::optional<QString> text = store.readText(def.name);
-                if (!text) {
-                    // A missing text reads as empty; one of another type keeps its default.
-                    if (store.contains(def.name))
-                        return false;
-                    settings.*member = QString();
-                    return true;
-                }
-                if (isPassword(def.name) || isCalendarPassword(def.name)) {
-                    settings.*member = plainPassword(*text);
-                    return true;
-                }
-                settings.*member = isNote(def.name) ? SettingLimits::boundNote(*text) : *text;
-                return settings.*member == *text;
+            if constexpr (std::is_same_v<decltype(member), EventCount>) {
+                // Informational only: the table's own count is written at every save.
+                return true;
             } else {
-                const std::optional<qint32> number = store.readNumber(def.name);
-                if (!number)
-                    return !store.contains(def.name);
-                if constexpr (std::is_same_v<T, bool>) {
-                    settings.*member = *number != 0;
-                    return true;
+                using T = std::remove_reference_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    const std::optional<QString> text = store.readText(def.name);
+                    if (!text) {
+                        // A missing text reads as empty; one of another type keeps its default.
+                        if (store.contains(def.name))
+                            return false;
+                        settings.*member = QString();
+                        return true;
+                    }
+                    if (isPassword(def.name) || isCalendarPassword(def.name)) {
+                        settings.*member = plainPassword(*text);
+                        return true;
+                    }
+                    settings.*member = isNote(def.name) ? SettingLimits::boundNote(*text) : *text;
+                    return settings.*member == *text;
                 } else {
-                    settings.*member = SettingLimits::bound(def.name, *number);
-                    return settings.*member == *number;
+                    const std::optional<qint32> number = store.readNumber(def.name);
+                    if (!number)
+                        return !store.contains(def.name);
+                    if constexpr (std::is_same_v<T, bool>) {
+                        settings.*member = *number != 0;
+                        return true;
+                    } else {
+                        settings.*member = SettingLimits::bound(def.name, *number);
+                        return settings.*member == *number;
+                    }
                 }
             }
         },
         def.member);
     if (!usable && !isPassword(def.name))
-        writeValue(settings, def, store, {QString(), storedPassword(settings.CalDavPas)});
+        writeValue(settings, def, store, {QString(), storedPassword(settings.CalDavPas), 0});
 }
 
-bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const StoredSecrets& secrets)
+bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras)
 {
     return std::visit(
         [&](auto member) {
-            using T = std::remove_cvref_t<decltype(settings.*member)>;
-            if constexpr (std::is_same_v<T, QString>) {
-                if (isCalendarPassword(def.name))
-                    return store.writeText(def.name, secrets.calendar);
-                return store.writeText(def.name, isPassword(def.name) ? secrets.mail : settings.*member);
-            } else
-                return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
+            if constexpr (std::is_same_v<decltype(member), EventCount>) {
+                return store.writeNumber(def.name, extras.eventCount);
+            } else {
+                using T = std::remove_cvref_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    if (isCalendarPassword(def.name))
+                        return store.writeText(def.name, extras.calendarPassword);
+                    return store.writeText(def.name, isPassword(def.name) ? extras.password : settings.*member);
+                } else
+                    return store.writeNumber(def.name, static_cast<qint32>(settings.*member));
+            }
         },
         def.member);
 }
 
-// Writes the named values in order; the first failing write ends the writing.
-void writeValues(const Settings& settings, SettingsStore& store, std::span<const QStringView> names,
-                 const StoredSecrets& secrets)
+// Writes the rows in order; the first failing write ends the writing.
+void writeRows(const Settings& settings, SettingsStore& store, std::span<const SettingDef> rows, const Extras& extras)
 {
-    for (QStringView name : names) {
-        const SettingDef* def = SettingsTable::find(name);
-        if (!def || !writeValue(settings, *def, store, secrets))
+    for (const SettingDef& def : rows) {
+        if (!writeValue(settings, def, store, extras))
             return;
     }
 }
 
-QList<QStringView> allNames()
+// Writes a saver's group into a store that is already there; a missing store stays missing.
+void writeGroup(const Settings& settings, SettingsStore& store, std::span<const SettingMember> group)
 {
-    QList<QStringView> names;
-    for (const SettingDef& def : SettingsTable::all())
-        names.append(def.name);
-    return names;
+    if (!store.open(false))
+        return;
+    for (const SettingMember& member : group) {
+        if (!writeValue(settings, SettingsTable::rowOf(member), store, {}))
+            break;
+    }
+    store.close();
 }
 
 // The password as it goes into the store: nothing when the keyring took it, else its scrambled form.
@@ -154,8 +167,8 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     }
     if (!store.open(true))
         return false;
-    const QList<QStringView> names = allNames();
-    writeValues(settings, store, names, {defaultPassword, storedPassword(settings.CalDavPas)});
+    // No events are read yet.
+    writeRows(settings, store, SettingsTable::all(), Extras{defaultPassword, storedPassword(settings.CalDavPas), 0});
     store.close();
     return true;
 }
@@ -169,51 +182,48 @@ bool isStored(SettingsStore& store, QStringView name)
     return stored;
 }
 
-bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault, PasswordVault* calendarVault)
+bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store, PasswordVault* vault,
+                  PasswordVault* calendarVault)
 {
     if (!store.open(true))
         return false;
-    writeValues(settings, store, SettingsTable::saveSettingsOrder(),
-                {passwordForStore(settings.Pas, vault), passwordForStore(settings.CalDavPas, calendarVault)});
+    const Extras extras{passwordForStore(settings.Pas, vault), passwordForStore(settings.CalDavPas, calendarVault),
+                        eventCount};
+    for (const SettingMember& member : SettingsTable::saveSettingsGroup()) {
+        if (!writeValue(settings, SettingsTable::rowOf(member), store, extras))
+            break;
+    }
     store.close();
     return true;
 }
 
 void SaveClockSettings(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::clockSettingsOrder(), {});
-    store.close();
+    writeGroup(settings, store, SettingsTable::clockSettingsGroup());
 }
 
 void SaveStickerSettings(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::stickerSettingsOrder(), {});
-    store.close();
+    writeGroup(settings, store, SettingsTable::stickerSettingsGroup());
 }
 
 void SaveCalendarPosition(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::calendarPositionOrder(), {});
-    store.close();
+    writeGroup(settings, store, SettingsTable::calendarPositionGroup());
 }
 
 void SaveValue(const Settings& settings, SettingsStore& store, QStringView name)
 {
-    if (isPassword(name))
+    const SettingDef* def = SettingsTable::find(name);
+    if (!def || isPassword(name) || isCalendarPassword(name) || !store.open(false))
         return;
-    store.open(false);
-    writeValues(settings, store, std::span<const QStringView>(&name, 1), {});
+    writeValue(settings, *def, store, {});
     store.close();
 }
 
 void SaveLastSeen(const Settings& settings, SettingsStore& store)
 {
-    store.open(false);
-    writeValues(settings, store, SettingsTable::lastSeenOrder(), {});
-    store.close();
+    writeGroup(settings, store, SettingsTable::lastSeenGroup());
 }
 
 } // namespace SettingsIo

@@ -15,7 +15,8 @@ namespace SettingsIo {
 // are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
-bool SaveSettings(const Settings& settings, SettingsStore& store, PasswordVault* vault,
+// `eventCount` is the event table's count, stored as `EvNum`.
+bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store, PasswordVault* vault,
                   PasswordVault* calendarVault = nullptr);
 void SaveClockSettings(const Settings& settings, SettingsStore& store);
 void SaveStickerSettings(const Settings& settings, SettingsStore& store);

@@ -11,12 +11,12 @@ namespace {
         u"" #member, &Settings::member                                                                                 \
     }
 
-const std::array<SettingDef, 67> kAll = {
+constexpr std::array<SettingDef, 67> kAll = {
     NUD_SETTING(Index),
     NUD_SETTING(Sound),
     NUD_SETTING(Show),
     NUD_SETTING(SoundFile),
-    NUD_SETTING(EvNum),
+    SettingDef{u"EvNum", EventCount{}},
     NUD_SETTING(Ding15),
     NUD_SETTING(Ding30),
     NUD_SETTING(Ding1h),
@@ -82,29 +82,65 @@ const std::array<SettingDef, 67> kAll = {
 };
 #undef NUD_SETTING
 
-const std::array<QStringView, 40> kSaveSettings = {
-    u"Index",     u"Sound",       u"Show",       u"SoundFile",     u"EvNum",         u"Ding15",      u"Ding30",
-    u"Ding1h",    u"Repeat",      u"15File",     u"30File",        u"1hFile",        u"Sound15",     u"Sound30",
-    u"Sound1h",   u"User",        u"Pas",        u"Server",        u"Port",          u"Timeout",     u"SyncServer",
-    u"SyncPort",  u"SyncTimeout", u"SMTPServer", u"SMTPPort",      u"ReturnAddress", u"StickerText", u"ShowSticker",
-    u"BreakRC",   u"CAFile",      u"Autostart",  u"DesktopNotify", u"LastSeen",      u"ShowMissed",  u"SnoozeMinutes",
-    u"MachineId", u"CalDavUrl",   u"CalDavUser", u"CalDavPas",     u"CalDavEvery",
+// The values each saver writes, in the order it writes them. Every entry must be a row of the table above,
+// and none may come twice; the compiler checks both.
+constexpr std::array<SettingMember, 40> kSaveSettings = {
+    &Settings::Index,      &Settings::Sound,         &Settings::Show,          &Settings::SoundFile,
+    EventCount{},          &Settings::Ding15,        &Settings::Ding30,        &Settings::Ding1h,
+    &Settings::Repeat,     &Settings::File15,        &Settings::File30,        &Settings::File1h,
+    &Settings::Sound15,    &Settings::Sound30,       &Settings::Sound1h,       &Settings::User,
+    &Settings::Pas,        &Settings::Server,        &Settings::Port,          &Settings::Timeout,
+    &Settings::SyncServer, &Settings::SyncPort,      &Settings::SyncTimeout,   &Settings::SMTPServer,
+    &Settings::SMTPPort,   &Settings::ReturnAddress, &Settings::StickerText,   &Settings::ShowSticker,
+    &Settings::BreakRC,    &Settings::CAFile,        &Settings::Autostart,     &Settings::DesktopNotify,
+    &Settings::LastSeen,   &Settings::ShowMissed,    &Settings::SnoozeMinutes, &Settings::MachineId,
+    &Settings::CalDavUrl,  &Settings::CalDavUser,    &Settings::CalDavPas,     &Settings::CalDavEvery,
 };
 
-const std::array<QStringView, 17> kClockSettings = {
-    u"ClockLeft",  u"ClockTop",    u"ClockVisible", u"ClockOnTop", u"ClockColor", u"ClockFSize",
-    u"ClockFName", u"ClockFColor", u"ClockFB",      u"ClockFI",    u"ClockFU",    u"ClockFS",
-    u"SecVisible", u"Disable",     u"CalVis",       u"CalWL",      u"CalWT",
+constexpr std::array<SettingMember, 17> kClockSettings = {
+    &Settings::ClockLeft,  &Settings::ClockTop,   &Settings::ClockVisible, &Settings::ClockOnTop, &Settings::ClockColor,
+    &Settings::ClockFSize, &Settings::ClockFName, &Settings::ClockFColor,  &Settings::ClockFB,    &Settings::ClockFI,
+    &Settings::ClockFU,    &Settings::ClockFS,    &Settings::SecVisible,   &Settings::Disable,    &Settings::CalVis,
+    &Settings::CalWL,      &Settings::CalWT,
 };
 
-const std::array<QStringView, 11> kStickerSettings = {
-    u"StickerLeft",  u"StickerTop", u"StickerColor", u"ShowSticker", u"StickerFName", u"StickerFColor",
-    u"StickerFSize", u"StickerFB",  u"StickerFI",    u"StickerFU",   u"StickerFS",
+constexpr std::array<SettingMember, 11> kStickerSettings = {
+    &Settings::StickerLeft,  &Settings::StickerTop,    &Settings::StickerColor, &Settings::ShowSticker,
+    &Settings::StickerFName, &Settings::StickerFColor, &Settings::StickerFSize, &Settings::StickerFB,
+    &Settings::StickerFI,    &Settings::StickerFU,     &Settings::StickerFS,
 };
 
-const std::array<QStringView, 2> kCalendarPosition = {u"CalWL", u"CalWT"};
+constexpr std::array<SettingMember, 2> kCalendarPosition = {&Settings::CalWL, &Settings::CalWT};
 
-const std::array<QStringView, 1> kLastSeen = {u"LastSeen"};
+constexpr std::array<SettingMember, 1> kLastSeen = {&Settings::LastSeen};
+
+constexpr bool inTable(const SettingMember& member)
+{
+    for (const SettingDef& def : kAll) {
+        if (def.member == member)
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N> constexpr bool isGroupOfTable(const std::array<SettingMember, N>& group)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!inTable(group[i]))
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (group[j] == group[i])
+                return false;
+        }
+    }
+    return true;
+}
+
+static_assert(isGroupOfTable(kSaveSettings));
+static_assert(isGroupOfTable(kClockSettings));
+static_assert(isGroupOfTable(kStickerSettings));
+static_assert(isGroupOfTable(kCalendarPosition));
+static_assert(isGroupOfTable(kLastSeen));
 } // namespace
 
 namespace SettingsTable {
@@ -122,23 +158,32 @@ const SettingDef* find(QStringView name)
     return nullptr;
 }
 
-std::span<const QStringView> saveSettingsOrder()
+const SettingDef& rowOf(const SettingMember& member)
+{
+    for (const SettingDef& def : kAll) {
+        if (def.member == member)
+            return def;
+    }
+    Q_UNREACHABLE(); // every group entry is a row: checked when compiling
+}
+
+std::span<const SettingMember> saveSettingsGroup()
 {
     return kSaveSettings;
 }
-std::span<const QStringView> clockSettingsOrder()
+std::span<const SettingMember> clockSettingsGroup()
 {
     return kClockSettings;
 }
-std::span<const QStringView> stickerSettingsOrder()
+std::span<const SettingMember> stickerSettingsGroup()
 {
     return kStickerSettings;
 }
-std::span<const QStringView> calendarPositionOrder()
+std::span<const SettingMember> calendarPositionGroup()
 {
     return kCalendarPosition;
 }
-std::span<const QStringView> lastSeenOrder()
+std::span<const SettingMember> lastSeenGroup()
 {
     return kLastSeen;
 }

@@ -15,7 +15,6 @@ void runEventsWizard(const WizardServices& s)
     s.store->releaseBackup();
     if (!accepted)
         return;
-    s.settings->EvNum += 1;
     s.table->append();
     wizard.writeEvent(s.table->buffer());
     s.table->post();

@@ -10,8 +10,8 @@ struct Settings;
 // What one run of the Events Wizard works on, all owned by the main controller for the whole run.
 struct WizardServices
 {
-    EvTable* table = nullptr;      // the event table the new event is appended to
-    Settings* settings = nullptr;  // the event count `EvNum`
+    EvTable* table = nullptr; // the event table the new event is appended to
+    Settings* settings = nullptr;
     EventStore* store = nullptr;   // the event file and its backup
     EventEngine* engine = nullptr; // arms the alarm for the next due event
     const Clock* clock = nullptr;  // today and the time of day the wizard starts from

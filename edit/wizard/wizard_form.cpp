@@ -146,6 +146,21 @@ void TnudWizForm::pageShown(int id)
 {
     wizPage = id;
     wizNextButton = qobject_cast<QPushButton*>(button(id == RecPage ? FinishButton : NextButton));
+    // Typing goes into the page's first field at once, by Next and by Back alike; a page without one (the
+    // welcome page) leaves the focus on Next.
+    if (QWidget* field = firstField(page(id)))
+        field->setFocus(Qt::TabFocusReason);
+}
+
+QWidget* TnudWizForm::firstField(QWidget* page)
+{
+    if (!page)
+        return nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
 }
 
 void TnudWizForm::wizHelpButtonClick()
@@ -171,9 +186,10 @@ void TnudWizForm::UseFinDateCheckBoxClick()
 
 void TnudWizForm::IntervalCheckBoxClick()
 {
+    // The labels grey with their fields, so a switched-off window reads as off.
     const bool on = IntervalCheckBox->isChecked();
-    IBTimePicker->setEnabled(on);
-    IETimePicker->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{IBTimeLabel, IBTimePicker, IETimeLabel, IETimePicker})
+        w->setEnabled(on);
 }
 
 void TnudWizForm::IETimePickerChange()

@@ -79,6 +79,8 @@ public:
 
 protected:
     void initializePage(int id) override;
+    // The first control of a page that Tab would reach, or null.
+    static QWidget* firstField(QWidget* page);
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

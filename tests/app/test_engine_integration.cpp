@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().text(EvField::EvName), u"Stretch"_s);
         QCOMPARE(saved.first().time(EvField::EvTime), hm(16, 30));
-        QCOMPARE(nud.settings().EvNum, 1);
+        QCOMPARE(nud.table().recordCount(), 1);
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 30));
     }
 

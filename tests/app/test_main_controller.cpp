@@ -11,6 +11,7 @@
 #include "engine/event_file.h"
 #include "engine/ui/notification_window.h"
 #include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -112,14 +113,12 @@ private slots:
         {
             TnudForm form(env(store));
             QCOMPARE(nudForm, &form);
-            QCOMPARE(form.settings().EvNum, 0);
+            QCOMPARE(form.table().recordCount(), 0);
             QVERIFY(form.table().isEmpty());
             QVERIFY(!form.isVisible());
             QVERIFY(!form.PropertiesOpen);
             QVERIFY(!form.engine().MailCheckBusy() && !form.engine().MailSendBusy() && !form.engine().SyncBusy());
             QVERIFY(form.ScrollBarWidth > 0);
-            QVERIFY(form.table().isDigitsOnly(EvField::EvRecMonths));
-            QVERIFY(!form.table().isDigitsOnly(EvField::EvType));
         }
         QCOMPARE(readJson(m_settingsPath).size(), 67);
         QVERIFY(m_boxes.isEmpty());
@@ -135,7 +134,7 @@ private slots:
         writeJson(m_settingsPath, QJsonObject{{u"Index"_s, u"DDateIndex"_s}});
         JsonSettingsStore store(m_settingsPath);
         TnudForm form(env(store));
-        QCOMPARE(form.settings().EvNum, 3);
+        QCOMPARE(form.table().recordCount(), 3);
         QCOMPARE(form.table().orderName(), u"DDateIndex"_s);
         QStringList names;
         for (int i = 0; i < 3; ++i)

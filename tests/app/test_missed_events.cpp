@@ -211,7 +211,7 @@ private slots:
 
         MissedEventsWindow::setNextAnswer(true);
         rowButton(nud, 0, MissedEventsWindow::RunColumn)->click();
-        QCOMPARE(m_run.log.calls.filter(u"Power"_s), QStringList{u"Power:3"_s});
+        QCOMPARE(m_run.log.calls.filter(u"Power"_s), QStringList{u"Power:Reboot"_s});
         QVERIFY(!nud.missedEventsWindow()->isVisible());
         QVERIFY(nud.missedEvents().isEmpty());
     }

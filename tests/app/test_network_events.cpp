@@ -8,8 +8,8 @@
 #include "engine/event_file.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
-#include "platform/fake_dial_up_links.h"
-#include "platform/fake_system_clock_setter.h"
+#include "tests/support/fake_dial_up_links.h"
+#include "tests/support/fake_system_clock_setter.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/program_run.h"
@@ -115,7 +115,7 @@ private slots:
         const QDateTime set = run.setter.instants.first();
         QVERIFY2(set >= fired.addSecs(-1) && set <= finished.addSecs(1), qPrintable(set.toString(Qt::ISODate)));
         // All three were performed and deleted on completion, and the file says so.
-        QCOMPARE(nud.settings().EvNum, 0);
+        QCOMPARE(nud.table().recordCount(), 0);
         QVERIFY(EventFile::read(run.folder + u"/nudgel.dat"_s).records.isEmpty());
     }
 

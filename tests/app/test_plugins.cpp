@@ -7,9 +7,10 @@
 #include "settings/password_vault.h"
 #include "settings/password_vault_factory.h"
 #include "settings/settings.h"
-#include "platform/fake_dial_up_links.h"
-#include "platform/fake_system_clock_setter.h"
 #include "platform/plugin_loader.h"
+#include "tests/support/fake_dial_up_links.h"
+#include "tests/support/fake_system_clock_setter.h"
+#include "tests/support/manual_clock.h"
 #include "engine/engine_host.h"
 #include "engine/event_action.h"
 
@@ -81,8 +82,9 @@ private slots:
         NullHost host;
         FakeDialUpLinks links;
         FakeSystemClockSetter setter;
+        ManualClock clock;
         QObject owner;
-        EventAction* action = factory->createNetworkAction(type, {&settings, &host, &links, &setter}, &owner);
+        EventAction* action = factory->createNetworkAction(type, {&settings, &host, &links, &setter, &clock}, &owner);
         QCOMPARE(action != nullptr, made);
         if (action) {
             // The action is the program's own EventAction (one class, not a copy inside the plugin).

@@ -6,7 +6,7 @@
 #include "engine/missed_events.h"
 #include "engine/ui/missed_events_window.h"
 #include "engine/ui/notification_window.h"
-#include "platform/sleep_watch.h"
+#include "platform/sleep_watch_logind.h"
 #include "settings/settings_io.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"

@@ -11,7 +11,8 @@
 #include "desk/sticker_form.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
-#include "platform/clock.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
@@ -418,9 +419,9 @@ private slots:
             font.setPointSize(18);
             font.setBold(true);
             font.setItalic(true);
-            FontPicker::setNextAnswer(FontChoice{font, QColor(255, 0, 0)});
+            FakeFontPicker::setNextAnswer(FontChoice{font, QColor(255, 0, 0)});
             nud.DeskClock->FontItemClick();
-            ColorPicker::setNextAnswer(QColor(0, 0, 255));
+            FakeColorPicker::setNextAnswer(QColor(0, 0, 255));
             nud.DeskClock->ColorItemClick();
 
             TStickerForm& sticker = f.program->sticker();
@@ -428,9 +429,9 @@ private slots:
             QFont stickerFont(u"DejaVu Sans"_s);
             stickerFont.setPointSize(11);
             stickerFont.setUnderline(true);
-            FontPicker::setNextAnswer(FontChoice{stickerFont, QColor(0, 0, 0)});
+            FakeFontPicker::setNextAnswer(FontChoice{stickerFont, QColor(0, 0, 0)});
             sticker.StFontItemClick();
-            ColorPicker::setNextAnswer(QColor(255, 255, 128));
+            FakeColorPicker::setNextAnswer(QColor(255, 255, 128));
             sticker.StColorItemClick();
             stickerStart = sticker.pos();
             calendarPlace = QPoint(nud.settings().CalWL, nud.settings().CalWT);

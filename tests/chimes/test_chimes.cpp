@@ -2,7 +2,7 @@
 #include "chimes/chimes.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/sound_player.h"
-#include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "tests/engine/ui/fake_sound_output.h"
 
 #include <QFile>

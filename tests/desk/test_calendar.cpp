@@ -1,5 +1,6 @@
 #include "desk/calendar_form.h"
 #include "desk/clock_face.h"
+#include "tests/support/manual_clock.h"
 
 #include <QCalendarWidget>
 #include <QSignalSpy>

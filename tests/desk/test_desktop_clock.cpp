@@ -2,7 +2,8 @@
 #include "desk/desk_style.h"
 #include "desk/desktop_clock.h"
 #include "desk/font_picker.h"
-#include "platform/clock.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/manual_clock.h"
 
 #include <QAction>
 #include <QMenu>
@@ -212,10 +213,10 @@ private slots:
         chosen.setPointSize(20);
         chosen.setBold(true);
         chosen.setItalic(true);
-        FontPicker::setNextAnswer(FontChoice{chosen, QColor(0, 0, 128)});
+        FakeFontPicker::setNextAnswer(FontChoice{chosen, QColor(0, 0, 128)});
         f.desk->FontItemClick();
 
-        QCOMPARE(FontPicker::lastOffered().font.pointSize(), 14);
+        QCOMPARE(FakeFontPicker::lastOffered().font.pointSize(), 14);
         QCOMPARE(f.window.size(), QSize(140, 24));
         QCOMPARE(f.settings.ClockFSize, 20);
         QCOMPARE(f.settings.ClockFName, u"DejaVu Serif"_s);
@@ -227,10 +228,10 @@ private slots:
         QCOMPARE(f.desk->DingClock->textColor(), QColor(0, 0, 128));
 
         // Cancel changes nothing, and the dialog was loaded with the font now on the face.
-        FontPicker::setNextAnswer(std::nullopt);
+        FakeFontPicker::setNextAnswer(std::nullopt);
         f.desk->FontItemClick();
-        QCOMPARE(FontPicker::lastOffered().font.family(), u"DejaVu Serif"_s);
-        QCOMPARE(FontPicker::lastOffered().color, QColor(0, 0, 128));
+        QCOMPARE(FakeFontPicker::lastOffered().font.family(), u"DejaVu Serif"_s);
+        QCOMPARE(FakeFontPicker::lastOffered().color, QColor(0, 0, 128));
         QCOMPARE(f.settings.ClockFSize, 20);
         QCOMPARE(f.window.size(), QSize(140, 24));
     }
@@ -239,13 +240,13 @@ private slots:
     {
         Fixture f;
         f.build();
-        ColorPicker::setNextAnswer(QColor(255, 255, 0));
+        FakeColorPicker::setNextAnswer(QColor(255, 255, 0));
         f.desk->ColorItemClick();
-        QCOMPARE(ColorPicker::lastOffered(), QColor(0, 255, 0));
+        QCOMPARE(FakeColorPicker::lastOffered(), QColor(0, 255, 0));
         QCOMPARE(f.settings.ClockColor, 0x00FFFF);
         QCOMPARE(f.window.palette().color(QPalette::Window), QColor(255, 255, 0));
 
-        ColorPicker::setNextAnswer(std::nullopt);
+        FakeColorPicker::setNextAnswer(std::nullopt);
         f.desk->ColorItemClick();
         QCOMPARE(f.settings.ClockColor, 0x00FFFF);
     }

@@ -2,6 +2,7 @@
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
@@ -182,9 +183,9 @@ private slots:
         chosen.setPointSize(24);
         chosen.setUnderline(true);
         chosen.setStrikeOut(true);
-        FontPicker::setNextAnswer(FontChoice{chosen, QColor(128, 0, 0)});
+        FakeFontPicker::setNextAnswer(FontChoice{chosen, QColor(128, 0, 0)});
         sticker.StFontItemClick();
-        QCOMPARE(FontPicker::lastOffered().font.pointSize(), 14);
+        QCOMPARE(FakeFontPicker::lastOffered().font.pointSize(), 14);
         QCOMPARE(f.settings.StickerFSize, 24);
         QCOMPARE(f.settings.StickerFName, u"DejaVu Sans Mono"_s);
         QVERIFY(f.settings.StickerFU);
@@ -194,17 +195,17 @@ private slots:
         QCOMPARE(sticker.size(), TStickerForm::noteSize(chosen, u"note"_s));
         QCOMPARE(fontChanged.count(), 1);
 
-        FontPicker::setNextAnswer(std::nullopt);
+        FakeFontPicker::setNextAnswer(std::nullopt);
         sticker.StFontItemClick();
         QCOMPARE(f.settings.StickerFSize, 24);
         QCOMPARE(fontChanged.count(), 1);
 
-        ColorPicker::setNextAnswer(QColor(255, 255, 255));
+        FakeColorPicker::setNextAnswer(QColor(255, 255, 255));
         sticker.StColorItemClick();
         QCOMPARE(f.settings.StickerColor, 0xFFFFFF);
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(colorChanged.count(), 1);
-        ColorPicker::setNextAnswer(std::nullopt);
+        FakeColorPicker::setNextAnswer(std::nullopt);
         sticker.StColorItemClick();
         QCOMPARE(f.settings.StickerColor, 0xFFFFFF);
         QCOMPARE(colorChanged.count(), 1);

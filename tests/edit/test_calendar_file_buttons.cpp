@@ -58,7 +58,6 @@ private slots:
             const QString report = takeBox(form, u"cfgImportReport"_s);
             QVERIFY2(report.startsWith(expected) && report.contains(u"\u201cLunch\u201d"_s), qPrintable(report));
             QCOMPARE(e.f.table.recordCount(), 2);
-            QCOMPARE(e.f.settings.EvNum, 2);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "edit/open_file_dialog.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,9 @@ private slots:
         const QString want = expected == u"@" ? dir.path() : expected == u"music" ? music : QDir::homePath();
         QCOMPARE(QDir(dialog.startFolder()).canonicalPath(), QDir(want).canonicalPath());
 
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         dialog.run(nullptr);
-        QCOMPARE(QDir(OpenFileDialog::lastFolder()).canonicalPath(), QDir(want).canonicalPath());
+        QCOMPARE(QDir(FakeOpenFileDialog::lastFolder()).canonicalPath(), QDir(want).canonicalPath());
     }
 
     void musicFolderMissingFallsBackToHome()

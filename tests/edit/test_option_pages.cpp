@@ -10,6 +10,7 @@
 #include "edit/sticker_page.h"
 #include "tests/edit/edit_fixture.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,11 +155,11 @@ private slots:
     void cleanup()
     {
         // A hook a failed test did not use must not answer the next test's dialog.
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         (void)OpenFileDialog(u"x"_s).run(nullptr);
-        FontPicker::setNextAnswer(std::nullopt);
+        FakeFontPicker::setNextAnswer(std::nullopt);
         (void)FontPicker().run(nullptr, {});
-        ColorPicker::setNextAnswer(std::nullopt);
+        FakeColorPicker::setNextAnswer(std::nullopt);
         (void)ColorPicker().run(nullptr, {});
     }
 
@@ -591,13 +592,13 @@ private slots:
 
         // The dialog starts with no file name, offering sound files.
         form.WAVOpenDialog.setFileName(u"/left/over.wav"_s);
-        OpenFileDialog::setNextAnswer(u"/chosen/bell.wav"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/chosen/bell.wav"_s);
         click(child(form, button));
-        QCOMPARE(OpenFileDialog::lastFileName(), QString());
-        QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
         QCOMPARE(field->text(), u"/chosen/bell.wav"_s);
 
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         click(child(form, button));
         QCOMPARE(field->text(), u"/chosen/bell.wav"_s);
         // The settings wait for OK.
@@ -671,9 +672,9 @@ private slots:
         retype(connect.SyncPortEdit, u"37"_s);
         retype(connect.SyncTOutEdit, u"1"_s);
         click(connect.BreakRCCheckBox);
-        OpenFileDialog::setNextAnswer(u"/home/bob/ca.crt"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/home/bob/ca.crt"_s);
         click(connect.cfgCAFileButton);
-        QCOMPARE(OpenFileDialog::lastFileName(), u"/etc/private-ca.pem"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), u"/etc/private-ca.pem"_s);
 
         // Nothing is taken over before OK.
         Settings before;
@@ -893,20 +894,20 @@ private slots:
         QPlainTextEdit* memo = form.cfgStickerSheet->cfgStickerMemo;
 
         // Cancelled dialogs change nothing.
-        FontPicker::setNextAnswer(std::nullopt);
+        FakeFontPicker::setNextAnswer(std::nullopt);
         click(form.cfgStickerSheet->cfgStickerFontButton);
-        ColorPicker::setNextAnswer(std::nullopt);
+        FakeColorPicker::setNextAnswer(std::nullopt);
         click(form.cfgStickerSheet->cfgStickerColorButton);
         QCOMPARE(sticker.size(), before);
         QCOMPARE(e.f.settings.StickerColor, 65280);
         QCOMPARE(e.f.settings.StickerFSize, 14);
 
         QFont big = DeskStyle::makeFont(u"DejaVu Sans"_s, 28, {true, true, false, true});
-        FontPicker::setNextAnswer(FontChoice{big, QColor(0, 0, 160)});
+        FakeFontPicker::setNextAnswer(FontChoice{big, QColor(0, 0, 160)});
         click(form.cfgStickerSheet->cfgStickerFontButton);
         // The dialog was loaded with the sticker's font.
-        QCOMPARE(FontPicker::lastOffered().font, DeskStyle::makeFont(u"Arial"_s, 14, {}));
-        QCOMPARE(FontPicker::lastOffered().color, QColor(0, 0, 0));
+        QCOMPARE(FakeFontPicker::lastOffered().font, DeskStyle::makeFont(u"Arial"_s, 14, {}));
+        QCOMPARE(FakeFontPicker::lastOffered().color, QColor(0, 0, 0));
         QCOMPARE(sticker.StickerLabel->font().pointSize(), 28);
         QVERIFY(sticker.height() > before.height());
         QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), u"Milk"_s));
@@ -916,9 +917,9 @@ private slots:
         QCOMPARE(memo->font(), sticker.StickerLabel->font());
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(0, 0, 160));
 
-        ColorPicker::setNextAnswer(QColor(255, 160, 200));
+        FakeColorPicker::setNextAnswer(QColor(255, 160, 200));
         click(form.cfgStickerSheet->cfgStickerColorButton);
-        QCOMPARE(ColorPicker::lastOffered(), QColor(0, 255, 0));
+        QCOMPARE(FakeColorPicker::lastOffered(), QColor(0, 255, 0));
         QCOMPARE(e.f.settings.StickerColor, DeskStyle::packedFromColor(QColor(255, 160, 200)));
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(255, 160, 200));
         QCOMPARE(memo->palette().color(QPalette::Base), QColor(255, 160, 200));

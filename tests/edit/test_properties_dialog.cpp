@@ -6,6 +6,7 @@
 #include "help/help_window.h"
 #include "tests/edit/edit_fixture.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,15 @@ private slots:
         QVERIFY2(form.width() <= 1300 && form.height() <= 700,
                  qPrintable(u"%1 x %2"_s.arg(form.width()).arg(form.height())));
         QCOMPARE(form.minimumSize(), form.maximumSize());
+        // The event page sets the dialog's height: neither Parameters nor Sticker makes all of them taller. The
+        // Connection page, with its calendar group, is the one page that may (the dialog still fits, above).
+        const int eventsHeight = form.cfgEventsSheet->sizeHint().height();
+        for (int i = 1; i < 3; ++i) {
+            QVERIFY2(
+                pages->widget(i)->sizeHint().height() <= eventsHeight,
+                qPrintable(
+                    u"%1: %2 > %3"_s.arg(captions[i]).arg(pages->widget(i)->sizeHint().height()).arg(eventsHeight)));
+        }
 
         // Esc answers nothing; the close box is Cancel.
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -269,12 +279,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         QTest::mouseClick(form.cfgRemoveButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 0);
+        QCOMPARE(e.f.table.recordCount(), 0);
         QCOMPARE(e.f.table.recordCount(), 0);
         verifyNoEventsState(form);
 
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         const EventRecord& added = e.f.table.at(0);
@@ -309,7 +319,7 @@ private slots:
         QCOMPARE(e.current().text(EvField::EvName), u"Walk"_s);
         QCOMPARE(gridNames(form), QStringList{u"Walk"_s});
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 2);
+        QCOMPARE(e.f.table.recordCount(), 2);
         // The new event, with its empty name, sorts first; the name typed before was posted by the append.
         QCOMPARE(gridNames(form), (QStringList{QString(), u"Walk"_s}));
         QCOMPARE(e.f.table.position(), 0);
@@ -428,14 +438,16 @@ private slots:
         QVERIFY(!form.IntervalCheckBox->isChecked());
         QCOMPARE(form.IBTimePicker->time(), QTime(12, 0));
         QCOMPARE(form.IETimePicker->time(), QTime(13, 0));
-        QVERIFY(!form.IBTimePicker->isEnabled());
-        QVERIFY(!form.IETimePicker->isEnabled());
+        // The Begin and End labels grey with their fields.
+        const QList<QWidget*> window{form.IBLabel, form.IBTimePicker, form.IELabel, form.IETimePicker};
+        for (QWidget* w : window)
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
 
         QTest::mouseClick(form.IntervalCheckBox, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QVERIFY(e.f.find(u"Noon"_s)->flag(EvField::EvInterval));
-        QVERIFY(form.IBTimePicker->isEnabled());
-        QVERIFY(form.IETimePicker->isEnabled());
+        for (QWidget* w : window)
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         // Nothing else of the event was touched by showing or ticking.
         QCOMPARE(e.f.find(u"Noon"_s)->time(EvField::EvIntBTime), hm(12, 0));
         QCOMPARE(e.f.find(u"Morning"_s)->time(EvField::EvIntETime), hm(9, 30));
@@ -591,22 +603,22 @@ private slots:
         r.setText(EvField::EvCS, u"/sounds/old.wav"_s);
         TcfgForm& form = e.open({r});
 
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
-        QCOMPARE(OpenFileDialog::lastFileName(), QString());
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
         QCOMPARE(e.current().text(EvField::EvCS), u"/sounds/old.wav"_s);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
 
-        OpenFileDialog::setNextAnswer(u"/sounds/new.wav"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/sounds/new.wav"_s);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QCOMPARE(e.f.table.at(0).text(EvField::EvCS), u"/sounds/new.wav"_s);
         QCOMPARE(form.cfgCSEdit->text(), u"/sounds/new.wav"_s);
         // The next browse starts from an empty name again.
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFileName(), QString());
+        QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
 
         // The test plays what the edit holds now, once, while the program goes on.
         form.cfgCSEdit->setFocus();
@@ -620,11 +632,11 @@ private slots:
         QCOMPARE(e.soundOutput.entries().size(), 1); // an empty name plays nothing
 
         pickItem(form.cfgTypeCombo, EvLaunch);
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(form.cfgPathButton, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"All files (*)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"All files (*)"_s);
         QCOMPARE(e.current().text(EvField::EvPath), QString());
-        OpenFileDialog::setNextAnswer(u"/usr/bin/editor"_s);
+        FakeOpenFileDialog::setNextAnswer(u"/usr/bin/editor"_s);
         QTest::mouseClick(form.cfgPathButton, Qt::LeftButton);
         QCOMPARE(e.f.table.state(), EvTable::State::Browse);
         QCOMPARE(e.f.table.at(0).text(EvField::EvPath), u"/usr/bin/editor"_s);
@@ -787,7 +799,7 @@ private slots:
 
         e.f.advanceTo(hm(16, 0, 1));
         // The fired event was deleted; the page shows the event now current.
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(e.f.table.recordCount(), 1);
         QCOMPARE(form.cfgEvEdit->text(), u"Walk"_s);
         QCOMPARE(form.panelInFront(), TcfgForm::AppPanel);
@@ -798,10 +810,10 @@ private slots:
         // The last one goes too: the page has no event left to show.
         e.f.table.first();
         e.f.engine->DeleteCurrentEvent();
-        QCOMPARE(e.f.settings.EvNum, 0);
+        QCOMPARE(e.f.table.recordCount(), 0);
         verifyNoEventsState(form);
         QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
-        QCOMPARE(e.f.settings.EvNum, 1);
+        QCOMPARE(e.f.table.recordCount(), 1);
         QVERIFY(form.cfgEvEdit->isEnabled());
     }
 

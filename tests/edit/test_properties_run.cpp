@@ -19,6 +19,7 @@
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "tests/edit/edit_fixture.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
@@ -109,7 +110,6 @@ private slots:
         const QList<EventRecord> before = nud.table().storedRecords();
         QCOMPARE(before.size(), 3);
         QVERIFY(before.at(1).date(EvField::EvDate) > written.at(1).date(EvField::EvDate));
-        QCOMPARE(nud.settings().EvNum, 3);
         QVERIFY(!nud.PropertiesOpen);
 
         runProperties(nud, [&](TcfgForm& form) {
@@ -129,7 +129,7 @@ private slots:
             pickItem(form.cfgTypeCombo, EvOpenUrl);
             QTest::keyClicks(form.cfgURLEdit, u"https://example.org/"_s);
             clickTitle(form.EvGrid->titleRow(), 1);
-            QCOMPARE(nud.settings().EvNum, 3);
+            QCOMPARE(nud.table().recordCount(), 3);
             if (closeBox)
                 form.close();
             else
@@ -138,7 +138,7 @@ private slots:
 
         QVERIFY(!nud.PropertiesOpen);
         QVERIFY(nud.TrayPopupMenu->PropItem->isEnabled());
-        QCOMPARE(nud.settings().EvNum, 3);
+        QCOMPARE(nud.table().recordCount(), 3);
         QCOMPARE(nud.table().recordCount(), 3);
         QList<EventRecord> now = nud.table().storedRecords();
         QCOMPARE(now, before);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(saved[1].text(EvField::EvName), u"Call mum"_s);
         QCOMPARE(saved[1].time(EvField::EvTime), hm(17, 30));
         QVERIFY(saved[1].flag(EvField::EvDelete));
-        QCOMPARE(nud.settings().EvNum, 2);
+        QCOMPARE(nud.table().recordCount(), 2);
         QCOMPARE(TestSupport::readJson(m_settingsPath).value(u"Index"_s).toString(), u"ATimeIndex"_s);
         QCOMPARE(TestSupport::readJson(m_settingsPath).value(u"EvNum"_s).toInt(), 2);
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(17, 30));
@@ -211,7 +211,7 @@ private slots:
         pillMoved.setDate(EvField::EvDate, m_today.addDays(1));
         const QList<EventRecord> expected = {pillMoved, walk};
         QCOMPARE(nud.table().storedRecords(), expected);
-        QCOMPARE(nud.settings().EvNum, 2);
+        QCOMPARE(nud.table().recordCount(), 2);
         QCOMPARE(fileRecords(u"rb.dat"_s), expected);
         // Pill is next, tomorrow; the file is brought in line by the next save.
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(18, 0));
@@ -237,7 +237,7 @@ private slots:
             tick(form.cfgParamSheet->Alarm1hCheckBox);
             form.cfgPageControl->setCurrentIndex(2);
             QTest::keyClicks(form.cfgStickerSheet->cfgStickerMemo, u"Dentist"_s);
-            ColorPicker::setNextAnswer(QColor(255, 200, 0));
+            FakeColorPicker::setNextAnswer(QColor(255, 200, 0));
             QTest::mouseClick(form.cfgStickerSheet->cfgStickerColorButton, Qt::LeftButton);
             form.cfgPageControl->setCurrentIndex(3);
             QTest::keyClicks(form.cfgConnectSheet->cfgUserEdit, u"bob"_s);
@@ -332,7 +332,7 @@ private slots:
             QTest::mouseClick(form.ScheduleButton, Qt::LeftButton);
             QTest::mouseClick(form.cfgOkButton, Qt::LeftButton);
         });
-        QCOMPARE(nud.settings().EvNum, 1);
+        QCOMPARE(nud.table().recordCount(), 1);
         QVERIFY(nud.AlarmClock->isEnabled());
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(15, 2));
 

@@ -148,11 +148,8 @@ private slots:
     {
         QCOMPARE(EventFile::read(m_path).status, EventFile::LoadStatus::Missing);
         EvTable table;
-        Settings settings;
-        settings.EvNum = 42;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
-        QCOMPARE(settings.EvNum, 0);
         QVERIFY(table.isEmpty());
         QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
     }
@@ -164,8 +161,7 @@ private slots:
         execSql(m_path, {kCreate, u"INSERT INTO events (EvName, EvDate) VALUES ('Tea', '2026-05-09')"_s,
                          u"INSERT INTO events (EvName, EvDate) VALUES ('Gym', '2026-05-10')"_s});
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
         QCOMPARE(table.recordCount(), 2);
         const QString tea = table.storedRecords()[0].text(EvField::EvUID);
@@ -239,11 +235,9 @@ private slots:
 
         EvTable table;
         table.replaceAll({simpleRecord(u"kept"_s, QDate(2026, 1, 1), 0)});
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
         QCOMPARE(table.recordCount(), 1);
-        QCOMPARE(settings.EvNum, 1);
         QVERIFY(!QFile::exists(m_path));
         QCOMPARE(readBytes(m_path + u".damaged"_s), before);
 
@@ -320,8 +314,7 @@ private slots:
         QVERIFY(lock.exec(u"BEGIN EXCLUSIVE"_s));
 
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.setBusyWait(50, 20);
         QSignalSpy loaded(&store, &EventStore::eventFileLoaded);
         store.LoadEventFile();
@@ -340,7 +333,7 @@ private slots:
         QSqlDatabase::removeDatabase(u"editor"_s);
         QVERIFY(loaded.wait(5000));
         QVERIFY(!store.loadPending());
-        QCOMPARE(settings.EvNum, 2);
+        QCOMPARE(table.recordCount(), 2);
         QStringList saved;
         for (const EventRecord& r : EventFile::read(m_path).records)
             saved << r.text(EvField::EvName);
@@ -427,8 +420,7 @@ private slots:
         for (const QString& name : ours + others)
             writeBytes(m_folder + u'/' + name, "x"_ba);
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
         QStringList left = QDir(m_folder).entryList(QDir::Files);
         QStringList expected = others;
@@ -442,13 +434,12 @@ private slots:
     void backgroundSavesEndWithTheNewestTable()
     {
         EvTable table;
-        Settings settings;
         QList<EventRecord> records;
         for (int i = 0; i < 3000; ++i)
             records.append(fullRecord(i));
         table.replaceAll(records);
         {
-            EventStore store(table, settings, m_folder);
+            EventStore store(table, m_folder);
             store.setBackgroundFrom(1000);
             for (int round = 0; round < 3; ++round) {
                 table.first();
@@ -462,11 +453,10 @@ private slots:
         QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{u"nudgel.dat"_s});
     }
 
-    void storeKeepsTheCountAndPostsBeforeSaving()
+    void storePostsBeforeSaving()
     {
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder + u"/new-folder"_s);
+        EventStore store(table, m_folder + u"/new-folder"_s);
         table.append();
         table.buffer().setText(EvField::EvName, u"pending"_s);
         store.SaveEventFile(); // posts the insert and creates the folder
@@ -475,12 +465,12 @@ private slots:
         table.first();
         table.deleteRecord();
         store.LoadEventBackup();
-        QCOMPARE(settings.EvNum, 1);
+        QCOMPARE(table.recordCount(), 1);
         QCOMPARE(table.current().text(EvField::EvName), u"pending"_s);
         QFile::remove(store.backupFilePath());
         table.deleteRecord();
         store.LoadEventBackup(); // missing backup: the table keeps its contents
-        QCOMPARE(settings.EvNum, 0);
+        QVERIFY(table.isEmpty());
     }
 
     void failedWriteKeepsTheOldFile()
@@ -532,8 +522,7 @@ private slots:
         // Whatever the kills left behind goes at the next start.
         QFile::remove(m_path + u".ready"_s);
         EvTable table;
-        Settings settings;
-        EventStore store(table, settings, m_folder);
+        EventStore store(table, m_folder);
         store.LoadEventFile();
         QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList{u"nudgel.dat"_s});
     }

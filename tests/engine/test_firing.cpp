@@ -99,7 +99,6 @@ private slots:
         for (int i = 1; i < times.size(); ++i)
             QCOMPARE(f.find(u"E%1"_s.arg(i)) == nullptr, performed.contains(u"E%1"_s.arg(i)));
         QCOMPARE(f.savedRecords().size(), f.table.recordCount());
-        QCOMPARE(f.settings.EvNum, f.table.recordCount());
     }
 
     // However many events fall due in one second, their changes are saved once, after all of them are finished,
@@ -134,7 +133,6 @@ private slots:
         QCOMPARE(f.log.calls.count(u"SaveSettings"_s), 1);
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(f.table.recordCount(), 320);
-        QCOMPARE(f.settings.EvNum, 320);
         f.store->finishSaves();
         QTRY_COMPARE(written.count(), 1);
         QCOMPARE(written.first().at(0).toString(), f.store->eventFilePath());
@@ -230,7 +228,7 @@ private slots:
             saved << r.text(EvField::EvName);
         saved.sort();
         QCOMPARE(saved, savedNames);
-        QCOMPARE(f.settings.EvNum, savedNames.size());
+        QCOMPARE(f.table.recordCount(), savedNames.size());
         if (teaDate.isValid())
             QCOMPARE(f.find(u"Tea"_s)->date(EvField::EvDate), teaDate);
         QCOMPARE(f.engine->armedEvent().Line, recurring ? u"Tea - 16:00:00"_s : u"Other - 00:00:00"_s);
@@ -316,10 +314,10 @@ private slots:
     {
         QTest::addColumn<int>("shutType");
         QTest::addColumn<QStringList>("requests");
-        QTest::newRow("shutdown") << 0 << QStringList{u"Power:0"_s};
-        QTest::newRow("logoff") << 1 << QStringList{u"Power:1"_s};
-        QTest::newRow("power off") << 2 << QStringList{u"Power:2"_s};
-        QTest::newRow("reboot") << 3 << QStringList{u"Power:3"_s};
+        QTest::newRow("shutdown") << 0 << QStringList{u"Power:Shutdown"_s};
+        QTest::newRow("logoff") << 1 << QStringList{u"Power:Logoff"_s};
+        QTest::newRow("power off") << 2 << QStringList{u"Power:PowerOff"_s};
+        QTest::newRow("reboot") << 3 << QStringList{u"Power:Reboot"_s};
         QTest::newRow("unknown kind: no request") << 7 << QStringList();
     }
     void shutdownSavesBeforeTheRequest()
@@ -386,7 +384,6 @@ private slots:
         f.table.append();
         f.table.buffer().setText(EvField::EvName, u"Apple"_s);
         f.table.post();
-        ++f.settings.EvNum;
         f.table.setOrder(u"DNameIndex"_s);
         f.advanceTo(hm(16, 0));
         QCOMPARE(f.find(u"Tea"_s)->date(EvField::EvDate), kToday.addDays(1));
@@ -401,7 +398,6 @@ private slots:
         f.engine->ArmNextEvent();
         f.table.first();
         f.table.deleteRecord(); // the user removed Tea in the open dialog
-        f.settings.EvNum = 1;
         f.advanceTo(hm(16, 0));
         QCOMPARE(f.names(), QStringList{u"Keep"_s});
         QCOMPARE(f.table.at(0).date(EvField::EvDate), kToday.addDays(1));

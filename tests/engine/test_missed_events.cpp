@@ -87,7 +87,6 @@ private slots:
         // Daily moved on to tomorrow, Ending's finish date stopped it and it went; one-offs stay as they were.
         const QList<EventRecord> saved = f.savedRecords();
         QCOMPARE(saved.size(), 6);
-        QCOMPARE(f.settings.EvNum, 6);
         QCOMPARE(f.find(u"Daily"_s)->date(EvField::EvDate), kToday.addDays(1));
         QCOMPARE(f.find(u"Daily"_s)->time(EvField::EvTime), hm(9, 0));
         QVERIFY(!f.find(u"Ending"_s));
@@ -137,7 +136,7 @@ private slots:
 
         f.log.calls.clear();
         list.runNow(0);
-        QCOMPARE(f.log.calls.filter(u":"_s), QStringList{u"Power:2"_s});
+        QCOMPARE(f.log.calls.filter(u":"_s), QStringList{u"Power:PowerOff"_s});
         QVERIFY(list.isEmpty());
         QVERIFY(!QFile::exists(listPath()));
         QCOMPARE(sortedNames(f), (QStringList{u"Bye"_s, u"Keep"_s, u"News"_s})); // run, never moved or deleted

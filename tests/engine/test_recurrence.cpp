@@ -116,7 +116,7 @@ private slots:
         f.table.post();
         if (outcome == u"deleted") {
             QCOMPARE(f.names(), QStringList{u"s"_s});
-            QCOMPARE(f.settings.EvNum, 1);
+            QCOMPARE(f.table.recordCount(), 1);
             QCOMPARE(f.savedRecords().size(), 1); // a deletion saves at once
         } else if (outcome == u"unchanged") {
             QVERIFY(*f.find(u"r"_s) == r);
@@ -125,7 +125,7 @@ private slots:
             QCOMPARE(after->date(EvField::EvDate).toString(Qt::ISODate) + u' ' +
                          QTime::fromMSecsSinceStartOfDay(after->time(EvField::EvTime)).toString(u"HH:mm"_s),
                      outcome);
-            QCOMPARE(f.settings.EvNum, 2);
+            QCOMPARE(f.table.recordCount(), 2);
         }
     }
 

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(f.find(u"Daily"_s)->date(EvField::EvDate), kToday.addDays(1));
         QVERIFY(!f.find(u"Once"_s));
         QCOMPARE(f.find(u"Stays"_s)->date(EvField::EvDate), kToday);
-        QCOMPARE(f.settings.EvNum, 4);
+        QCOMPARE(f.table.recordCount(), 4);
         // Saved: a second start today does not show the advanced ones again.
         const QList<EventRecord> saved = f.savedRecords();
         EngineFixture again(kToday, hm(13, 30));
@@ -120,7 +120,7 @@ private slots:
         f.engine->ProcessStartupMessages();
         QCOMPARE(f.log.calls, (QStringList{u"Post:a"_s, u"Post:b"_s, u"Post:c"_s, u"Post:d"_s}));
         QVERIFY(f.table.isEmpty());
-        QCOMPARE(f.settings.EvNum, 0);
+        QCOMPARE(f.table.recordCount(), 0);
         QCOMPARE(f.savedRecords().size(), 0);
     }
 

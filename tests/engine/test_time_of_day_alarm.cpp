@@ -1,5 +1,5 @@
 #include "engine/time_of_day_alarm.h"
-#include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "platform/wall_clock_watch.h"
 
 #include <QSignalSpy>

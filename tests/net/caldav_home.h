@@ -22,7 +22,7 @@ struct CalDavHome : public CalendarSyncFactory
     CalendarSyncRunner runner;
 
     CalDavHome(const QString& folder, const QString& machine, const QString& url)
-        : store(table, settings, folder), runner(table, store, settings)
+        : store(table, folder), runner(table, store, settings)
     {
         settings.MachineId = machine;
         settings.CalDavUrl = url;

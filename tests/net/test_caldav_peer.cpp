@@ -155,7 +155,7 @@ private slots:
         s.CalDavUser = qEnvironmentVariable("RADICALE_USER");
         s.CalDavPas = u"wrong"_s;
         s.CAFile = qEnvironmentVariable("RADICALE_CA");
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QDir().mkpath(EventStore::defaultFolder());
         QVERIFY(
             EventFile::write(EventStore::defaultFolder() + u"/nudgel.dat"_s,
@@ -172,7 +172,7 @@ private slots:
         QVERIFY2(err.contains(u"(401)"_s), qPrintable(err));
 
         s.CalDavPas = qEnvironmentVariable("RADICALE_PASSWORD");
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         std::tie(code, err) = run();
         QVERIFY2(code == 0, qPrintable(err));
         QVERIFY(readByPython(url, s.CalDavUser, s.CalDavPas, s.CAFile).contains(u"From the command line"_s));

@@ -1,6 +1,6 @@
 #include "net/dial_up_guard.h"
 #include "platform/dial_up_links_linux.h"
-#include "platform/fake_dial_up_links.h"
+#include "tests/support/fake_dial_up_links.h"
 
 #include <QDBusConnection>
 #include <QDir>

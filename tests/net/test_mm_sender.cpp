@@ -1,6 +1,7 @@
 #include "net/mm_sender.h"
 #include "tests/net/script_server.h"
 #include "tests/net/test_pki.h"
+#include "tests/support/manual_clock.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -109,7 +110,8 @@ void TestMMSender::deliversTheBuiltMessage()
     ScriptServer server;
     scriptPlainServer(server);
     QVERIFY(server.start());
-    MMSender sender;
+    const ManualClock clock(QDate(2026, 3, 4), ((5 * 60 + 6) * 60 + 7) * 1000);
+    MMSender sender(clock);
     QCOMPARE(runSend(sender, configFor(server)), true);
 
     // Date and Message-ID are made at sending time: take them from what came, the rest must match exactly.
@@ -121,7 +123,7 @@ void TestMMSender::deliversTheBuiltMessage()
                                            .match(QString::fromUtf8(server.data));
     QVERIFY2(date.hasMatch() && id.hasMatch(), server.data.constData());
     const QDateTime sent = QDateTime::fromString(date.captured(1), Qt::RFC2822Date);
-    QVERIFY(qAbs(sent.secsTo(QDateTime::currentDateTime())) < 600);
+    QCOMPARE(sent, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))); // the program's clock, not the machine's
 
     const QByteArray built = buildMessage(u"alice@example.test"_s, kMessage, sent, id.captured(1).toLatin1());
     QCOMPARE(server.data, smtpDataPayload(built).chopped(3)); // the server keeps the lines before the final "."
@@ -191,7 +193,7 @@ void TestMMSender::plainExchange()
     server.greeting = server.replies.take("GREETING").text.isEmpty() ? server.greeting : overrides.value("GREETING");
     QVERIFY(server.start());
 
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     QCOMPARE(runSend(sender, configFor(server)), ok);
     QVERIFY(!sender.isBusy());
     QTRY_COMPARE(server.lines(), commands);
@@ -277,7 +279,7 @@ void TestMMSender::tls()
     server.tls = m_pki.serverConfig(wrongHost);
     QVERIFY(server.start());
 
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     SmtpConfig config = configFor(server);
     config.tls = policy;
     config.timeoutMs = 2000;
@@ -319,7 +321,7 @@ void TestMMSender::unusableAddressFailsAfterGreeting()
     scriptPlainServer(server);
     QVERIFY(server.start());
 
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     SmtpConfig config = configFor(server);
     config.returnAddress = returnAddress;
     QCOMPARE(runSend(sender, config, {to, u"s"_s, u"b"_s}), false);
@@ -346,7 +348,7 @@ void TestMMSender::heloName()
     ScriptServer server;
     scriptPlainServer(server);
     QVERIFY(server.start());
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     SmtpConfig config = configFor(server);
     config.heloName = name;
     QCOMPARE(runSend(sender, config), true);
@@ -372,7 +374,7 @@ void TestMMSender::utf8Mailbox()
     scriptPlainServer(server);
     server.replies.insert("EHLO", say(ehlo));
     QVERIFY(server.start());
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     QCOMPARE(runSend(sender, configFor(server), {u"Jörg <jörg@bücher.example>"_s, u"s"_s, u"b"_s}), ok);
     QTRY_VERIFY(server.lines().contains("QUIT"));
     QCOMPARE(server.lines().value(1), ok ? mail : QByteArray("QUIT"));
@@ -386,7 +388,7 @@ void TestMMSender::floodEndsSending()
     scriptPlainServer(server);
     server.greeting = say("220-", Then::Flood);
     QVERIFY(server.start());
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     SmtpConfig config = configFor(server);
     config.timeoutMs = 60'000; // the flood must end it, not the time-out
     QCOMPARE(runSend(sender, config), false);
@@ -399,7 +401,7 @@ void TestMMSender::unreachableServer()
     SmtpConfig config = configFor(closed);
     closed.close();
     config.timeoutMs = 60'000;
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     QCOMPARE(runSend(sender, config), false);
 }
 
@@ -408,7 +410,7 @@ void TestMMSender::secondSendWhileBusyIsIgnored()
     ScriptServer server;
     scriptPlainServer(server);
     QVERIFY(server.start());
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     QSignalSpy spy(&sender, &MMSender::finished);
     sender.send(configFor(server), kMessage);
     sender.send(configFor(server), {u"eve@example.test"_s, u"other"_s, u"other"_s});

@@ -1,6 +1,7 @@
 // Mail sending against a real aiosmtpd in each of its modes (started by tests/peers/run-with-peers.sh). The peer
 // stores each message exactly as it arrived, after undoing the dot-stuffing.
 #include "net/mm_sender.h"
+#include "platform/clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +121,7 @@ void TestSmtpPeer::send()
         config.caCertificates = {m_ca};
 
     const int before = storedCount(mode);
-    MMSender sender;
+    MMSender sender(RealClock::instance());
     QSignalSpy spy(&sender, &MMSender::finished);
     sender.send(config, kMessage);
     QVERIFY(spy.wait(20'000));

@@ -1,7 +1,7 @@
 // The time client against xinetd's built-in Time Protocol service and its misbehaving cousins
 // (started by tests/peers/run-with-peers.sh).
 #include "net/time_syncer.h"
-#include "platform/fake_system_clock_setter.h"
+#include "tests/support/fake_system_clock_setter.h"
 
 #include <QSignalSpy>
 #include <QTest>

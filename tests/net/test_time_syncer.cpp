@@ -1,5 +1,5 @@
 #include "net/time_syncer.h"
-#include "platform/fake_system_clock_setter.h"
+#include "tests/support/fake_system_clock_setter.h"
 #include "tests/net/script_server.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "platform/clock_step.h"
+#include "tests/support/manual_clock.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // What the opener starts, and how: the parameters split as a shell would without a shell, the home folder as the
 // working folder, and only web addresses for the browser. Programs started here are scripts in the test's own
 // home that record what they were given (xdg-open too, put first on the search path).
-#include "platform/opener.h"
+#include "platform/opener_xdg.h"
 #include "platform/shell_words.h"
 #include "platform/web_address.h"
 

@@ -1,5 +1,5 @@
 // LogindPower against a mock of logind on a private system bus (started by tests/peers/run-with-peers.sh).
-#include "platform/power.h"
+#include "platform/power_logind.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

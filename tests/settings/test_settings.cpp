@@ -6,6 +6,7 @@
 #include "settings/settings_io.h"
 #include "settings/settings_table.h"
 #include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -42,14 +43,15 @@ public:
 
     bool exists = true;
     bool canCreate = true;
-    int failAt = -1; // index of the write that fails
+    int failAt = -1;          // index of the write that fails
+    bool guardsWrites = true; // false: takes writes even when not open, as a careless store might
     QStringList written;
     QList<bool> opens;
 
 private:
     bool write(QStringView name)
     {
-        if (!m_open || written.size() == failAt)
+        if ((!m_open && guardsWrites) || written.size() == failAt)
             return false;
         written.append(name.toString());
         return true;
@@ -75,11 +77,11 @@ public:
 const QFileDevice::Permissions kOthers =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
-QStringList toList(std::span<const QStringView> names)
+QStringList namesOf(std::span<const SettingMember> group)
 {
     QStringList out;
-    for (QStringView n : names)
-        out.append(n.toString());
+    for (const SettingMember& member : group)
+        out.append(SettingsTable::rowOf(member).name.toString());
     return out;
 }
 
@@ -122,7 +124,9 @@ private slots:
     void scrambleIsStableAcrossVersions()
     {
         // Stored passwords must stay readable: the constants may never change.
-        QCOMPARE(SettingsIo::storedPassword(u"secret"_s), SettingsIo::storedPassword(u"secret"_s));
+        // A settings file written by an earlier version holds exactly this for "secret".
+        QCOMPARE(SettingsIo::storedPassword(u"secret"_s), u"220eb77b3ada"_s);
+        QCOMPARE(SettingsIo::plainPassword(u"220eb77b3ada"_s), u"secret"_s);
         const QByteArray once = ScrambleText("secret"_ba, Scramble::kPasswordKey);
         // Each byte is combined with the high byte of a running key fed by the scrambled byte.
         quint16 k = Scramble::kPasswordKey;
@@ -169,7 +173,6 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"x"_s);
-        QCOMPARE(s.EvNum, 1);
         QCOMPARE(s.Ding1h, true);
         QCOMPARE(s.Repeat, false);
         QCOMPARE(s.File15, u"x"_s);
@@ -240,7 +243,7 @@ private slots:
             JsonSettingsStore store(m_path);
             Settings first;
             QVERIFY(SettingsIo::LoadSettings(first, store, nullptr));
-            QVERIFY(SettingsIo::SaveSettings(changed, store, nullptr));
+            QVERIFY(SettingsIo::SaveSettings(changed, 0, store, nullptr));
             SettingsIo::SaveClockSettings(changed, store);
         }
         QJsonObject json = readJson(m_path);
@@ -257,8 +260,10 @@ private slots:
         for (const SettingDef& def : SettingsTable::all()) {
             std::visit(
                 [&](auto member) {
-                    const auto& expected = def.name == name ? defaults.*member : changed.*member;
-                    QVERIFY2(s.*member == expected, qPrintable(def.name.toString()));
+                    if constexpr (!std::is_same_v<decltype(member), EventCount>) {
+                        const auto& expected = def.name == name ? defaults.*member : changed.*member;
+                        QVERIFY2(s.*member == expected, qPrintable(def.name.toString()));
+                    }
                 },
                 def.member);
         }
@@ -268,7 +273,7 @@ private slots:
         QCOMPARE(mended.size(), json.size());
         QVERIFY(mended.value(name) != value);
         // Saving again and reading again keep no further copies.
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         SettingsIo::SaveClockSettings(s, store);
         Settings again;
         QVERIFY(SettingsIo::LoadSettings(again, store, nullptr));
@@ -278,10 +283,12 @@ private slots:
 
     void numbersReadAsBooleansAndColours()
     {
-        writeJson(
-            m_path,
-            QJsonObject{
-                {u"Index"_s, u""_s}, {u"Sound"_s, 5}, {u"Show"_s, 0}, {u"SoundFile"_s, u"a.wav"_s}, {u"EvNum"_s, -3}});
+        writeJson(m_path, QJsonObject{{u"Index"_s, u""_s},
+                                      {u"Sound"_s, 5},
+                                      {u"Show"_s, 0},
+                                      {u"SoundFile"_s, u"a.wav"_s},
+                                      {u"EvNum"_s, -3},
+                                      {u"Ding15"_s, 1}});
         JsonSettingsStore store(m_path);
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
@@ -289,7 +296,7 @@ private slots:
         QCOMPARE(s.Sound, true);
         QCOMPARE(s.Show, false);
         QCOMPARE(s.SoundFile, u"a.wav"_s);
-        QCOMPARE(s.EvNum, 0); // a count is never negative
+        QCOMPARE(s.Ding15, true); // any stored count is read past; the event table has the real one
     }
 
     void damagedFileIsSetAsideAndDefaultsWritten_data()
@@ -435,7 +442,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, readable ? u"DDateIndex"_s : u"ANameIndex"_s);
         s.Server = u"mail.example"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QVERIFY(QFileInfo(m_path).isSymLink());
         QCOMPARE(readJson(real).value(u"Server"_s), QJsonValue(u"mail.example"_s));
         QCOMPARE(QFile::permissions(real) & kOthers, QFileDevice::Permissions());
@@ -466,7 +473,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         s.Server = u"mail.example"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         const QByteArray good = readBytes(m_path);
         QVERIFY(failures.isEmpty());
 
@@ -481,7 +488,7 @@ private slots:
         filler.close();
 
         s.Server = QString(2000, u's'); // the new file is larger than the room left
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         s.ClockLeft = 5;
         SettingsIo::SaveClockSettings(s, store);
         QCOMPARE(readBytes(m_path), good);
@@ -538,8 +545,8 @@ private slots:
     {
         Settings s;
         RecordingStore store;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
-        QCOMPARE(store.written, toList(SettingsTable::saveSettingsOrder()));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        QCOMPARE(store.written, namesOf(SettingsTable::saveSettingsGroup()));
         QCOMPARE(store.written.first(), u"Index"_s);
         QCOMPARE(store.written.last(), u"CalDavEvery"_s);
         QCOMPARE(store.opens, QList<bool>{true});
@@ -571,7 +578,7 @@ private slots:
         Settings s;
         RecordingStore store;
         store.failAt = 3;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QCOMPARE(store.written, (QStringList{u"Index"_s, u"Sound"_s, u"Show"_s}));
     }
 
@@ -580,6 +587,7 @@ private slots:
         Settings s;
         RecordingStore store;
         store.exists = false;
+        store.guardsWrites = false; // the savers themselves must not write into a store that did not open
         SettingsIo::SaveClockSettings(s, store);
         SettingsIo::SaveStickerSettings(s, store);
         SettingsIo::SaveCalendarPosition(s, store);
@@ -597,7 +605,7 @@ private slots:
         store.canCreate = false;
         Settings s;
         QVERIFY(!SettingsIo::LoadSettings(s, store, nullptr));
-        QVERIFY(!SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(!SettingsIo::SaveSettings(s, 0, store, nullptr));
         QVERIFY(store.written.isEmpty());
 
         // A folder that is really a file cannot hold the settings.
@@ -619,7 +627,8 @@ private slots:
         s.ClockLeft = -40;
         s.CalWT = 300;
         s.StickerFName = u"DejaVu Sans"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, nullptr));
+        QVERIFY(SettingsIo::SaveSettings(s, 4, store, nullptr));
+        QCOMPARE(readJson(m_path).value(u"EvNum"), QJsonValue(4)); // the event table's count, as given
         SettingsIo::SaveClockSettings(s, store);
         SettingsIo::SaveStickerSettings(s, store);
         SettingsIo::SaveCalendarPosition(s, store);
@@ -644,7 +653,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, &vault));
         s.Pas = u"s3cret"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &vault));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &vault));
         QCOMPARE(vault.stored, u"s3cret"_s);
         QCOMPARE(readJson(m_path).value(u"Pas"), QJsonValue(QString()));
         Settings back;
@@ -653,7 +662,7 @@ private slots:
 
         // Without a keyring the scrambled form is the fallback.
         vault.available = false;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &vault));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &vault));
         const QString stored = readJson(m_path).value(u"Pas").toString();
         QVERIFY(!stored.isEmpty());
         QCOMPARE(SettingsIo::plainPassword(stored), u"s3cret"_s);
@@ -672,13 +681,13 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         s.Pas = u"mailpw"_s;
         s.CalDavPas = u"calpw"_s;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &mail, &calendar));
         QCOMPARE(mail.stored, u"mailpw"_s);
         QCOMPARE(calendar.stored, u"calpw"_s);
         QCOMPARE(readJson(m_path).value(u"CalDavPas"), QJsonValue(QString()));
 
         calendar.available = false;
-        QVERIFY(SettingsIo::SaveSettings(s, store, &mail, &calendar));
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, &mail, &calendar));
         const QString stored = readJson(m_path).value(u"CalDavPas").toString();
         QVERIFY(!stored.isEmpty() && stored != u"calpw"_s);
         Settings back;

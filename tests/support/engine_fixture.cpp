@@ -10,7 +10,7 @@ EngineFixture::EngineFixture(QDate today, int msecs) : clock(today, msecs)
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nudgel");
     QDir(folder).removeRecursively();
-    store = std::make_unique<EventStore>(table, settings, folder);
+    store = std::make_unique<EventStore>(table, folder);
     EventEngine::Services s;
     s.clock = &clock;
     s.settings = &settings;
@@ -26,7 +26,6 @@ EngineFixture::EngineFixture(QDate today, int msecs) : clock(today, msecs)
 void EngineFixture::load(const QList<EventRecord>& records)
 {
     table.replaceAll(records);
-    settings.EvNum = table.recordCount();
 }
 
 void EngineFixture::advanceTo(QDate date, int msecs)

@@ -8,7 +8,7 @@
 #include "engine/event_store.h"
 #include "engine/event_table.h"
 #include "engine/time_of_day_alarm.h"
-#include "platform/clock.h"
+#include "tests/support/manual_clock.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 
@@ -61,7 +61,24 @@ class FakePower final : public Power
 {
 public:
     explicit FakePower(CallLog& log) : m_log(log) {}
-    void request(PowerRequest what) override { m_log.calls << QStringLiteral("Power:%1").arg(int(what)); }
+    bool request(PowerRequest what) override
+    {
+        switch (what) {
+        case PowerRequest::Shutdown:
+            m_log.calls << QStringLiteral("Power:Shutdown");
+            break;
+        case PowerRequest::Logoff:
+            m_log.calls << QStringLiteral("Power:Logoff");
+            break;
+        case PowerRequest::PowerOff:
+            m_log.calls << QStringLiteral("Power:PowerOff");
+            break;
+        case PowerRequest::Reboot:
+            m_log.calls << QStringLiteral("Power:Reboot");
+            break;
+        }
+        return true;
+    }
 
 private:
     CallLog& m_log;

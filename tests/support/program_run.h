@@ -2,8 +2,8 @@
 
 #include "app/program.h"
 #include "settings/json_settings_store.h"
-#include "platform/fake_dial_up_links.h"
-#include "platform/fake_system_clock_setter.h"
+#include "tests/support/fake_dial_up_links.h"
+#include "tests/support/fake_system_clock_setter.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "help/help_viewer.h"
 #include "help/help_window.h"
 
+#include "tests/support/fake_dialogs.h"
 #include <QPushButton>
 #include "tests/edit/wizard/wizard_driver.h"
 #include "tests/support/engine_fixture.h"
@@ -164,6 +165,32 @@ class TestEventsWizard : public QObject
             next(w);
     }
 
+    // The focus is in the page's first field on arrival (the welcome page has none: Next keeps it).
+    static void checkFocus(TnudWizForm& w)
+    {
+        static const QStringList kFirst{{},
+                                        u"wizNameEdit"_s,
+                                        u"wizTypeCombo"_s,
+                                        u"wizShutTypeCombo"_s,
+                                        u"wizPathEdit"_s,
+                                        u"wizMMAddressEdit"_s,
+                                        u"wizURLEdit"_s,
+                                        u"IntervalCheckBox"_s,
+                                        u"wizCSEdit"_s,
+                                        u"wizDatePicker"_s,
+                                        u"wizRecCheckBox"_s};
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (kFirst[w.wizPage].isEmpty()) {
+            QCOMPARE(focus, w.wizNextButton);
+            return;
+        }
+        // A picker hands its focus to its line edit: the field is the picker or what it holds.
+        const QWidget* field = w.findChild<QWidget*>(kFirst[w.wizPage]);
+        QVERIFY2(field && (focus == field || field->isAncestorOf(focus)),
+                 qPrintable(u"page %1: the focus is on %2"_s.arg(w.wizPage).arg(focus->objectName())));
+    }
+
     static void checkPage(TnudWizForm& w, int page)
     {
         QCOMPARE(w.wizPage, page);
@@ -303,6 +330,7 @@ private slots:
                 pickItem(w.wizTypeCombo, type);
             next(w);
             checkPage(w, w.wizPage);
+            checkFocus(w);
             QVERIFY(w.wizBackButton->isEnabled());
             QCOMPARE(w.wizNextButton->text(), w.wizPage == TnudWizForm::RecPage ? u"Finish"_s : u"Next >"_s);
             if (w.wizPage == TnudWizForm::WhenPage)
@@ -316,6 +344,8 @@ private slots:
         while (w.wizPage != TnudWizForm::WelcomePage && backward.size() <= path.size()) {
             back(w);
             checkPage(w, w.wizPage);
+            if (w.wizPage != TnudWizForm::WelcomePage)
+                checkFocus(w);
             QCOMPARE(w.wizNextButton->text(), u"Next >"_s);
             backward << w.wizPage;
         }
@@ -392,7 +422,7 @@ private slots:
             QVERIFY(!w.isVisible());
         });
         QCOMPARE(m_f->table.recordCount(), 2);
-        QCOMPARE(m_f->settings.EvNum, 2);
+        QCOMPARE(m_f->table.recordCount(), 2);
         const EventRecord* added = m_f->find(QString());
         QVERIFY(added);
         compareFields(*added, untouched());
@@ -469,7 +499,7 @@ private slots:
             next(w);
         });
         QCOMPARE(m_f->table.recordCount(), 1);
-        QCOMPARE(m_f->settings.EvNum, 1);
+        QCOMPARE(m_f->table.recordCount(), 1);
         QMap<QString, QString> expected = untouched();
         expected[u"EvName"_s] = u"Report"_s;
         expected[u"EvInactive"_s] = u"true"_s;
@@ -519,10 +549,10 @@ private slots:
         run([type](TnudWizForm& w) {
             toTypeAndOn(w, EvNotification);
             checkPage(w, TnudWizForm::CSPage);
-            OpenFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
+            FakeOpenFileDialog::setNextAnswer(u"/home/ann/sounds/gong.wav"_s);
             QTest::mouseClick(w.cfgCSButton, Qt::LeftButton);
-            QCOMPARE(OpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
-            QCOMPARE(OpenFileDialog::lastDefaultSuffix(), u"wav"_s);
+            QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
+            QCOMPARE(FakeOpenFileDialog::lastDefaultSuffix(), u"wav"_s);
             QCOMPARE(w.wizCSEdit->text(), u"/home/ann/sounds/gong.wav"_s);
             back(w);
             pickItem(w.wizTypeCombo, type);
@@ -540,15 +570,15 @@ private slots:
     {
         TnudWizForm& w = open();
         toTypeAndOn(w, EvLaunch);
-        const int runs = OpenFileDialog::runCount();
-        OpenFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
+        const int runs = FakeOpenFileDialog::runCount();
+        FakeOpenFileDialog::setNextAnswer(u"/opt/tools/run me.sh"_s);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
-        QCOMPARE(OpenFileDialog::lastFilter(), u"All files (*)"_s);
+        QCOMPARE(FakeOpenFileDialog::lastFilter(), u"All files (*)"_s);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        OpenFileDialog::setNextAnswer(std::nullopt);
+        FakeOpenFileDialog::setNextAnswer(std::nullopt);
         QTest::mouseClick(w.cfgS15Button, Qt::LeftButton);
         QCOMPARE(w.wizPathEdit->text(), u"/opt/tools/run me.sh"_s);
-        QCOMPARE(OpenFileDialog::runCount(), runs + 2);
+        QCOMPARE(FakeOpenFileDialog::runCount(), runs + 2);
     }
 
     void cancelLeavesTableFileAndAlarmAsTheyWere()
@@ -582,7 +612,7 @@ private slots:
         });
         QCOMPARE(m_f->names(), namesBefore);
         QCOMPARE(m_f->table.recordCount(), 2);
-        QCOMPARE(m_f->settings.EvNum, 2);
+        QCOMPARE(m_f->table.recordCount(), 2);
         QCOMPARE(TestSupport::readBytes(m_f->store->eventFilePath()), fileBefore);
         QCOMPARE(m_f->alarm.alarmTime(), QTime(16, 0));
         // The backup was taken when the wizard opened.
@@ -597,7 +627,7 @@ private slots:
             w.close();
         });
         QCOMPARE(m_f->table.recordCount(), 0);
-        QCOMPARE(m_f->settings.EvNum, 0);
+        QCOMPARE(m_f->table.recordCount(), 0);
         QVERIFY(!QFile::exists(m_f->store->eventFilePath()));
     }
 
@@ -623,9 +653,13 @@ private slots:
     {
         TnudWizForm& w = open();
         toTypeAndOn(w, EvStartupMessage);
+        // The Begin and End labels follow the box with their fields.
+        const QList<QWidget*> window{w.IBTimeLabel, w.IBTimePicker, w.IETimeLabel, w.IETimePicker};
+        for (QWidget* field : window)
+            QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
         QTest::mouseClick(w.IntervalCheckBox, Qt::LeftButton);
-        QVERIFY(w.IBTimePicker->isEnabled());
-        QVERIFY(w.IETimePicker->isEnabled());
+        for (QWidget* field : window)
+            QVERIFY2(field->isEnabled(), qPrintable(field->objectName()));
 
         typeInto(w.IETimePicker, u"18:00:00"_s);
         QCOMPARE(w.IETimePicker->time(), QTime(18, 19, 56));
@@ -640,8 +674,8 @@ private slots:
         QCOMPARE(w.IETimePicker->time(), QTime(20, 0));
 
         QTest::mouseClick(w.IntervalCheckBox, Qt::LeftButton);
-        QVERIFY(!w.IBTimePicker->isEnabled());
-        QVERIFY(!w.IETimePicker->isEnabled());
+        for (QWidget* field : window)
+            QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
     }
 
     void recurrenceFieldsFollowTheirCheckBoxes()

@@ -68,7 +68,7 @@ private slots:
                 [&] { menu.WizItem->trigger(); }));
             QVERIFY(itemsGreyedWhileOpen);
             QVERIFY(menu.WizItem->isEnabled());
-            QCOMPARE(nud.settings().EvNum, 1);
+            QCOMPARE(nud.table().recordCount(), 1);
             QCOMPARE(nud.table().recordCount(), 1);
             QVERIFY(nud.AlarmClock->isEnabled());
             QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 0));
@@ -84,7 +84,7 @@ private slots:
 
         m_clock.set(m_today, hm(15, 30));
         auto again = start();
-        QCOMPARE(again->mainController().settings().EvNum, 1);
+        QCOMPARE(again->mainController().table().recordCount(), 1);
         QCOMPARE(again->mainController().table().at(0).text(EvField::EvName), u"Tea"_s);
         QCOMPARE(again->mainController().AlarmClock->alarmTime(), QTime(16, 0));
     }

@@ -1,0 +1,8 @@
+// Systems without POSIX signals: the program ends through its own Exit command and the session's end only.
+#include "platform/termination_signals.h"
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+{
+}
+
+TerminationSignals::~TerminationSignals() = default;

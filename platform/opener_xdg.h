@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/opener.h"
+
+// The freedesktop way: programs are started directly, everything else goes to xdg-open.
+class XdgOpener final : public Opener
+{
+public:
+    bool open(const QString& target, const QString& params) override;
+    bool hasBrowser() const override;
+    bool openUrl(const QString& address) override;
+};
