@@ -1,10 +1,11 @@
 #include "edit/calendar_file_buttons.h"
 
 #include "edit/properties_services.h"
-#include "settings/settings.h"
 #include "engine/calendar_import.h"
 #include "engine/event_table.h"
 #include "engine/ical_calendar.h"
+#include "platform/clock.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -49,7 +50,8 @@ void tell(QWidget* parent, const QString& name, QMessageBox::Icon icon, const QS
 
 ICalendar::Context contextOf(const PropertiesServices& s)
 {
-    return {s.settings->MachineId, QDateTime::currentDateTime(), QString()};
+    const LocalTime now = s.clock->now();
+    return {s.settings->MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), QString()};
 }
 
 void exportClick(const PropertiesServices& s, QWidget* page)
