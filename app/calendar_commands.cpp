@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,11 +59,10 @@ int exportTo(const QString& path, QTextStream& out, QTextStream& err)
     return 0;
 }
 
-int importFrom(const QString& given, QTextStream& out, QTextStream& err)
+// What a running copy made of the request, as an exit code; none when no copy runs or the bus is missing, and
+// the command is to be carried out here.
+std::optional<int> answeredByRunningCopy(const RemoteCopy::Reply& reply, QTextStream& out, QTextStream& err)
 {
-    const QString path = QFileInfo(given).absoluteFilePath();
-    // A running copy holds the table: the file is put in there, or the copy's next save would undo the import.
-    const RemoteCopy::Reply reply = RemoteCopy::call(u"Import"_s, {path}, kRemoteImportTimeoutMs);
     switch (reply.outcome) {
     case RemoteCopy::Outcome::Done:
         out << reply.text << Qt::endl;
@@ -76,6 +77,16 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
     case RemoteCopy::Outcome::NotRunning:
         break;
     }
+    return std::nullopt;
+}
+
+int importFrom(const QString& given, QTextStream& out, QTextStream& err)
+{
+    const QString path = QFileInfo(given).absoluteFilePath();
+    // A running copy holds the table: the file is put in there, or the copy's next save would undo the import.
+    if (const std::optional<int> code =
+            answeredByRunningCopy(RemoteCopy::call(u"Import"_s, {path}, kRemoteImportTimeoutMs), out, err))
+        return *code;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire()) {
         err << u"Nudgel is running but cannot be reached on the session bus: import the file from its Properties "
@@ -99,21 +110,9 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
 int syncOnce(QTextStream& out, QTextStream& err)
 {
     // A running copy holds the table and syncs it; the answer comes when its sync ends.
-    const RemoteCopy::Reply reply = RemoteCopy::call(u"Sync"_s, {}, kRemoteSyncTimeoutMs);
-    switch (reply.outcome) {
-    case RemoteCopy::Outcome::Done:
-        out << reply.text << Qt::endl;
-        return 0;
-    case RemoteCopy::Outcome::Failed:
-        err << reply.text << Qt::endl;
-        return 1;
-    case RemoteCopy::Outcome::NoAnswer:
-        err << u"The running Nudgel does not answer: "_s << reply.text << Qt::endl;
-        return 1;
-    case RemoteCopy::Outcome::NoBus:
-    case RemoteCopy::Outcome::NotRunning:
-        break;
-    }
+    if (const std::optional<int> code =
+            answeredByRunningCopy(RemoteCopy::call(u"Sync"_s, {}, kRemoteSyncTimeoutMs), out, err))
+        return *code;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire()) {
         err << u"Nudgel is running but cannot be reached on the session bus"_s << Qt::endl;
