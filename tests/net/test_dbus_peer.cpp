@@ -5,6 +5,7 @@
 #include "net/time_syncer.h"
 #include "platform/dial_up_links_linux.h"
 #include "platform/system_clock_setter_linux.h"
+#include "tests/support/dbus_mock.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -98,24 +99,7 @@ QDBusMessage TestDBusPeer::mockCall(const QString& service, const QString& path,
 
 QList<QVariantList> TestDBusPeer::recordedCalls(const QString& service, const QString& path, const QString& method)
 {
-    const QDBusMessage reply = mockCall(service, path, u"GetMethodCalls"_s, {method});
-    QList<QVariantList> calls;
-    const auto records = reply.arguments().value(0).value<QDBusArgument>();
-    records.beginArray();
-    while (!records.atEnd()) {
-        quint64 when = 0;
-        QVariantList arguments;
-        records.beginStructure();
-        records >> when >> arguments;
-        records.endStructure();
-        for (QVariant& a : arguments) {
-            if (a.canConvert<QDBusVariant>())
-                a = a.value<QDBusVariant>().variant();
-        }
-        calls.append(arguments);
-    }
-    records.endArray();
-    return calls;
+    return mockMethodCalls(m_bus, service, path, method);
 }
 
 Outcome TestDBusPeer::setClock(TimedatedClockSetter& setter, const QDateTime& instant)

@@ -1,6 +1,7 @@
 // DesktopNotifier against python-dbusmock's notification service, started by the test on the private bus of
 // tests/peers/dbus-peer.sh (the notifier takes whatever bus it is given; the real one is the session bus).
 #include "platform/desktop_notifier.h"
+#include "tests/support/dbus_mock.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -24,27 +25,9 @@ QDBusConnection bus()
 // The actions of every Notify call the mock recorded, in order.
 QList<QStringList> notifiedActions()
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kPath, u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s);
-    call.setArguments({u"Notify"_s});
-    const QDBusMessage reply = bus().call(call, QDBus::Block, 3000);
     QList<QStringList> out;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return out;
-    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        quint64 stamp = 0;
-        QVariantList args;
-        arg.beginStructure();
-        arg >> stamp >> args;
-        arg.endStructure();
-        QVariant actions = args.value(5);
-        if (actions.metaType() == QMetaType::fromType<QDBusVariant>())
-            actions = actions.value<QDBusVariant>().variant();
-        out << qdbus_cast<QStringList>(actions);
-    }
-    arg.endArray();
+    for (const QVariantList& args : mockMethodCalls(bus(), kService, kPath, u"Notify"_s))
+        out << qdbus_cast<QStringList>(args.value(5));
     return out;
 }
 

@@ -1,5 +1,6 @@
 // LogindPower against a mock of logind on a private system bus (started by tests/peers/run-with-peers.sh).
 #include "platform/power_logind.h"
+#include "tests/support/dbus_mock.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -13,30 +14,14 @@ namespace {
 // The method names and arguments the mock recorded on one object, in order.
 QStringList recordedCalls(const QString& path, const QString& method)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, path,
-                                                       u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s);
-    call.setArguments({method});
-    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 3000);
     QStringList out;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return out;
-    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
-    arg.beginArray();
-    while (!arg.atEnd()) {
-        quint64 stamp = 0;
-        QVariantList args;
-        arg.beginStructure();
-        arg >> stamp >> args;
-        arg.endStructure();
+    for (const QVariantList& args :
+         mockMethodCalls(QDBusConnection::systemBus(), u"org.freedesktop.login1"_s, path, method)) {
         QStringList texts;
-        for (const QVariant& a : args) {
-            const QVariant v =
-                a.metaType() == QMetaType::fromType<QDBusVariant>() ? a.value<QDBusVariant>().variant() : a;
-            texts << v.toString();
-        }
+        for (const QVariant& a : args)
+            texts << a.toString();
         out << method + u'(' + texts.join(u',') + u')';
     }
-    arg.endArray();
     return out;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+// What a python-dbusmock object recorded: the arguments of every call of `method` on `path`, in order, each
+// argument unwrapped from its D-Bus variant. Empty when the mock does not answer.
+QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service, const QString& path,
+                                    const QString& method);
