@@ -156,7 +156,9 @@ public:
     void attachSticker(TStickerForm* sticker);
     void attachCalendar(TnudCalForm* calendar);
     // The clock, sticker and calendar that had no stored place go one under the other at the right edge of the
-    // primary screen's available area (once both others are attached).
+    // primary screen's available area (once both others are attached). Measuring them loads the font machinery,
+    // which a program waiting with every window hidden does without: then the places are taken as the first of
+    // them is shown.
     void placeDeskWindowsFirstTime();
 
     // What "&Properties..." and "&Wizard..." run (the whole modal dialog, from opening to the end). Until one
@@ -182,8 +184,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeDeskWindowsNow();
     void FormDestroy();
     void showRegistryError();
     // A save that fails (a full disk) is told in the notification window.
@@ -214,6 +218,7 @@ private:
         bool clock = false;
         bool sticker = false;
         bool calendar = false;
+        bool any() const { return clock || sticker || calendar; }
     } m_firstPlaced;
     QPointer<TStickerForm> m_sticker;
     QPointer<TnudCalForm> m_calendar;

@@ -84,9 +84,33 @@ void TnudForm::attachCalendar(TnudCalForm* calendar)
 
 void TnudForm::placeDeskWindowsFirstTime()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || !m_sticker || !m_calendar)
+    if (!m_sticker || !m_calendar || !m_firstPlaced.any())
         return;
+    if (isVisible() || m_sticker->isVisible() || m_calendar->isVisible()) {
+        placeDeskWindowsNow();
+        return;
+    }
+    for (QWidget* window : std::initializer_list<QWidget*>{this, m_sticker, m_calendar})
+        window->installEventFilter(this);
+}
+
+bool TnudForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window's Show comes before it is mapped: it comes up in its place, not somewhere first.
+    if (event->type() == QEvent::Show && m_firstPlaced.any() &&
+        (watched == this || watched == m_sticker || watched == m_calendar))
+        placeDeskWindowsNow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TnudForm::placeDeskWindowsNow()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{this, m_sticker, m_calendar})
+        window->removeEventFilter(this);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_sticker->ensureFitted();
     const DeskPlaces places =
         firstDeskPlaces(screen->availableGeometry(), frameSize(), m_sticker->frameSize(), m_calendar->frameSize());
     if (m_firstPlaced.clock) {
@@ -104,6 +128,7 @@ void TnudForm::placeDeskWindowsFirstTime()
         m_settings.CalWL = places.calendar.x();
         m_settings.CalWT = places.calendar.y();
     }
+    m_firstPlaced = {};
 }
 
 void TnudForm::setPropertiesRunner(std::function<void()> runner)

@@ -68,7 +68,7 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
                             {m_settings.StickerFB, m_settings.StickerFI, m_settings.StickerFU, m_settings.StickerFS}));
     m_textColor = DeskStyle::colorFromPacked(m_settings.StickerFColor);
     applyText();
-    move(DeskStyle::placeOnDesktop({m_settings.StickerLeft, m_settings.StickerTop}, size()));
+    move(m_settings.StickerLeft, m_settings.StickerTop);
     DeskStyle::setBackground(*this, DeskStyle::colorFromPacked(m_settings.StickerColor));
     if (m_settings.ShowSticker)
         show();
@@ -101,6 +101,23 @@ void TStickerForm::fitToText()
                                    pos());
     StickerLabel->setFixedSize(size);
     setFixedSize(size);
+    m_fitted = true;
+}
+
+void TStickerForm::ensureFitted()
+{
+    if (!m_fitted)
+        fitToText();
+}
+
+void TStickerForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        ensureFitted();
+        // The whole note is put on the desktop as it comes up (its size may have changed while hidden).
+        move(DeskStyle::placeOnDesktop(pos(), size()));
+    }
+    QWidget::setVisible(visible);
 }
 
 void TStickerForm::applyText()
@@ -111,7 +128,11 @@ void TStickerForm::applyText()
     QPalette palette = StickerLabel->palette();
     palette.setColor(QPalette::WindowText, empty ? QColor(Qt::gray) : m_textColor);
     StickerLabel->setPalette(palette);
-    fitToText();
+    // Measuring text loads the font machinery, which a program waiting with a hidden note does without: a
+    // hidden note is fitted when it is next shown or measured.
+    m_fitted = false;
+    if (isVisible())
+        fitToText();
 }
 
 void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)

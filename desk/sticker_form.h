@@ -28,8 +28,12 @@ public:
 
     // The grey text an empty note shows so it can be found; never stored as its text.
     static QString emptyHint();
-    // Shows `StickerText` and fits the window to it (after the Properties dialog changed the text).
+    // Shows `StickerText` and fits the window to it (after the Properties dialog changed the text); a hidden
+    // note is fitted when it is shown.
     void applyText();
+    // Fits a note that was changed while hidden to its text (its size is needed before it is shown).
+    void ensureFitted();
+    void setVisible(bool visible) override;
     // The sticker's font and colour, changed from here or from the Properties dialog.
     void setNoteFont(const QFont& font, const QColor& textColor);
     void setNoteColor(const QColor& color);
@@ -73,4 +77,5 @@ private:
     ColorPicker& m_colors;
     QColor m_textColor;
     QPoint m_grab;
+    bool m_fitted = false;
 };

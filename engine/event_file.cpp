@@ -542,8 +542,9 @@ void removeLeftovers(const QString& path)
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
     const QString base = info.fileName();
-    const QStringList names =
-        folder.entryList({base + u".*.tmp"_s, base + u".*.tmp-*"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    // No name filters: Qt turns them into regular expressions, and the regular expression library would then
+    // stay in the memory of a program that only waits.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& fileName : names) {
         if (isOwnTemporary(fileName, base))
             QFile::remove(folder.filePath(fileName));

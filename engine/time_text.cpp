@@ -5,7 +5,6 @@
 #include <QDate>
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 
 using namespace Qt::StringLiterals;
@@ -25,12 +24,38 @@ QString longTimeFormat()
     return out.simplified();
 }
 
+QString withoutSeconds(const QString& format)
+{
+    QString out;
+    QChar previous;
+    for (const QChar c : format) {
+        if (c != u's')
+            out.append(c);
+        else if (previous != u's' && (out.endsWith(u':') || out.endsWith(u'.')))
+            out.chop(1);
+        previous = c;
+    }
+    return out;
+}
+
+QString withFourDigitYear(const QString& format)
+{
+    // Plain string work, not a regular expression: the tray's tooltip uses these formats, and the regular
+    // expression library would then stay in the memory of a program that only waits.
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype run = 1;
+        while (format[i] == u'y' && i + run < format.size() && format[i + run] == u'y')
+            ++run;
+        out += (format[i] == u'y' && run == 2) ? u"yyyy"_s : format.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
 QString shortDateFormat()
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression shortYear(u"(?<!y)yy(?!y)"_s);
-    format.replace(shortYear, u"yyyy"_s);
-    return format;
+    return withFourDigitYear(QLocale::system().dateFormat(QLocale::ShortFormat));
 }
 
 QString longTimeText(int msecs)
@@ -44,8 +69,7 @@ QString whenText(QDate date, int msecs, QDate today)
     const int start = LocalMoment::firstAtOrAfter(date, msecs / 1000 * 1000);
     const QLocale locale = QLocale::system();
     // Hours and minutes are enough to say when: the seconds are dropped from the user's short time format.
-    static const QRegularExpression seconds(u"[.:]?s+"_s);
-    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
+    const QString format = withoutSeconds(locale.timeFormat(QLocale::ShortFormat));
     const QString time = locale.toString(QTime::fromMSecsSinceStartOfDay(start >= 0 ? start : msecs), format);
     const qint64 days = today.daysTo(date);
     QString day;

@@ -6,6 +6,10 @@
 QString longTimeFormat();
 // The user's short date format, always with a four-digit year (a two-digit one cannot be typed unambiguously).
 QString shortDateFormat();
+// The two steps of the formats above, on any format: a two-letter year ("yy", not part of a longer run of "y")
+// made four letters, and the seconds dropped with the one separator (':' or '.') before them.
+QString withFourDigitYear(const QString& dateFormat);
+QString withoutSeconds(const QString& timeFormat);
 // A time of day in the user's long time format: hours, minutes and seconds, without a time zone.
 QString longTimeText(int msecs);
 

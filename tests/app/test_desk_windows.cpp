@@ -35,6 +35,10 @@ private slots:
     {
         ProgramRun run(QDate(2026, 12, 15), 10 * 3600 * 1000);
         std::unique_ptr<Program> program = run.start();
+        // While every window is hidden nothing is measured: the places are taken as the first one is shown.
+        QVERIFY(!nudForm->isVisible() && !sticker()->isVisible() && !find<TnudCalForm>()->isVisible());
+        nudForm->StickItemClick();
+        QVERIFY(sticker()->isVisible());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect clock = nudForm->geometry();
         const QRect note = sticker()->geometry();

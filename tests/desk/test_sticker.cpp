@@ -4,8 +4,10 @@
 
 #include "tests/support/fake_dialogs.h"
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QtMath>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +51,7 @@ private slots:
         Fixture f;
         TStickerForm& sticker = f.build();
         QVERIFY(!sticker.isVisible());
+        sticker.show();
         QVERIFY(sticker.width() >= 120);
         QVERIFY(sticker.height() >= 60);
         QCOMPARE(sticker.StickerLabel->geometry(), sticker.rect());
@@ -83,6 +86,7 @@ private slots:
         Fixture f;
         f.settings.StickerText = text;
         TStickerForm& sticker = f.build();
+        sticker.ensureFitted();
         const QFontMetrics metrics(defaultStickerFont());
         const QFontMetricsF exact(defaultStickerFont());
         QVERIFY2(qAbs(sticker.width() - exact.horizontalAdvance(longest)) < 1.0,
@@ -113,6 +117,7 @@ private slots:
     {
         Fixture f;
         f.settings.StickerText = u"first"_s;
+        f.settings.ShowSticker = true;
         TStickerForm& sticker = f.build();
         const int oneLine = sticker.height();
         f.settings.StickerText = u"first\r\nsecond"_s;
@@ -120,6 +125,18 @@ private slots:
         QCOMPARE(sticker.StickerLabel->text(), u"first\nsecond"_s);
         QVERIFY(sticker.height() > oneLine);
         QCOMPARE(sticker.StickerLabel->size(), sticker.size());
+
+        // Changed while hidden, it comes up fitted to its new text, wholly on the desktop (a long line near the
+        // right edge moves it left).
+        sticker.hide();
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        sticker.move(desktop.right() - 20, 0);
+        f.settings.StickerText = u"a much longer first line\r\nsecond\r\nthird"_s;
+        sticker.applyText();
+        sticker.show();
+        QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.noteFont(), f.settings.StickerText));
+        QCOMPARE(sticker.StickerLabel->size(), sticker.size());
+        QCOMPARE(sticker.geometry().right(), desktop.right());
     }
 
     void dragKeepsStoredPlaceCurrent()
@@ -175,6 +192,7 @@ private slots:
     {
         Fixture f;
         f.settings.StickerText = u"note"_s;
+        f.settings.ShowSticker = true;
         TStickerForm& sticker = f.build();
         QSignalSpy fontChanged(&sticker, &TStickerForm::noteFontChanged);
         QSignalSpy colorChanged(&sticker, &TStickerForm::noteColorChanged);

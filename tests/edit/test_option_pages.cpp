@@ -890,6 +890,7 @@ private slots:
         TcfgForm& form = e.open();
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         TStickerForm& sticker = *e.sticker;
+        sticker.show();
         const QSize before = sticker.size();
         QPlainTextEdit* memo = form.cfgStickerSheet->cfgStickerMemo;
 
@@ -941,6 +942,7 @@ private slots:
         TcfgForm& form = e.open();
         TStickerForm& sticker = *e.sticker;
         QVERIFY(!sticker.isVisible());
+        sticker.ensureFitted();
         const QSize before = sticker.size();
         form.cfgPageControl->setCurrentIndex(StickerPageIndex);
         QPlainTextEdit* memo = form.cfgStickerSheet->cfgStickerMemo;
@@ -958,8 +960,9 @@ private slots:
         form.takeOverOptions();
         QCOMPARE(s.StickerText, u"one\r\ntwo\r\nthree and a longer line\r\nfour"_s);
         QCOMPARE(sticker.StickerLabel->text(), u"one\ntwo\nthree and a longer line\nfour"_s);
-        // The hidden sticker stays hidden, already fitted to the new text.
+        // The hidden sticker stays hidden; it is fitted to the new text when it is next shown or measured.
         QVERIFY(!sticker.isVisible());
+        sticker.ensureFitted();
         QVERIFY(sticker.height() > before.height());
         QCOMPARE(sticker.size(), TStickerForm::noteSize(sticker.StickerLabel->font(), s.StickerText));
 

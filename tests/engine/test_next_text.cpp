@@ -49,6 +49,31 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The format steps on the shapes locales use; a plain string scan must agree with what the formats mean.
+    void formatSteps_data()
+    {
+        QTest::addColumn<bool>("year");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("year: dd/MM/yy") << true << u"dd/MM/yy"_s << u"dd/MM/yyyy"_s;
+        QTest::newRow("year: yy first") << true << u"yy-MM-dd"_s << u"yyyy-MM-dd"_s;
+        QTest::newRow("year: already four") << true << u"d.M.yyyy"_s << u"d.M.yyyy"_s;
+        QTest::newRow("year: three is left") << true << u"yyy"_s << u"yyy"_s;
+        QTest::newRow("year: lone y is left") << true << u"d/M/y"_s << u"d/M/y"_s;
+        QTest::newRow("seconds: HH:mm:ss") << false << u"HH:mm:ss"_s << u"HH:mm"_s;
+        QTest::newRow("seconds: before a day period") << false << u"h:mm:ss AP"_s << u"h:mm AP"_s;
+        QTest::newRow("seconds: dot separator") << false << u"HH.mm.s"_s << u"HH.mm"_s;
+        QTest::newRow("seconds: only one separator goes") << false << u"m.:ss"_s << u"m."_s;
+        QTest::newRow("seconds: none") << false << u"HH:mm"_s << u"HH:mm"_s;
+    }
+    void formatSteps()
+    {
+        QFETCH(bool, year);
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        QCOMPARE(year ? ::withFourDigitYear(format) : ::withoutSeconds(format), expected);
+    }
+
     void nextEventText()
     {
         QCOMPARE(::nextEventText(u"Tea"_s, QDate(2026, 5, 9), 16 * 3'600'000, QDate(2026, 5, 9)),
