@@ -20,6 +20,17 @@ constexpr int kNameRole = Qt::UserRole;
 constexpr int kSoundRole = Qt::UserRole + 1;
 constexpr int kSnoozeChoices[] = {5, 10, 15, 30, 60};
 
+// The choice shown for a number of minutes: the nearest one not longer, the shortest below them all.
+int choiceFor(int minutes)
+{
+    int chosen = kSnoozeChoices[0];
+    for (int choice : kSnoozeChoices) {
+        if (choice <= minutes)
+            chosen = choice;
+    }
+    return chosen;
+}
+
 // Every line one fixed height; the width stays the text's own, so long lines can be scrolled to.
 class FixedHeightDelegate final : public QStyledItemDelegate
 {
@@ -48,20 +59,7 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
     font.setPixelSize(13); // pixels, so it does not grow with the screen's resolution
     setFont(font);
 
-    nudList = new QListWidget(this);
-    nudList->setObjectName(u"nudList"_s);
-    nudList->setSelectionMode(QAbstractItemView::SingleSelection);
-    nudList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    nudList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    nudList->setItemDelegate(new FixedHeightDelegate(nudList));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(nudList);
-    nudList->setFixedSize(kClientWidth, kClientHeight);
-    addSnoozeControls(layout);
-    setFixedWidth(kClientWidth); // the height follows the text's measure, taken when the window is prepared
+    setFixedWidth(kClientWidth); // the list and its controls are made, and the height taken, when it is prepared
 
     nudNotifForm = this;
     if (afterCreate)
@@ -109,11 +107,24 @@ void TnudNotifForm::prepare()
     if (m_prepared)
         return;
     m_prepared = true;
+    // The list and its buttons too: a program that only waits keeps none of their code in memory.
+    nudList = new QListWidget(this);
+    nudList->setObjectName(u"nudList"_s);
+    nudList->setSelectionMode(QAbstractItemView::SingleSelection);
+    nudList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    nudList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    nudList->setItemDelegate(new FixedHeightDelegate(nudList));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(nudList);
+    nudList->setFixedSize(kClientWidth, kClientHeight);
+    addSnoozeControls(layout);
+
     ensurePolished();
     nudList->ensurePolished();
     setFixedSize(kClientWidth, sizeHint().height());
-    if (layout())
-        layout()->activate();
+    layout->activate();
     create();
 }
 
@@ -126,6 +137,7 @@ void TnudNotifForm::addSnoozeControls(QLayout* layout)
     snoozeButton = new QPushButton(u"&Snooze"_s, this);
     snoozeButton->setObjectName(u"snoozeButton"_s);
     snoozeButton->setEnabled(false);
+    setSnoozeMinutes(m_snoozeMinutes);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 4, 4, 4);
     bar->addStretch();
@@ -137,17 +149,14 @@ void TnudNotifForm::addSnoozeControls(QLayout* layout)
 
 void TnudNotifForm::setSnoozeMinutes(int minutes)
 {
-    int index = 0;
-    for (int i = 0; i < snoozeChoice->count(); ++i) {
-        if (snoozeChoice->itemData(i).toInt() <= minutes)
-            index = i;
-    }
-    snoozeChoice->setCurrentIndex(index);
+    m_snoozeMinutes = minutes;
+    if (snoozeChoice)
+        snoozeChoice->setCurrentIndex(snoozeChoice->findData(choiceFor(minutes)));
 }
 
 int TnudNotifForm::snoozeMinutes() const
 {
-    return snoozeChoice->currentData().toInt();
+    return snoozeChoice ? snoozeChoice->currentData().toInt() : choiceFor(m_snoozeMinutes);
 }
 
 void TnudNotifForm::PostNotification(const QString& line, const QString& eventName, const QString& customSound)

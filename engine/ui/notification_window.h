@@ -33,8 +33,9 @@ public:
     explicit TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate = {}, QWidget* parent = nullptr);
     ~TnudNotifForm() override;
 
-    // Gets the window ready to show at once (text measured, native window made) without showing it: asked for
-    // ahead of a due event; the first line does it at the latest.
+    // Gets the window ready to show at once (its list and buttons made, text measured, native window made) without
+    // showing it: asked for ahead of a due event; the first line does it at the latest. Until then the three
+    // widgets below are null.
     void prepare();
 
     // While the window is shown: adds the line at the end and brings the window to the front (without activating
@@ -65,6 +66,7 @@ private:
 
     bool m_placed = false;
     bool m_prepared = false;
+    int m_snoozeMinutes = 0;
     QPoint m_lastPos;
 };
 
