@@ -21,8 +21,8 @@ endfunction()
 set(NUDGEL_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
 
 # A plugin the program loads when it first needs it (platform/plugin_loader.h). It implements interfaces whose
-# classes live in the program, which exports them (ENABLE_EXPORTS); so it links none of our libraries that the
-# program holds, only its own code and the libraries that are the reason it is a plugin.
+# classes live in the program, which exports them (see nudgel_plugin_host); so it links none of our libraries that
+# the program holds, only its own code and the libraries that are the reason it is a plugin.
 function(nudgel_plugin name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     set(target nudgel_${name})
@@ -35,16 +35,30 @@ function(nudgel_plugin name)
     set_property(GLOBAL APPEND PROPERTY NUDGEL_PLUGINS ${target})
 endfunction()
 
-# A program that loads our plugins: it exports the classes they build on, and building it builds them.
+# A program that loads our plugins: it exports exactly the symbols they take from it (listed from the built
+# plugins, cmake/plugin_imports.cmake), and building it builds them. Exporting every symbol instead would put a
+# long table into the program that the dynamic linker searches for every symbol of every library at start.
 function(nudgel_plugin_host target)
-    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+    set(imports ${CMAKE_BINARY_DIR}/plugin_imports.list)
+    if(NOT TARGET nudgel_plugin_imports)
+        get_property(plugins GLOBAL PROPERTY NUDGEL_PLUGINS)
+        set(files "")
+        foreach(plugin IN LISTS plugins)
+            list(APPEND files $<TARGET_FILE:${plugin}>)
+        endforeach()
+        add_custom_command(OUTPUT ${imports}
+            COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOUT=${imports} "-DPLUGINS=${files}"
+                    -P ${PROJECT_SOURCE_DIR}/cmake/plugin_imports.cmake
+            DEPENDS ${plugins} ${PROJECT_SOURCE_DIR}/cmake/plugin_imports.cmake
+            COMMENT "Listing what the plugins take from the program" VERBATIM)
+        add_custom_target(nudgel_plugin_imports DEPENDS ${imports})
+    endif()
+    target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${imports}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${imports})
+    add_dependencies(${target} nudgel_plugin_imports)
     # The network plugin builds on engine code that a host need not call itself (the calendar files and the sync
     # planner): all of the engine is linked in.
     target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:nudgel_engine>"
                         "LINKER:--no-whole-archive")
     add_dependencies(${target} nudgel_engine)
-    get_property(plugins GLOBAL PROPERTY NUDGEL_PLUGINS)
-    if(plugins)
-        add_dependencies(${target} ${plugins})
-    endif()
 endfunction()
