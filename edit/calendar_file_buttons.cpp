@@ -60,11 +60,12 @@ void exportClick(const PropertiesServices& s, QWidget* page)
     if (!path)
         return;
     s.table->post();
+    const QByteArray text = ICalendar::exportCalendar(s.table->storedRecords(), contextOf(s));
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ICalendar::exportCalendar(s.table->storedRecords(), contextOf(s))) < 0 || !file.commit())
+    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
         tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             u"%1 cannot be written: %2"_s.arg(*path, file.errorString()));
+             u"%1 cannot be written: %2"_s.arg(*path, text.isEmpty() ? ICalendar::unavailableText()
+                                                                      : file.errorString()));
 }
 
 void importClick(const PropertiesServices& s, QWidget* page)

@@ -21,6 +21,10 @@ struct Context
     QString zone;    // the local time zone's IANA name (the system's when empty)
 };
 
+// Why there is no calendar file: the plugin that reads and writes them cannot be loaded (a damaged installation).
+// Then exportCalendar gives an empty text, importCalendar refuses with this error.
+QString unavailableText();
+
 // A whole calendar: a VTIMEZONE and one VEVENT per record.
 QByteArray exportCalendar(const QList<EventRecord>& records, const Context& context);
 

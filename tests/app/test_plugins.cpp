@@ -39,7 +39,7 @@ class TestPlugins : public QObject
 private slots:
     void everyPluginLoadsOnce()
     {
-        for (const QString& name : {u"sound"_s, u"network"_s, u"keyring"_s}) {
+        for (const QString& name : {u"sound"_s, u"network"_s, u"keyring"_s, u"icalendar"_s}) {
             QObject* root = Plugins::instance(name);
             QVERIFY2(root, qPrintable(name));
             QCOMPARE(Plugins::instance(name), root);

@@ -59,6 +59,15 @@ expect 0 "--list --json without an event file" "$BIN" --list --json
 expect 1 "--next without an event file" "$BIN" --next
 [ -e "$events" ] && fail "a read-only command made an event file"
 
+# A program file without its plugins beside it (a damaged installation): no calendar file is written, and the
+# reason is told, not an empty file taken for an export.
+mkdir -p "$HOME/bare"
+cp "$BIN" "$HOME/bare/nudgel"
+expect 1 "--export without the calendar plugin" "$HOME/bare/nudgel" --export "$HOME/bare/out.ics"
+grep -q "icalendar" "$HOME/err" || fail "the missing plugin is not named: $(cat "$HOME/err")"
+[ -e "$HOME/bare/out.ics" ] && fail "an export without the plugin left a file"
+rm -rf "$HOME/bare"
+
 # A damaged file: a clear message, and the file stays exactly as it was, where it was.
 mkdir -p "$(dirname "$events")"
 printf 'not a database, but my notes\n' >"$events"
