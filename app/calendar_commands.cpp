@@ -52,8 +52,8 @@ int exportTo(const QString& path, QTextStream& out, QTextStream& err)
     const QByteArray text = ICalendar::exportCalendar(home.table.storedRecords(), home.context());
     QSaveFile file(path);
     if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
-        err << path << u": cannot be written: "_s << (text.isEmpty() ? ICalendar::unavailableText() : file.errorString())
-            << Qt::endl;
+        err << path << u": cannot be written: "_s
+            << (text.isEmpty() ? ICalendar::unavailableText() : file.errorString()) << Qt::endl;
         return 1;
     }
     out << home.table.recordCount() << u" events written to "_s << path << Qt::endl;
