@@ -64,8 +64,8 @@ void exportClick(const PropertiesServices& s, QWidget* page)
     QSaveFile file(*path);
     if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
         tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             u"%1 cannot be written: %2"_s.arg(*path, text.isEmpty() ? ICalendar::unavailableText()
-                                                                      : file.errorString()));
+             u"%1 cannot be written: %2"_s.arg(*path,
+                                               text.isEmpty() ? ICalendar::unavailableText() : file.errorString()));
 }
 
 void importClick(const PropertiesServices& s, QWidget* page)
