@@ -11,8 +11,7 @@ class CalendarFormat
 public:
     virtual ~CalendarFormat() = default;
     virtual QByteArray exportCalendar(const QList<EventRecord>& records, const ICalendar::Context& context) const = 0;
-    virtual ICalendar::ImportResult importCalendar(const QByteArray& data,
-                                                   const ICalendar::Context& context) const = 0;
+    virtual ICalendar::ImportResult importCalendar(const QByteArray& data, const ICalendar::Context& context) const = 0;
     virtual QString recurrenceCaveat(const EventRecord& record) const = 0;
 };
 

@@ -819,4 +819,3 @@ QString IcalFormat::recurrenceCaveat(const EventRecord& record) const
     using namespace ICalendar;
     return ruleOf(record, Context{}).caveat;
 }
-
