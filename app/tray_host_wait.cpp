@@ -20,10 +20,11 @@ TrayHostWait::TrayHostWait(std::function<bool()> hostPresent, int waitMs, QObjec
 
 void TrayHostWait::start()
 {
-    if (m_hostPresent())
-        return;
+    // The first look is taken from the event loop, not now: asking the X server for the notification area is a
+    // round trip that would only delay the tray icon, which comes up the same either way.
     m_poll.start();
     m_deadline.start();
+    QTimer::singleShot(0, this, &TrayHostWait::check);
 }
 
 void TrayHostWait::check()

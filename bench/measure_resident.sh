@@ -38,6 +38,11 @@ desktop+=($!)
 trayer --edge top --align right --widthtype request --height 24 >/dev/null 2>&1 &
 desktop+=($!)
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LOGGING_RULES
+# A session bus of its own, as every desktop session has: without one, the first program that asks for the bus
+# starts one through X11 (dbus-launch --autolaunch), a cost no real session pays.
+. tests/e2e/session_bus.sh
+session_bus_start
+desktop+=("$SESSION_BUS_PID")
 mkdir -p "$work/run"
 chmod 700 "$work/run"
 export XDG_RUNTIME_DIR=$work/run
