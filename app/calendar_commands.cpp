@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <optional>
@@ -49,11 +48,9 @@ struct Home
 int exportTo(const QString& path, QTextStream& out, QTextStream& err)
 {
     Home home;
-    const QByteArray text = ICalendar::exportCalendar(home.table.storedRecords(), home.context());
-    QSaveFile file(path);
-    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
-        err << path << u": cannot be written: "_s
-            << (text.isEmpty() ? ICalendar::unavailableText() : file.errorString()) << Qt::endl;
+    const QString failure = CalendarImport::exportFile(path, home.table.storedRecords(), home.context());
+    if (!failure.isEmpty()) {
+        err << path << u": cannot be written: "_s << failure << Qt::endl;
         return 1;
     }
     out << home.table.recordCount() << u" events written to "_s << path << Qt::endl;

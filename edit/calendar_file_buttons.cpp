@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -60,12 +59,9 @@ void exportClick(const PropertiesServices& s, QWidget* page)
     if (!path)
         return;
     s.table->post();
-    const QByteArray text = ICalendar::exportCalendar(s.table->storedRecords(), contextOf(s));
-    QSaveFile file(*path);
-    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             u"%1 cannot be written: %2"_s.arg(*path,
-                                               text.isEmpty() ? ICalendar::unavailableText() : file.errorString()));
+    const QString failure = CalendarImport::exportFile(*path, s.table->storedRecords(), contextOf(s));
+    if (!failure.isEmpty())
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, u"%1 cannot be written: %2"_s.arg(*path, failure));
 }
 
 void importClick(const PropertiesServices& s, QWidget* page)

@@ -4,6 +4,7 @@
 #include "engine/event_table.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,17 @@ Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context
     if (!result.report.isEmpty())
         text += u"\n\n"_s + result.report.join(u'\n');
     return {true, text};
+}
+
+QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context)
+{
+    const QByteArray text = ICalendar::exportCalendar(records, context);
+    if (text.isEmpty())
+        return ICalendar::unavailableText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace CalendarImport
