@@ -81,15 +81,18 @@ void TnudForm::LoadSettings()
 {
     EvTable->openEmpty();
     // A window without a stored place is on its first desktop: it gets a place of its own once all are made.
-    m_firstPlaced = {!SettingsIo::isStored(*m_env.settingsStore, u"ClockLeft"),
-                     !SettingsIo::isStored(*m_env.settingsStore, u"StickerLeft"),
-                     !SettingsIo::isStored(*m_env.settingsStore, u"CalWL")};
+    const QList<bool> placed =
+        SettingsIo::areStored(*m_env.settingsStore, {u"ClockLeft", u"StickerLeft", u"CalWL"});
+    m_firstPlaced = {!placed[0], !placed[1], !placed[2]};
+    // Made once and kept: the events that act only here are marked with it on every machine. A first start writes
+    // it with the rest of the new settings, in one go.
+    const QString newMachineId = EventOrigin::newMachineId();
+    m_settings.MachineId = newMachineId;
     // The keyring is asked for the password only when it is needed (fetchPassword), not at every start.
     if (!SettingsIo::LoadSettings(m_settings, *m_env.settingsStore, nullptr))
         showRegistryError();
-    if (m_settings.MachineId.isEmpty()) {
-        // Made once and kept: the events that act only here are marked with it on every machine.
-        m_settings.MachineId = EventOrigin::newMachineId();
+    if (m_settings.MachineId.isEmpty()) { // settings kept before there was an identity
+        m_settings.MachineId = newMachineId;
         SettingsIo::SaveValue(m_settings, *m_env.settingsStore, u"MachineId");
     }
     m_passwordFetched = !m_env.vault || !m_settings.Pas.isEmpty();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <algorithm>
 #include <utility>
@@ -136,12 +137,13 @@ private:
     QSize m_natural;
 };
 
-// The tray icons: PNG files made from their SVG at build time, one per size, each read only when a size near it
-// is asked for. PNG is built into Qt, so a waiting program needs no image plugin and no SVG library.
-class PngIconEngine final : public PictureEngine
+// The tray icons: bare pixels rendered from their SVG at build time, one picture per size, each taken only when a
+// size near it is asked for. Neither an SVG library nor an image reader is needed: a reader's first use looks
+// through every image-format plugin installed, a cost a program that is just starting should not pay.
+class PixelIconEngine final : public PictureEngine
 {
 public:
-    explicit PngIconEngine(QList<std::pair<int, QString>> files) : m_files(std::move(files)) {}
+    explicit PixelIconEngine(QList<std::pair<int, QString>> files) : m_files(std::move(files)) {}
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
@@ -150,28 +152,40 @@ public:
             sizes.append(QSize(side, side));
         return sizes;
     }
-    QIconEngine* clone() const override { return new PngIconEngine(m_files); }
-    QString key() const override { return u"NudgelPng"_s; }
+    QIconEngine* clone() const override { return new PixelIconEngine(m_files); }
+    QString key() const override { return u"NudgelPixels"_s; }
 
 protected:
     QSize naturalSize() const override { return {1, 1}; }
     QImage render(QSize size) const override
     {
-        QImage image = readImage(fileFor(size), "png");
+        const auto& [side, path] = fileFor(size);
+        QImage image = readPixels(path, side);
         if (!image.isNull() && image.size() != size)
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return image;
     }
 
 private:
-    // The smallest picture at least as large as asked for, else the largest.
-    QString fileFor(const QSize& size) const
+    // Square RGBA pixels, premultiplied, row by row; a null image when the resource is not exactly that.
+    static QImage readPixels(const QString& path, int side)
     {
-        for (const auto& [side, path] : m_files) {
-            if (side >= std::max(size.width(), size.height()))
-                return path;
+        const QByteArray bytes = QResource(path).uncompressedData();
+        if (side <= 0 || bytes.size() != qsizetype(side) * side * 4)
+            return {};
+        const QImage pixels(reinterpret_cast<const uchar*>(bytes.constData()), side, side, side * 4,
+                            QImage::Format_RGBA8888_Premultiplied);
+        return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied); // a copy: `bytes` goes
+    }
+
+    // The smallest picture at least as large as asked for, else the largest.
+    std::pair<int, QString> fileFor(const QSize& size) const
+    {
+        for (const auto& file : m_files) {
+            if (file.first >= std::max(size.width(), size.height()))
+                return file;
         }
-        return m_files.isEmpty() ? QString() : m_files.last().second;
+        return m_files.isEmpty() ? std::pair<int, QString>() : m_files.last();
     }
 
     QList<std::pair<int, QString>> m_files; // by size, smallest first
@@ -182,11 +196,11 @@ QIcon iconFromFiles(const QString& stem)
     initArtworkResources();
     QList<std::pair<int, QString>> files;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString path = u":/icons/%1_%2.png"_s.arg(stem).arg(size);
+        const QString path = u":/icons/%1_%2.rgba"_s.arg(stem).arg(size);
         if (QFile::exists(path))
             files.append({size, path});
     }
-    return files.isEmpty() ? QIcon() : QIcon(new PngIconEngine(std::move(files)));
+    return files.isEmpty() ? QIcon() : QIcon(new PixelIconEngine(std::move(files)));
 }
 
 QPixmap pixmapOf(QStringView name, QSize size, qreal devicePixelRatio)

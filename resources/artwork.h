@@ -12,7 +12,7 @@ namespace Artwork {
 // A picture by its file name without ".svg" ("bell", "globe", ...); a null icon for a name that has none.
 QIcon picture(QStringView name);
 // A named icon: "NUD_ICON_ENABLED" (the tray while the engine runs) or "NUD_ICON_DISABLED" (while it is
-// switched off), drawn from PNG files made of the SVG at build time, so showing it needs no SVG library. An
+// switched off), drawn from pixels rendered from the SVG at build time, so showing it needs no SVG library. An
 // unknown name gives a null icon.
 QIcon icon(QStringView name);
 // The program's own icon, for its windows.

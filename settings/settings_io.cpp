@@ -173,11 +173,13 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     return true;
 }
 
-bool isStored(SettingsStore& store, QStringView name)
+QList<bool> areStored(SettingsStore& store, const QList<QStringView>& names)
 {
+    QList<bool> stored(names.size(), false);
     if (!store.open(false))
-        return false;
-    const bool stored = store.readNumber(name).has_value();
+        return stored;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        stored[i] = store.readNumber(names[i]).has_value();
     store.close();
     return stored;
 }

@@ -26,8 +26,9 @@ void SaveValue(const Settings& settings, SettingsStore& store, QStringView name)
 // The last moment the program was watching, written alone (at exit, before the machine sleeps).
 void SaveLastSeen(const Settings& settings, SettingsStore& store);
 
-// Whether the store holds a number under `name` (a window's place the user left it at, say).
-bool isStored(SettingsStore& store, QStringView name);
+// For each name, whether the store holds a number under it (a window's place the user left it at, say), all
+// read in one opening of the store.
+QList<bool> areStored(SettingsStore& store, const QList<QStringView>& names);
 
 // The stored form of a password: its scrambled bytes as hexadecimal text, so that every byte survives.
 QString storedPassword(const QString& plain);

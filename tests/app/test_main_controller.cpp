@@ -125,6 +125,35 @@ private slots:
         QCOMPARE(nudForm, nullptr);
     }
 
+    // The identity is written with the first start's settings, read back by every later start, and made for
+    // settings kept from before there was one.
+    void machineIdentityIsMadeOnceAndKept()
+    {
+        JsonSettingsStore store(m_settingsPath);
+        QString first;
+        {
+            TnudForm form(env(store));
+            first = form.settings().MachineId;
+        }
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(readJson(m_settingsPath).value(u"MachineId").toString(), first);
+        {
+            TnudForm form(env(store));
+            QCOMPARE(form.settings().MachineId, first);
+        }
+
+        QJsonObject older = readJson(m_settingsPath);
+        older.remove(u"MachineId"_s);
+        writeJson(m_settingsPath, older);
+        QString made;
+        {
+            TnudForm form(env(store));
+            made = form.settings().MachineId;
+        }
+        QVERIFY(!made.isEmpty() && made != first);
+        QCOMPARE(readJson(m_settingsPath).value(u"MachineId").toString(), made);
+    }
+
     void startLoadsEventsInTheStoredOrder()
     {
         QDir().mkpath(m_folder);
