@@ -81,8 +81,7 @@ void TnudForm::LoadSettings()
 {
     EvTable->openEmpty();
     // A window without a stored place is on its first desktop: it gets a place of its own once all are made.
-    const QList<bool> placed =
-        SettingsIo::areStored(*m_env.settingsStore, {u"ClockLeft", u"StickerLeft", u"CalWL"});
+    const QList<bool> placed = SettingsIo::areStored(*m_env.settingsStore, {u"ClockLeft", u"StickerLeft", u"CalWL"});
     m_firstPlaced = {!placed[0], !placed[1], !placed[2]};
     // Made once and kept: the events that act only here are marked with it on every machine. A first start writes
     // it with the rest of the new settings, in one go.
