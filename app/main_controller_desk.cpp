@@ -28,8 +28,6 @@ void TnudForm::setUpTray()
     FontDialog = m_fontPicker.get();
     ClockColorDialog = m_colorPicker.get();
     Help = new HelpViewer(this);
-    // Every window of the program, dialogs and help included, carries its icon.
-    QApplication::setWindowIcon(Artwork::applicationIcon());
 
     TrayPopupMenu = new ::TrayMenu(this);
     NudTrayIcon = new ::TrayIcon(TrayPopupMenu, this);
@@ -49,6 +47,9 @@ void TnudForm::setUpTray()
     // A double click performs the menu's default item; while it is disabled that does nothing either.
     connect(NudTrayIcon, &::TrayIcon::doubleClicked, this, &TnudForm::PropItemClick);
     NudTrayIcon->show();
+    // Every window of the program, dialogs and help included, carries its icon; set once the tray icon is up,
+    // which needs none.
+    QApplication::setWindowIcon(Artwork::applicationIcon());
 }
 
 void TnudForm::setUpDesktopClock()

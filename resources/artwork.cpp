@@ -191,11 +191,14 @@ private:
     QList<std::pair<int, QString>> m_files; // by size, smallest first
 };
 
-QIcon iconFromFiles(const QString& stem)
+// The sizes rendered at build time, up to `largest`.
+QIcon iconFromFiles(const QString& stem, int largest = 256)
 {
     initArtworkResources();
     QList<std::pair<int, QString>> files;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (size > largest)
+            break;
         const QString path = u":/icons/%1_%2.rgba"_s.arg(stem).arg(size);
         if (QFile::exists(path))
             files.append({size, path});
@@ -234,7 +237,9 @@ QIcon icon(QStringView name)
 
 QIcon applicationIcon()
 {
-    return icon(u"NUD_ICON_ENABLED");
+    // A window carries every size of its icon on the X server (_NET_WM_ICON), sent as each window is made: sizes
+    // for title bars and task switchers, not the 128 and 256 pixel ones, a third of a megabyte per window.
+    return iconFromFiles(u"nudgel"_s, 64);
 }
 
 QPixmap aboutBanner(qreal devicePixelRatio)

@@ -15,7 +15,7 @@ QIcon picture(QStringView name);
 // switched off), drawn from pixels rendered from the SVG at build time, so showing it needs no SVG library. An
 // unknown name gives a null icon.
 QIcon icon(QStringView name);
-// The program's own icon, for its windows.
+// The program's own icon, for its windows: the enabled tray icon at the sizes window decorations use.
 QIcon applicationIcon();
 // The banner across the top of the About box, 361 × 67, on a light background of its own.
 QPixmap aboutBanner(qreal devicePixelRatio);

@@ -116,6 +116,11 @@ private slots:
         for (QStringView name : {u"NUD_ICON_ENABLED", u"NUD_ICON_DISABLED"})
             QVERIFY(!Artwork::icon(name).isNull());
         QVERIFY(Artwork::icon(u"NO_SUCH_ICON").isNull());
+        // Every window carries its icon at each size on the X server: the tray's large sizes stay out of it.
+        const QList<QSize> windowSizes = Artwork::applicationIcon().availableSizes();
+        QVERIFY(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(32, 32)));
+        QCOMPARE(windowSizes.last(), QSize(64, 64));
+        QCOMPARE(Artwork::icon(u"NUD_ICON_ENABLED").availableSizes().last(), QSize(256, 256));
         QVERIFY(Artwork::picture(u"no_such_picture").isNull());
         QCOMPARE(Artwork::wizardPicture(2.0).deviceIndependentSize(), QSizeF(118, 226));
         QCOMPARE(Artwork::wizardPicture(2.0).size(), QSize(236, 452));
