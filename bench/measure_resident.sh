@@ -150,37 +150,48 @@ PY
 declare -A fig
 add_fig() { fig[$1]+="$2"$'\n'; }
 echo "== $RUNS runs; memory after ${SETTLE} s idle, wake-ups over ${WAKE} s; sound server: $sound_server"
-for run in $(seq "$RUNS"); do
-    # The floor.
-    h=$(fresh_home floor)
-    start_watched "$work/floor.log" /dev/null env HOME="$h" XDG_CONFIG_HOME="$h/c" XDG_DATA_HOME="$h/d" "$B/bench/qt_floor"
-    add_fig tray_floor "$(tray_ms)"
-    sleep "$SETTLE"
-    read -r rss anon < <(memory "$APP")
-    add_fig rss_floor "$rss"
-    add_fig anon_floor "$anon"
-    read -r wakes cpu < <(idle_cost "$APP" floor 2>>"$work/threads.txt")
-    add_fig wake_floor "$wakes"
-    add_fig cpu_floor "$cpu"
-    stop_watched
+# The two waiting programs run side by side: both are started back to back, the first of them taking turns from run
+# to run, then both wait together. A start right after the machine has idled for half a minute reads libraries
+# back from the disk and pays 10 to 30 ms more; measured one after the other, whichever came second after the
+# first one's idle time would be charged for it.
+declare -A program=([floor]="$B/bench/qt_floor" [nudgel]="$B/nudgel") pid watcher
+start_waiting() { # who
+    local h
+    h=$(fresh_home "$1")
+    sleep 1
+    start_watched "$work/$1.log" /dev/null env HOME="$h" XDG_CONFIG_HOME="$h/c" XDG_DATA_HOME="$h/d" "${program[$1]}"
+    add_fig "tray_$1" "$(tray_ms)"
+    pid[$1]=$APP
+    watcher[$1]=$WATCH
+}
 
-    # Nudgel, waiting with every window hidden.
-    h=$(fresh_home nudgel)
-    start_watched "$work/nudgel.log" /dev/null env HOME="$h" XDG_CONFIG_HOME="$h/c" XDG_DATA_HOME="$h/d" "$B/nudgel"
-    add_fig tray_nudgel "$(tray_ms)"
+for run in $(seq "$RUNS"); do
+    order=(floor nudgel)
+    ((run % 2 == 0)) && order=(nudgel floor)
+    for who in "${order[@]}"; do start_waiting "$who"; done
     sleep "$SETTLE"
-    read -r rss anon < <(memory "$APP")
-    add_fig rss_nudgel "$rss"
-    add_fig anon_nudgel "$anon"
-    read -r wakes cpu < <(idle_cost "$APP" nudgel 2>>"$work/threads.txt")
-    add_fig wake_nudgel "$wakes"
-    add_fig cpu_nudgel "$cpu"
+    for who in floor nudgel; do
+        read -r rss anon < <(memory "${pid[$who]}")
+        add_fig "rss_$who" "$rss"
+        add_fig "anon_$who" "$anon"
+        idle_cost "${pid[$who]}" "$who" >"$work/idle.$who" 2>>"$work/threads.txt" &
+        pid[idle_$who]=$!
+    done
+    wait "${pid[idle_floor]}" "${pid[idle_nudgel]}"
+    for who in floor nudgel; do
+        read -r wakes cpu <"$work/idle.$who"
+        add_fig "wake_$who" "$wakes"
+        add_fig "cpu_$who" "$cpu"
+    done
     if ((run == 1)); then
         echo "-- mapped by the waiting program beside Qt Core/Gui/Widgets/DBus/XcbQpa and SQLite:"
-        awk '$6 ~ /\.so/ { print $6 }' /proc/"$APP"/maps | sort -u | grep -i 'qt\|nudgel\|sql\|pulse\|krb\|gss\|proxy\|keychain\|secret' |
+        awk '$6 ~ /\.so/ { print $6 }' /proc/"${pid[nudgel]}"/maps | sort -u |
+            grep -i 'qt\|nudgel\|sql\|pulse\|krb\|gss\|proxy\|keychain\|secret' |
             grep -v 'libQt6\(Core\|Gui\|Widgets\|DBus\|XcbQpa\)\.so\|libsqlite3' | sed 's/^/   /' || echo "   (nothing)"
     fi
-    stop_watched
+    for who in floor nudgel; do
+        APP=${pid[$who]} WATCH=${watcher[$who]} stop_watched
+    done
 
     # Nudgel firing: a notification with a sound, then a launched command.
     h=$(fresh_home fire)
