@@ -20,6 +20,7 @@
 #include <QSessionManager>
 #include <QSystemTrayIcon>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -101,12 +102,14 @@ int main(int argc, char* argv[])
     if (request.commands == QList<WindowCommand>{WindowCommand::Quit})
         return 0;
 
-    // The bus name is taken before the windows are made, so a second start that comes meanwhile finds this copy;
-    // its requests wait until the program is up.
+    // The bus name is taken in the event loop's first turn, once the tray icon is up: a second start that comes
+    // before finds the lock held and tries again for a while, and its requests wait until the program is up.
     RequestDispatcher dispatcher;
     BusService service(dispatcher);
-    if (!service.registerOn(QDBusConnection::sessionBus()))
-        print(stderr, u"nudgel: no session bus; a second start will not reach this copy\n"_s);
+    QTimer::singleShot(0, &service, [&service] {
+        if (!service.registerOn(QDBusConnection::sessionBus()))
+            print(stderr, u"nudgel: no session bus; a second start will not reach this copy\n"_s);
+    });
 
     // On a desktop without a notification area the program would be invisible: it shows Properties once. The
     // wait counts from the start, while the windows are being made.
