@@ -247,3 +247,6 @@ printf '%-48s %12s\n' "first sound after start, ms" "$(m sound)"
 row "due second to the launched command running, ms" "$(m launch)" "$(m launch_floor)" diff
 echo "(floors of the last two: a minimal Qt program showing a prepared window at a whole second; the same command"
 echo " started by a small program)"
+echo "start to tray icon in each run, ms (the first started alternates, the floor first in run 1):"
+echo "   Nudgel: $(printf '%s' "${fig[tray_nudgel]:-}" | tr '\n' ' ')"
+echo "   floor:  $(printf '%s' "${fig[tray_floor]:-}" | tr '\n' ' ')"
