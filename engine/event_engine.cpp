@@ -15,7 +15,6 @@
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
-#include <QHash>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -76,14 +75,15 @@ void EventEngine::setAction(int eventType, EventAction* action)
         connect(action, &EventAction::finished, this, [this, slot] { actionFinished(slot); });
 }
 
-Occurrence EventEngine::realMoment(const EventRecord& r, QHash<qint64, bool>& changeDays)
+Occurrence EventEngine::writtenMoment(const EventRecord& r)
 {
-    const Occurrence written{r.day(EvField::EvDate), r.time(EvField::EvTime)};
-    // Only a day on which daylight saving time changes can skip a time of day; most days need no lookup.
-    auto it = changeDays.constFind(written.day);
-    if (it == changeDays.cend())
-        it = changeDays.insert(written.day, LocalMoment::offsetChangesOn(EventFields::fromDayNumber(written.day)));
-    if (!*it)
+    return {r.day(EvField::EvDate), r.time(EvField::EvTime)};
+}
+
+Occurrence EventEngine::realMoment(Occurrence written)
+{
+    // Only a day on which daylight saving time changes can skip a time of day.
+    if (!LocalMoment::offsetChangesOn(EventFields::fromDayNumber(written.day)))
         return written;
     const int msecs = LocalMoment::firstAtOrAfter(EventFields::fromDayNumber(written.day), written.msecs);
     return msecs < 0 ? Occurrence{written.day + 1, 0} : Occurrence{written.day, msecs};
@@ -136,27 +136,41 @@ void EventEngine::ArmNextEvent()
     const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
 
     // The earliest active event strictly in the future, and every other event due at that same real moment: times
-    // the clock skips when daylight saving time starts fall due when it reaches the end of the gap.
+    // the clock skips when daylight saving time starts fall due when it reaches the end of the gap. A real moment
+    // is the first time the clock shows at or after the written one, so it keeps the written order, and a written
+    // moment is past exactly when its real one is (the clock never shows a skipped time): the table is walked by
+    // the written moments, and the time zone, slow to ask, is asked once.
     QList<int> due;
     Occurrence earliest;
-    QHash<qint64, bool> changeDays;
     for (int pos = 0; pos < table.recordCount(); ++pos) {
         const EventRecord& r = table.at(pos);
         if (!isArmable(r))
             continue;
-        const Occurrence when = realMoment(r, changeDays);
-        if (when <= current)
+        const Occurrence written = writtenMoment(r);
+        if (written <= current)
             continue;
-        if (due.isEmpty() || when < earliest) {
+        if (due.isEmpty() || written < earliest) {
             due = {pos};
-            earliest = when;
-        } else if (when == earliest) {
+            earliest = written;
+        } else if (written == earliest) {
             due.append(pos);
         }
     }
     if (due.isEmpty()) {
         m_s.alarm->setEnabled(false);
         return;
+    }
+    const Occurrence real = realMoment(earliest);
+    if (real != earliest) {
+        // Skipped: everything written from there to the end of the gap falls due with it.
+        due.clear();
+        for (int pos = 0; pos < table.recordCount(); ++pos) {
+            const EventRecord& r = table.at(pos);
+            const Occurrence written = writtenMoment(r);
+            if (isArmable(r) && written >= earliest && written <= real)
+                due.append(pos);
+        }
+        earliest = real;
     }
 
     m_due.clear();
@@ -181,15 +195,16 @@ QList<ArmedEvent> EventEngine::dueNow(const LocalTime& now)
     if (current <= m_armedMoment)
         return due;
     const EvTable& table = *m_s.table;
-    QHash<qint64, bool> changeDays;
     QList<std::pair<Occurrence, int>> late;
     for (int pos = 0; pos < table.recordCount(); ++pos) {
         const EventRecord& r = table.at(pos);
         if (!isArmable(r) || known.contains(r.id()))
             continue;
-        const Occurrence when = realMoment(r, changeDays);
-        if (when > m_armedMoment && when <= current)
-            late.append({when, pos});
+        // Both bounds are moments the clock showed, so the written moment tells as well as the real one (see
+        // ArmNextEvent), and only the few late events need the time zone.
+        const Occurrence written = writtenMoment(r);
+        if (written > m_armedMoment && written <= current)
+            late.append({realMoment(written), pos});
     }
     std::stable_sort(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [when, pos] : std::as_const(late))

@@ -4,7 +4,6 @@
 #include "engine/missed_event.h"
 #include "engine/recurrence.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -102,9 +101,11 @@ private:
     // What finishing does to a fired record; `next` is set for an advance.
     static Fate fateOf(const EventRecord& r, Occurrence& next);
     static bool isArmable(const EventRecord& r);
-    // The real moment an event falls due: its written date and time, or for a time the clock skips that day, the
-    // end of the gap.
-    static Occurrence realMoment(const EventRecord& r, QHash<qint64, bool>& changeDays);
+    // An event's date and time as written.
+    static Occurrence writtenMoment(const EventRecord& r);
+    // The real moment a written one falls due: itself, or for a time the clock skips that day, the end of the gap
+    // (the first moment the clock shows after it).
+    static Occurrence realMoment(Occurrence written);
     ArmedEvent armedFrom(const EventRecord& r, int pos) const;
     QList<ArmedEvent> dueNow(const LocalTime& now);
 

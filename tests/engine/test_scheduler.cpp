@@ -170,6 +170,28 @@ private slots:
         f.advanceTo(QDate(2026, 3, 29), hm(3, 0));
         QCOMPARE(f.log.calls.filter(u"Post:"_s), QStringList{u"Post:Gap - 02:30:00"_s});
     }
+
+    // Everything written into the gap falls due with what is written at its end, in the table's order, and what
+    // follows keeps its own time.
+    void eventsInTheSkippedHourFireTogetherAtItsEnd()
+    {
+        EngineFixture f(QDate(2026, 3, 28), hm(22, 0));
+        f.settings.Sound = false;
+        f.table.setOrder(u"ANameIndex"_s);
+        f.load({simpleRecord(u"A late in the gap"_s, QDate(2026, 3, 29), hm(2, 45)),
+                simpleRecord(u"B early in the gap"_s, QDate(2026, 3, 29), hm(2, 15)),
+                simpleRecord(u"C at its end"_s, QDate(2026, 3, 29), hm(3, 0)),
+                simpleRecord(u"D after it"_s, QDate(2026, 3, 29), hm(3, 5))});
+        f.engine->ArmNextEvent();
+        f.advanceTo(QDate(2026, 3, 29), hm(0, 0, 1));
+        f.advanceTo(QDate(2026, 3, 29), hm(3, 0));
+        QCOMPARE(f.log.calls.filter(u"Post:"_s),
+                 (QStringList{u"Post:A late in the gap - 02:45:00"_s, u"Post:B early in the gap - 02:15:00"_s,
+                              u"Post:C at its end - 03:00:00"_s}));
+        f.advanceTo(QDate(2026, 3, 29), hm(3, 5));
+        QCOMPARE(f.log.calls.filter(u"Post:"_s).size(), 4);
+        QCOMPARE(f.log.calls.filter(u"Post:"_s).last(), u"Post:D after it - 03:05:00"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScheduler)
