@@ -17,8 +17,16 @@ export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOM
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="nudgel.timing.debug=true"
 unset DISPLAY WAYLAND_DISPLAY
 
-switches() { # pid -> total context switches of all its threads
-    cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { s += $2 } END { print s }'
+switches() { # pid -> context switches of each of its threads: "tid count" lines
+    local t
+    for t in /proc/"$1"/task/*; do
+        echo "${t##*/} $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"
+    done
+}
+# Context switches between two readings, thread by thread: Qt's pool threads end after 30 s idle, and a thread
+# that ended is counted with what it had at the first reading.
+switched() { # before after
+    awk 'NR == FNR { before[$1] = $2; next } { s += $2 - before[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2")
 }
 cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 
@@ -43,15 +51,17 @@ db.commit()
 PY
 }
 
-echo "== idle: ${IDLE} s with every window hidden"
+echo "== idle: ${IDLE} s (headless: Properties open in place of the tray icon)"
 "$BIN" 2>"$home/idle.log" & APP=$!
-sleep 3
+# Headless there is no notification area: the program looks for one four times a second for 10 s, then opens
+# Properties in its place. The count starts once that is done.
+sleep 12
 s0=$(switches $APP); c0=$(cputicks $APP)
 sleep "$IDLE"
 s1=$(switches $APP); c1=$(cputicks $APP)
 kill $APP; wait $APP 2>/dev/null || true
 hz=$(getconf CLK_TCK)
-awk -v s=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$IDLE" -v hz="$hz" \
+awk -v s="$(switched "$s0" "$s1")" -v c=$((c1 - c0)) -v t="$IDLE" -v hz="$hz" \
     'BEGIN { printf "wake-ups per second: %.3f   CPU: %.4f %%\n", s / t, 100 * c / hz / t }'
 
 echo "== event latency: five notifications due 4 to 12 s from now"
