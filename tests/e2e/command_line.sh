@@ -121,6 +121,15 @@ expect 0 "the running copy answers again" "$BIN" --next
 quit_copy
 grep -q '"ClockVisible": 1' "$XDG_CONFIG_HOME/nudgel/settings.json" || fail "--quit did not save as Exit does"
 
+# A second start while the first is still starting (it holds the lock; its name may not be on the bus yet) waits
+# for it and hands its request over.
+"$BIN" >>"$HOME/copy.log" 2>&1 & app=$!; pids+=($app)
+for _ in $(seq 2000); do grep -qx "$app" "$lock" 2>/dev/null && break; sleep 0.005; done
+expect 0 "a second start while the first is starting" "$BIN" --show-calendar
+kill -0 "$app" || fail "the first copy ended"
+quit_copy
+grep -q '"CalVis": 1' "$XDG_CONFIG_HOME/nudgel/settings.json" || fail "the early second start's request was lost"
+
 # Without a session bus a second start still ends at once and says why nothing happened.
 DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/no-bus" "$BIN" >>"$HOME/copy.log" 2>&1 & app=$!; pids+=($app)
 wait_for 20 test -s "$lock" || fail "the program without a bus did not start"
