@@ -2,6 +2,7 @@
 // lines, and a disabled picture button never draws brighter than an enabled one.
 #include "edit/check_frame.h"
 #include "edit/edit_pictures.h"
+#include "tests/support/contrast.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,24 +17,10 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using TestSupport::contrast;
+using TestSupport::luminance;
 
 namespace {
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A dark palette as desktop themes make it: light text on dark grey windows.
 QPalette darkPalette()
 {

@@ -1,6 +1,7 @@
 // Every picture of the program must read on the window colour of a light desktop and of a dark one, and a
 // disabled picture must never stand out more than its enabled self.
 #include "resources/artwork.h"
+#include "tests/support/contrast.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -9,28 +10,11 @@
 #include <QPainter>
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
+using TestSupport::contrast;
+using TestSupport::luminance;
 
 namespace {
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The picture drawn over a window of colour `window`, at a size where its details show.
 QImage onWindow(const QIcon& icon, QIcon::Mode mode, QColor window)
 {
