@@ -5,6 +5,7 @@
 #include "edit/wizard/wizard_form.h"
 #include "platform/system_info.h"
 #include "tests/edit/edit_fixture.h"
+#include "tests/support/test_support.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -100,12 +101,7 @@ class TestAccessKeys : public QObject
     }
 
 private slots:
-    void propertiesEveryPageAndEventType_data()
-    {
-        QTest::addColumn<int>("type");
-        for (int type = 0; type <= 7; ++type)
-            QTest::newRow(qPrintable(u"type %1"_s.arg(type))) << type;
-    }
+    void propertiesEveryPageAndEventType_data() { TestSupport::addEventTypeRows(); }
     void propertiesEveryPageAndEventType()
     {
         QFETCH(int, type);

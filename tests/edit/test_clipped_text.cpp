@@ -4,6 +4,7 @@
 #include "edit/schedule_dialog.h"
 #include "platform/system_info.h"
 #include "tests/edit/edit_fixture.h"
+#include "tests/support/test_support.h"
 #include "edit/wizard/wizard_form.h"
 
 #include <QAbstractButton>
@@ -50,12 +51,7 @@ class TestClippedText : public QObject
     Q_OBJECT
 
 private slots:
-    void propertiesEveryPageAndEventType_data()
-    {
-        QTest::addColumn<int>("type");
-        for (int type = 0; type <= 7; ++type)
-            QTest::newRow(qPrintable(u"type %1"_s.arg(type))) << type;
-    }
+    void propertiesEveryPageAndEventType_data() { TestSupport::addEventTypeRows(); }
     void propertiesEveryPageAndEventType()
     {
         QFETCH(int, type);
@@ -84,12 +80,7 @@ private slots:
         verifyNoneClipped(&box, u"About"_s);
     }
 
-    void wizardEveryPage_data()
-    {
-        QTest::addColumn<int>("type");
-        for (int type = 0; type <= 7; ++type)
-            QTest::newRow(qPrintable(u"type %1"_s.arg(type))) << type;
-    }
+    void wizardEveryPage_data() { TestSupport::addEventTypeRows(); }
     void wizardEveryPage()
     {
         QFETCH(int, type);

@@ -108,4 +108,11 @@ void addExtremeNumberRows()
     QTest::newRow("large") << 100000.0;
     QTest::newRow("fraction") << 0.5;
 }
+
+void addEventTypeRows()
+{
+    QTest::addColumn<int>("type");
+    for (int type = 0; type <= 7; ++type)
+        QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type;
+}
 } // namespace TestSupport

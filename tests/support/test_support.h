@@ -17,6 +17,8 @@ QByteArray readBytes(const QString& path);
 QJsonObject everyNumberSetTo(double value);
 // The rows of extreme values every number must survive: 0, negative, the 32-bit extremes, a fraction.
 void addExtremeNumberRows();
+// A row for each of the eight event types, in a column "type".
+void addEventTypeRows();
 
 // A record with every field set to a distinctive value (`seed` varies them).
 EventRecord fullRecord(int seed);
