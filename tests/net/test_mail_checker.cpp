@@ -1,6 +1,6 @@
 #include "net/line_channel.h"
 #include "net/mail_checker.h"
-#include "tests/net/script_server.h"
+#include "tests/net/script_testing.h"
 #include "tests/net/test_pki.h"
 
 #include <QSignalSpy>
@@ -9,22 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-using Replies = QHash<QByteArray, ScriptServer::Reply>;
-using Lines = QList<QByteArray>;
-Q_DECLARE_METATYPE(ScriptServer::Reply)
-Q_DECLARE_METATYPE(TlsPolicy)
+using namespace ScriptTesting;
 
 namespace {
-// Short enough to keep the silent-server cases quick, long enough for a loaded machine under the sanitizers.
-constexpr int kShortTimeoutMs = 1000;
-// How long a test waits for a result that must come without any time-out running out.
-constexpr int kPromptMs = 10'000;
-
-ScriptServer::Reply say(const QByteArray& text, ScriptServer::Then then = ScriptServer::Then::Nothing)
-{
-    return {text, then};
-}
-
 // A plain POP3 server without TLS with one account holding 3 messages.
 void scriptPlainServer(ScriptServer& server)
 {

@@ -1,5 +1,5 @@
 #include "net/mm_sender.h"
-#include "tests/net/script_server.h"
+#include "tests/net/script_testing.h"
 #include "tests/net/test_pki.h"
 #include "tests/support/manual_clock.h"
 
@@ -10,21 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-using Replies = QHash<QByteArray, ScriptServer::Reply>;
-using Lines = QList<QByteArray>;
-Q_DECLARE_METATYPE(ScriptServer::Reply)
-Q_DECLARE_METATYPE(TlsPolicy)
+using namespace ScriptTesting;
 
 namespace {
-// Short enough to keep the silent-server cases quick, long enough for a loaded machine under the sanitizers.
-constexpr int kShortTimeoutMs = 1000;
-constexpr int kPromptMs = 10'000;
 using Then = ScriptServer::Then;
-
-ScriptServer::Reply say(const QByteArray& text, Then then = Then::Nothing, const QList<QByteArray>& followUps = {})
-{
-    return {text, then, followUps};
-}
 
 const QByteArray kPlainCredentials = QByteArray("\0alice\0alicepw", 14).toBase64();
 

@@ -1,6 +1,6 @@
 #include "net/time_syncer.h"
 #include "tests/support/fake_system_clock_setter.h"
-#include "tests/net/script_server.h"
+#include "tests/net/script_testing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ScriptServer::Then)
 
+using namespace ScriptTesting;
+
 namespace {
-constexpr int kShortTimeoutMs = 1000;
-constexpr int kPromptMs = 10'000;
 
 QDateTime utc(int y, int mo, int d, int h, int mi, int s)
 {
