@@ -8,6 +8,7 @@
 #include "engine/ui/notification_window.h"
 #include "platform/sleep_watch_logind.h"
 #include "settings/settings_io.h"
+#include "tests/support/dbus_mock.h"
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
@@ -37,11 +38,8 @@ class TestSleepWatch : public QObject
 private slots:
     void initTestCase()
     {
-        // Never talk to a real logind: the bus must be the private one the test script started.
-        const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        QVERIFY2(!bus.isEmpty() && bus == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS") && bus.contains("/tmp/dbus-peer."),
-                 "refusing to run without the private test bus");
-        QVERIFY(QDBusConnection::systemBus().isConnected());
+        // Never talk to a real logind.
+        QVERIFY2(onPrivateTestSystemBus(), "refusing to run without the private test bus");
     }
 
     void prepareForSleepIsHeardBothWays()

@@ -48,9 +48,7 @@ class TestDesktopNotifier : public QObject
 private slots:
     void initTestCase()
     {
-        const QByteArray address = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        QVERIFY2(!address.isEmpty() && address == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS"),
-                 "refusing to run without the private test bus");
+        QVERIFY2(onPrivateTestSystemBus(), "refusing to run without the private test bus");
         QVERIFY(bus().isConnected());
     }
 

@@ -38,11 +38,8 @@ class TestPowerLogind : public QObject
 private slots:
     void initTestCase()
     {
-        // Never talk to a real logind: the bus must be the private one the test script started.
-        const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        QVERIFY2(!bus.isEmpty() && bus == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS") && bus.contains("/tmp/dbus-peer."),
-                 "refusing to run without the private test bus");
-        QVERIFY(QDBusConnection::systemBus().isConnected());
+        // Never talk to a real logind.
+        QVERIFY2(onPrivateTestSystemBus(), "refusing to run without the private test bus");
     }
 
     void eachRequestReachesLogind_data()

@@ -6,6 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
+bool onPrivateTestSystemBus()
+{
+    const QByteArray bus = qgetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    return !bus.isEmpty() && bus == qgetenv("NUDGEL_PRIVATE_SYSTEM_BUS") && bus.contains("/tmp/dbus-peer.") &&
+           QDBusConnection::systemBus().isConnected();
+}
+
 QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service, const QString& path,
                                     const QString& method)
 {

@@ -9,3 +9,7 @@
 // argument unwrapped from its D-Bus variant. Empty when the mock does not answer.
 QList<QVariantList> mockMethodCalls(const QDBusConnection& bus, const QString& service, const QString& path,
                                     const QString& method);
+
+// Whether the system bus is the private one the test's peers started (tests/peers/dbus-peer.sh), connected: a
+// test that talks to logind or the other system services refuses to run on any other, never the machine's own.
+bool onPrivateTestSystemBus();
