@@ -94,14 +94,7 @@ tray_ms() {
 # Resident and anonymous memory, in kB.
 memory() { awk '/^Rss:/ { r = $2 } /^Anonymous:/ { a = $2 } END { print r, a }' /proc/"$1"/smaps_rollup; }
 
-# Per thread: id, CPU time in ns, context switches, name.
-threads() {
-    local t
-    for t in /proc/"$1"/task/*; do
-        printf '%s %s %s %s\n' "${t##*/}" "$(cut -d' ' -f1 "$t/schedstat")" \
-            "$(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")" "$(tr ' ' _ <"$t/comm")"
-    done
-}
+. bench/threads.sh
 
 # Wake-ups per second and CPU ms per minute over WAKE seconds, in total and per thread (to stderr).
 idle_cost() {
@@ -154,7 +147,7 @@ echo "== $RUNS runs; memory after ${SETTLE} s idle, wake-ups over ${WAKE} s; sou
 # to run, then both wait together. A start right after the machine has idled for half a minute reads libraries
 # back from the disk and pays 10 to 30 ms more; measured one after the other, whichever came second after the
 # first one's idle time would be charged for it.
-declare -A program=([floor]="$B/bench/qt_floor" [nudgel]="$B/nudgel") pid watcher
+declare -A program=([floor]="$B/bench/qt_floor" [nudgel]="$B/nudgel") pid watcher counting
 start_waiting() { # who
     local h
     h=$(fresh_home "$1")
@@ -175,9 +168,9 @@ for run in $(seq "$RUNS"); do
         add_fig "rss_$who" "$rss"
         add_fig "anon_$who" "$anon"
         idle_cost "${pid[$who]}" "$who" >"$work/idle.$who" 2>>"$work/threads.txt" &
-        pid[idle_$who]=$!
+        counting[$who]=$!
     done
-    wait "${pid[idle_floor]}" "${pid[idle_nudgel]}"
+    wait "${counting[@]}"
     for who in floor nudgel; do
         read -r wakes cpu <"$work/idle.$who"
         add_fig "wake_$who" "$wakes"

@@ -17,16 +17,11 @@ export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOM
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="nudgel.timing.debug=true"
 unset DISPLAY WAYLAND_DISPLAY
 
-switches() { # pid -> context switches of each of its threads: "tid count" lines
-    local t
-    for t in /proc/"$1"/task/*; do
-        echo "${t##*/} $(awk '/ctxt_switches/ { s += $2 } END { print s }' "$t/status")"
-    done
-}
-# Context switches between two readings, thread by thread: Qt's pool threads end after 30 s idle, and a thread
-# that ended is counted with what it had at the first reading.
+. bench/threads.sh
+# Context switches between two readings of `threads`, thread by thread: Qt's pool threads end after 30 s idle,
+# and a thread that ended is counted with what it had at the first reading.
 switched() { # before after
-    awk 'NR == FNR { before[$1] = $2; next } { s += $2 - before[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2")
+    awk 'NR == FNR { before[$1] = $3; next } { s += $3 - before[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2")
 }
 cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 
@@ -56,9 +51,9 @@ echo "== idle: ${IDLE} s (headless: Properties open in place of the tray icon)"
 # Headless there is no notification area: the program looks for one four times a second for 10 s, then opens
 # Properties in its place. The count starts once that is done.
 sleep 12
-s0=$(switches $APP); c0=$(cputicks $APP)
+s0=$(threads $APP); c0=$(cputicks $APP)
 sleep "$IDLE"
-s1=$(switches $APP); c1=$(cputicks $APP)
+s1=$(threads $APP); c1=$(cputicks $APP)
 kill $APP; wait $APP 2>/dev/null || true
 hz=$(getconf CLK_TCK)
 awk -v s="$(switched "$s0" "$s1")" -v c=$((c1 - c0)) -v t="$IDLE" -v hz="$hz" \
