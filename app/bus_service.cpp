@@ -88,10 +88,11 @@ QString BusService::Next()
 
 QString BusService::Import(const QString& path)
 {
-    const CalendarImport::Outcome outcome = m_dispatcher.importCalendar(path);
-    if (!outcome.ok)
-        sendErrorReply(refusedError(), outcome.text);
-    return outcome.text;
+    setDelayedReply(true);
+    m_dispatcher.importCalendar(path, [bus = connection(), call = message()](const CalendarImport::Outcome& outcome) {
+        bus.send(outcome.ok ? call.createReply(outcome.text) : call.createErrorReply(refusedError(), outcome.text));
+    });
+    return {};
 }
 
 QString BusService::Sync()

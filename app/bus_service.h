@@ -35,8 +35,9 @@ public slots:
     void Quit();
     QString List(bool json);
     QString Next();
-    // Imports an iCalendar file (an absolute path) and answers with the report; an error reply with the reason
-    // when nothing was imported.
+    // Imports an iCalendar file (an absolute path) and answers with the report once the events are saved; an
+    // error reply with the reason when nothing was imported or the events could not be saved. The file is read
+    // and parsed off the program's thread, within the bounds of size and time of every calendar read.
     QString Import(const QString& path);
     // Runs one calendar sync; the answer (or the error reply with the reason) comes when it ends.
     QString Sync();

@@ -12,12 +12,16 @@
 #include "engine/event_table.h"
 #include "engine/ical_calendar.h"
 #include "platform/single_instance.h"
+#include "platform/user_path.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTextStream>
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +57,9 @@ int exportTo(const QString& path, QTextStream& out, QTextStream& err)
         err << path << u": cannot be written: "_s << failure << Qt::endl;
         return 1;
     }
-    out << home.table.recordCount() << u" events written to "_s << path << Qt::endl;
+    // Written through a pipe (`--export /dev/stdout | ...`), the calendar may be what the standard output carries.
+    (UserPath::look(path).kind == UserPath::Kind::Stream ? err : out)
+        << home.table.recordCount() << u" events written to "_s << path << Qt::endl;
     return 0;
 }
 
@@ -78,12 +84,45 @@ std::optional<int> answeredByRunningCopy(const RemoteCopy::Reply& reply, QTextSt
     return std::nullopt;
 }
 
+// What a running copy is given to read: the file itself, or for a pipe or a device (whose stream only this process
+// has, `/dev/stdin` above all) a private copy of what it gave, read here within the same bounds.
+struct ImportSource
+{
+    QString path;
+    std::unique_ptr<QTemporaryFile> copy;
+    QString error;
+};
+
+ImportSource sourceFor(const QString& path)
+{
+    if (UserPath::look(path).kind != UserPath::Kind::Stream)
+        return {path, nullptr, {}};
+    const UserPath::ReadResult read =
+        UserPath::read(path, CalendarImport::kMaxFileSize, CalendarImport::kStreamTimeoutMs);
+    if (!read.ok())
+        return {{}, nullptr, read.error};
+    auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/nudgel-import-XXXXXX.ics"_s);
+    if (!copy->open() || copy->write(read.bytes) != read.bytes.size() || !copy->flush())
+        return {{}, nullptr, path + u": cannot keep a copy to import: "_s + copy->errorString()};
+    copy->close();
+    const QString copyPath = copy->fileName();
+    return {copyPath, std::move(copy), {}};
+}
+
 int importFrom(const QString& given, QTextStream& out, QTextStream& err)
 {
     const QString path = QFileInfo(given).absoluteFilePath();
+    const ImportSource source = sourceFor(path);
+    if (!source.error.isEmpty()) {
+        err << source.error << Qt::endl;
+        return 1;
+    }
+    // Messages name the file the user named, not the copy.
+    const auto named = [&](QString text) { return source.copy ? text.replace(source.path, path) : text; };
     // A running copy holds the table: the file is put in there, or the copy's next save would undo the import.
-    if (const std::optional<int> code =
-            answeredByRunningCopy(RemoteCopy::call(u"Import"_s, {path}, kRemoteImportTimeoutMs), out, err))
+    RemoteCopy::Reply reply = RemoteCopy::call(u"Import"_s, {source.path}, kRemoteImportTimeoutMs);
+    reply.text = named(reply.text);
+    if (const std::optional<int> code = answeredByRunningCopy(reply, out, err))
         return *code;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire()) {
@@ -93,15 +132,21 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
         return 1;
     }
     Home home;
-    const CalendarImport::Outcome outcome = CalendarImport::importFile(path, home.table, home.context());
+    const CalendarImport::Outcome outcome = CalendarImport::importFile(source.path, home.table, home.context());
     if (!outcome.ok) {
-        err << outcome.text << Qt::endl;
+        err << named(outcome.text) << Qt::endl;
         return 1;
     }
-    home.events.SaveEventFile();
+    std::optional<QString> failure;
+    home.events.SaveEventFile([&failure](bool ok, const QString& why) { failure = ok ? QString() : why; });
     home.events.finishSaves();
+    if (!failure || !failure->isEmpty()) {
+        err << u"The events cannot be saved ("_s << failure.value_or(QString()) << u"): nothing was imported."_s
+            << Qt::endl;
+        return 1;
+    }
     SettingsIo::SaveSettings(home.settings, home.table.recordCount(), home.store, nullptr);
-    out << outcome.text << Qt::endl;
+    out << named(outcome.text) << Qt::endl;
     return 0;
 }
 

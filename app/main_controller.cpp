@@ -70,6 +70,25 @@ void TnudForm::watchSettingsSaves()
         return true;
     });
     m_env.settingsStore->setSaveFailureHandler([this](const QString& reason) { m_saveFailureNotice->report(reason); });
+    m_eventSaveNotice = std::make_unique<SaveFailureNotice>(
+        *m_env.clock,
+        [this](const QString& line) {
+            if (!nudNotifForm)
+                return false;
+            PostNotification(line);
+            return true;
+        },
+        u"Cannot save events: "_s);
+    connect(&m_events, &EventStore::fileWritten, this, [this](const QString& path, bool ok, const QString& failure) {
+        if (!ok && path == m_events.eventFilePath())
+            m_eventSaveNotice->report(failure);
+    });
+    connect(&m_events, &EventStore::eventFileSalvaged, this, [this](const QString& text) {
+        if (nudNotifForm)
+            PostNotification(text);
+        else
+            m_earlyLines.append(text);
+    });
 }
 
 void TnudForm::showRegistryError()

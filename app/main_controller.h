@@ -42,6 +42,7 @@ class FontPicker;
 class HelpViewer;
 class TnudCalForm;
 class TnudNotifForm;
+class CalendarImportJob;
 class TrayIcon;
 class TrayMenu;
 class TStickerForm;
@@ -107,7 +108,8 @@ public:
     // The periodic sync follows the settings (after the dialog's OK).
     void scheduleCalendarSync();
     // Puts an iCalendar file's events into the table, saves and re-arms (for `nudgel --import`).
-    CalendarImport::Outcome importCalendar(const QString& path);
+    // Reads and parses the file on a thread, puts its events in, saves, and tells `done` once they are on disk.
+    void importCalendar(const QString& path, std::function<void(const CalendarImport::Outcome&)> done);
 
     // The event engine.
     void ArmNextEvent();
@@ -231,6 +233,10 @@ private:
     AppEnvironment m_env;
     Settings m_settings;
     std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
+    std::unique_ptr<SaveFailureNotice> m_eventSaveNotice;
+    // Lines for the notification window from before it exists (what was kept of a damaged event file).
+    QStringList m_earlyLines;
+    QPointer<CalendarImportJob> m_importJob; // the import that runs, one at a time
     ::EvTable* EvTable;
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;

@@ -3,6 +3,7 @@
 
 #include "chimes/chimes.h"
 #include "desk/clock_face.h"
+#include "engine/calendar_import_job.h"
 #include "engine/event_engine.h"
 #include "engine/snooze.h"
 #include "engine/time_of_day_alarm.h"
@@ -141,6 +142,8 @@ void TnudForm::attachNotificationWindow(TnudNotifForm* window)
 {
     window->setSnoozeMinutes(m_settings.SnoozeMinutes);
     connect(window, &TnudNotifForm::snoozeRequested, this, &TnudForm::SnoozeEvent);
+    for (const QString& line : std::exchange(m_earlyLines, {}))
+        window->PostNotification(line);
 }
 
 void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int minutes)
@@ -158,15 +161,33 @@ void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int 
     ArmNextEvent();
 }
 
-CalendarImport::Outcome TnudForm::importCalendar(const QString& path)
+void TnudForm::importCalendar(const QString& path, std::function<void(const CalendarImport::Outcome&)> done)
 {
+    if (m_importJob)
+        return done({false, u"Nudgel is importing another calendar: try again when it is done."_s});
     const LocalTime now = m_env.clock->now();
-    const CalendarImport::Outcome outcome = CalendarImport::importFile(
-        path, *EvTable, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}});
-    if (outcome.ok) {
-        SaveEventFile();
-        SaveSettings();
-        ArmNextEvent();
-    }
-    return outcome;
+    m_importJob = new CalendarImportJob(
+        path, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}}, this);
+    connect(m_importJob, &CalendarImportJob::finished, this,
+            [this, done = std::move(done)](const ICalendar::ImportResult& result) {
+                m_importJob->deleteLater();
+                m_importJob.clear();
+                // A dialog opened meanwhile edits the table: its Cancel would take the import back.
+                if (m_editingOpen && result.ok())
+                    return done({false, u"Nudgel has a window open: close it, then import again."_s});
+                const CalendarImport::Outcome outcome = CalendarImport::merge(result, *EvTable);
+                if (!outcome.ok)
+                    return done(outcome);
+                SaveSettings();
+                ArmNextEvent();
+                // The caller hears of success only once the events are on disk; a save that fails is told to
+                // the caller and shown here.
+                m_events.SaveEventFile([done, text = outcome.text](bool ok, const QString& failure) {
+                    if (ok)
+                        return done({true, text});
+                    done({false, text + u"\nBut the events cannot be saved ("_s + failure +
+                                     u"): they are kept until Nudgel ends. Make room, then import again."_s});
+                });
+            });
+    m_importJob->start();
 }

@@ -64,9 +64,9 @@ bool ProgramCommands::engineDisabled() const
     return m_nud.settings().Disable;
 }
 
-CalendarImport::Outcome ProgramCommands::importCalendar(const QString& path)
+void ProgramCommands::importCalendar(const QString& path, ImportDone done)
 {
-    return m_nud.importCalendar(path);
+    m_nud.importCalendar(path, std::move(done));
 }
 
 void ProgramCommands::syncCalendar(std::function<void(bool ok, const QString& text)> done)

@@ -70,14 +70,14 @@ QString RequestDispatcher::next() const
         EventListing::nextDue(m_target->events(), m_target->now(), m_target->engineDisabled()));
 }
 
-CalendarImport::Outcome RequestDispatcher::importCalendar(const QString& path)
+void RequestDispatcher::importCalendar(const QString& path, CommandTarget::ImportDone done)
 {
     if (!m_target)
-        return {false, u"Nudgel is still starting: try again in a moment."_s};
+        return done({false, u"Nudgel is still starting: try again in a moment."_s});
     // Properties edits the table and would take the import back on Cancel; the wizard may be adding to it.
     if (m_dialogPending || m_target->raiseModalWindow())
-        return {false, u"Nudgel has a window open: close it, then import again."_s};
-    return m_target->importCalendar(path);
+        return done({false, u"Nudgel has a window open: close it, then import again."_s});
+    m_target->importCalendar(path, std::move(done));
 }
 
 void RequestDispatcher::syncCalendar(std::function<void(bool ok, const QString& text)> done)

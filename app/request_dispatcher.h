@@ -23,8 +23,10 @@ public:
     virtual QList<EventRecord> events() const = 0;
     virtual LocalTime now() const = 0;
     virtual bool engineDisabled() const = 0;
-    // Puts the events of an iCalendar file into the program's table by UID, and saves.
-    virtual CalendarImport::Outcome importCalendar(const QString& path) = 0;
+    // Puts the events of an iCalendar file into the program's table by UID, and saves; `done` gets the outcome
+    // once the events are on disk (or why not). The file is read and parsed off the program's thread.
+    using ImportDone = std::function<void(const CalendarImport::Outcome& outcome)>;
+    virtual void importCalendar(const QString& path, ImportDone done) = 0;
     // Runs one calendar sync (or joins the one that runs); `done` gets whether it succeeded and what it says.
     virtual void syncCalendar(std::function<void(bool ok, const QString& text)> done) = 0;
 };
@@ -47,8 +49,8 @@ public:
     // Answers for scripts, taken from the target at once.
     QString list(bool json) const;
     QString next() const;
-    // Done at once, not queued: the caller waits for the outcome.
-    CalendarImport::Outcome importCalendar(const QString& path);
+    // Started at once, not queued; `done` gets the outcome when the import has ended.
+    void importCalendar(const QString& path, CommandTarget::ImportDone done);
     void syncCalendar(std::function<void(bool ok, const QString& text)> done);
 
 private:

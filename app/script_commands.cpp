@@ -53,6 +53,12 @@ int run(const CommandLineRequest& request)
         print(stderr, u"nudgel: cannot read the event file "_s + path + u": it is not an event file\n"_s);
         return 1;
     }
+    if (file.status == EventFile::LoadStatus::Refused) {
+        print(stderr, u"nudgel: cannot read the event file: "_s + file.problem + u'\n');
+        return 1;
+    }
+    if (file.salvage)
+        print(stderr, u"nudgel: "_s + file.salvage->text() + u'\n');
     if (file.status == EventFile::LoadStatus::Unavailable) {
         print(stderr, u"nudgel: cannot read the event file "_s + path +
                           u" now: another program holds it, or it may not be read\n"_s);

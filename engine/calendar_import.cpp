@@ -2,24 +2,30 @@
 
 #include "engine/event_merge.h"
 #include "engine/event_table.h"
+#include "platform/user_path.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace CalendarImport {
 
-Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context& context)
+ICalendar::ImportResult readCalendar(const QString& path, const ICalendar::Context& context,
+                                     const std::function<bool()>& cancelled)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, path + u": "_s + file.errorString()};
-    if (file.size() > kMaxFileSize)
-        return {false, path + u": the file is larger than 64 MB"_s};
-    const ICalendar::ImportResult result = ICalendar::importCalendar(file.readAll(), context);
+    const UserPath::ReadResult read = UserPath::read(path, kMaxFileSize, kStreamTimeoutMs, cancelled);
+    if (!read.ok())
+        return {{}, {}, read.error};
+    ICalendar::ImportResult result = ICalendar::importCalendar(read.bytes, context);
     if (!result.ok())
-        return {false, path + u": "_s + result.error + u"\nNothing was imported."_s};
+        result.error = path + u": "_s + result.error + u"\nNothing was imported."_s;
+    return result;
+}
+
+Outcome merge(const ICalendar::ImportResult& result, EvTable& table)
+{
+    if (!result.ok())
+        return {false, result.error};
     const MergeCount count = mergeByUid(table, result.records);
     QString text = u"%1 events added, %2 updated."_s.arg(count.added).arg(count.updated);
     if (!result.report.isEmpty())
@@ -27,11 +33,21 @@ Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context
     return {true, text};
 }
 
+Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context& context)
+{
+    return merge(readCalendar(path, context), table);
+}
+
 QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context)
 {
+    const UserPath::Look found = UserPath::look(path);
+    if (found.kind == UserPath::Kind::Other)
+        return u"it is "_s + found.what;
     const QByteArray text = ICalendar::exportCalendar(records, context);
     if (text.isEmpty())
         return ICalendar::unavailableText();
+    if (found.kind == UserPath::Kind::Stream)
+        return UserPath::writeThrough(path, text, kStreamTimeoutMs);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
         return file.errorString();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class EvTable;
 
 // An iCalendar file put into the table by UID, the same way from every place that imports one (the command line,
@@ -18,12 +20,22 @@ struct Outcome
     QString text;
 };
 
-// A file larger than this is refused unread.
+// More than this is refused, counted while reading.
 inline constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+// How long a pipe or a device may take to give or take the whole calendar.
+inline constexpr int kStreamTimeoutMs = 60'000;
+
+// Reads a calendar from a file, a pipe or a device (`/dev/stdin`) and parses it: the events, or an error that
+// names the file. Safe on any thread; `cancelled` ends the wait for a pipe early.
+ICalendar::ImportResult readCalendar(const QString& path, const ICalendar::Context& context,
+                                     const std::function<bool()>& cancelled = {});
+// Puts the events read into the table: the counts and the report.
+Outcome merge(const ICalendar::ImportResult& result, EvTable& table);
 
 Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context& context);
 
-// Writes the records as one calendar file, replacing the file whole or not at all. Empty when written, else why not.
+// Writes the records as one calendar file, replacing the file whole or not at all; a pipe or a device
+// (`/dev/stdout`) is written through, never replaced. Empty when written, else why not.
 QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context);
 
 } // namespace CalendarImport

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
+#include "platform/own_file.h"
 #include "platform/plugin_loader.h"
 
 #include <QFileInfo>
@@ -33,6 +34,9 @@ void CalendarSyncRunner::start(const QString& password, const QDateTime& now)
     };
     if (m_settings.CalDavUrl.trimmed().isEmpty())
         return fail(u"No calendar address is set (Properties, Connection page)."_s);
+    // What was agreed with the server cannot be read or kept there: a sync would take every event as new.
+    if (const QString refused = OwnFile::replaceRefusal(statePath()); !refused.isEmpty())
+        return fail(refused);
     CalendarSyncFactory* factory = m_factory ? m_factory : Plugins::find<CalendarSyncFactory>(u"network"_s);
     if (!factory)
         return fail(u"The network plugin cannot be loaded."_s);

@@ -1,11 +1,11 @@
 #include "engine/calendar_sync_state.h"
 
 #include "engine/event_origin.h"
+#include "platform/own_file.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,10 +22,10 @@ SyncState SyncState::load(const QString& path, const QString& url)
 {
     SyncState state;
     state.url = url;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxStateFile)
+    const OwnFile::ReadResult file = OwnFile::read(path, kMaxStateFile);
+    if (file.status != OwnFile::ReadResult::Status::Read)
         return state;
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject json = QJsonDocument::fromJson(file.bytes).object();
     if (json.value(u"url"_s).toString() != url)
         return state;
     state.token = json.value(u"token"_s).toString();
@@ -46,6 +46,8 @@ bool SyncState::save(const QString& path) const
         entriesJson.insert(it.key(), QJsonArray{it->href, it->etag, QString::fromLatin1(it->hash)});
     const QJsonObject json{{u"url"_s, url}, {u"token"_s, token}, {u"entries"_s, entriesJson}};
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!OwnFile::replaceRefusal(path).isEmpty())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -2,18 +2,22 @@
 
 #include "platform/damaged_file.h"
 #include "platform/file_sync.h"
+#include "platform/own_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -302,54 +306,158 @@ LoadStatus findColumns(const Database& db, std::array<QString, kEvFieldCount>& c
     return step == SQLITE_DONE ? LoadStatus::Loaded : statusOf(step);
 }
 
-// Reads every row of whichever known columns the table has; a missing column reads as empty, an extra one is
-// ignored.
-LoadStatus readRows(const Database& db, QList<EventRecord>& records)
+// Whether a failed step means damage in the file rather than "not now" (another program's lock).
+bool isDamage(int rc)
 {
+    const int primary = rc & 0xff;
+    return primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM;
+}
+
+// Reads rows in rowid order, from the first at or after a rowid on.
+class RowReader
+{
+public:
+    RowReader(const Database& db, const std::array<QString, kEvFieldCount>& columns)
+    {
+        QStringList select;
+        for (int i = 0; i < kEvFieldCount; ++i) {
+            if (!columns[static_cast<std::size_t>(i)].isEmpty()) {
+                select.append(quoted(columns[static_cast<std::size_t>(i)]));
+                m_fields.append(static_cast<EvField>(i));
+            }
+        }
+        const QString list = select.isEmpty() ? u"NULL"_s : select.join(u", ");
+        m_ranged.emplace(db, u"SELECT rowid, "_s + list + u" FROM events WHERE rowid >= ? ORDER BY rowid"_s);
+        // A table without row identities has no stored order to keep, and no way past a damaged page.
+        if (!m_ranged->isValid()) {
+            m_ranged.reset();
+            m_plain.emplace(db, u"SELECT NULL, "_s + list + u" FROM events"_s);
+        }
+    }
+
+    bool isValid() const { return m_ranged || (m_plain && m_plain->isValid()); }
+    bool canSkip() const { return m_ranged.has_value(); }
+
+    // Appends the rows from `start` on until the end (SQLITE_DONE) or a failed step, whose code it gives.
+    int readFrom(qint64 start, QList<EventRecord>& records)
+    {
+        sqlite3_stmt* query = m_ranged ? m_ranged->handle() : m_plain->handle();
+        sqlite3_reset(query);
+        if (m_ranged)
+            sqlite3_bind_int64(query, 1, start);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+            EventRecord record;
+            QList<std::pair<EvField, QString>> lost;
+            for (int i = 0; i < m_fields.size(); ++i) {
+                if (std::optional<QString> text = fromColumn(record, m_fields[i], query, i + 1))
+                    lost.append({m_fields[i], std::move(*text)});
+            }
+            for (const auto& [field, text] : std::as_const(lost))
+                m_dropped.report(record, field, text);
+            records.append(std::move(record));
+            m_last = sqlite3_column_int64(query, 0);
+            m_any = true;
+        }
+        return rc;
+    }
+
+    // Whether a read from `start` gets past the damage: it gives a row, or finds there are none.
+    bool readsFrom(qint64 start)
+    {
+        sqlite3_stmt* query = m_ranged->handle();
+        sqlite3_reset(query);
+        sqlite3_bind_int64(query, 1, start);
+        const int rc = sqlite3_step(query);
+        sqlite3_reset(query);
+        return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+
+    // The first rowid after the last one read from which reading works again; none when no later row can be
+    // reached. The damage covers a run of rowids (a page), so the reads fail up to some rowid and work after it:
+    // that rowid is found by doubling the step, then halving the gap.
+    std::optional<qint64> pastDamage()
+    {
+        const qint64 from = m_any ? m_last + 1 : std::numeric_limits<qint64>::min();
+        qint64 failing = from;
+        if (readsFrom(from))
+            return std::nullopt; // a row that failed on its own: the same start would fail again
+        qint64 step = 1;
+        qint64 working = 0;
+        for (;;) {
+            if (failing > std::numeric_limits<qint64>::max() - step)
+                return std::nullopt;
+            const qint64 probe = failing + step;
+            if (readsFrom(probe)) {
+                working = probe;
+                break;
+            }
+            failing = probe;
+            if (step < std::numeric_limits<qint64>::max() / 2)
+                step *= 2;
+        }
+        while (working - failing > 1) {
+            const qint64 middle = failing + (working - failing) / 2;
+            (readsFrom(middle) ? working : failing) = middle;
+        }
+        return working;
+    }
+
+private:
+    std::optional<Statement> m_ranged;
+    std::optional<Statement> m_plain;
+    QList<EvField> m_fields;
+    Dropped m_dropped;
+    qint64 m_last = 0;
+    bool m_any = false;
+};
+
+// How many rows the damaged table had, as far as it still tells: its count, else its highest rowid (the program
+// numbers its rows from 1 on), else nothing.
+std::optional<qint64> rowsBefore(const Database& db)
+{
+    for (const QString& sql : {u"SELECT count(*) FROM events"_s, u"SELECT max(rowid) FROM events"_s}) {
+        Statement query(db, sql);
+        if (query.isValid() && sqlite3_step(query.handle()) == SQLITE_ROW)
+            return sqlite3_column_int64(query.handle(), 0);
+    }
+    return std::nullopt;
+}
+
+// Reads every row of whichever known columns the table has; a missing column reads as empty, an extra one is
+// ignored. Rows on damaged pages are skipped and the rest read; `salvage` then says how many were kept.
+LoadStatus readRows(const Database& db, QList<EventRecord>& records, std::optional<Salvage>& salvage)
+{
+    bool damaged = false;
     {
         Statement check(db, u"PRAGMA quick_check"_s);
-        if (!check.isValid())
-            return statusOf(sqlite3_errcode(db.handle()));
-        const int rc = sqlite3_step(check.handle());
-        if (rc != SQLITE_ROW)
+        const int rc = check.isValid() ? sqlite3_step(check.handle()) : sqlite3_errcode(db.handle());
+        if (rc != SQLITE_ROW && !isDamage(rc))
             return statusOf(rc);
-        if (columnText(check.handle(), 0) != u"ok")
-            return LoadStatus::Damaged;
+        damaged = rc != SQLITE_ROW || columnText(check.handle(), 0) != u"ok";
     }
     std::array<QString, kEvFieldCount> columns;
     if (const LoadStatus found = findColumns(db, columns); found != LoadStatus::Loaded)
         return found;
-    QStringList select;
-    QList<EvField> fields;
-    for (int i = 0; i < kEvFieldCount; ++i) {
-        if (!columns[static_cast<std::size_t>(i)].isEmpty()) {
-            select.append(quoted(columns[static_cast<std::size_t>(i)]));
-            fields.append(static_cast<EvField>(i));
-        }
-    }
-    if (select.isEmpty())
-        select.append(u"NULL"_s);
-    const QString sql = u"SELECT "_s + select.join(u", ") + u" FROM events"_s;
-    // A table without row identities has no stored order to keep.
-    Statement ordered(db, sql + u" ORDER BY rowid"_s);
-    Statement plain(db, ordered.isValid() ? QString() : sql);
-    sqlite3_stmt* query = ordered.isValid() ? ordered.handle() : plain.handle();
-    if (!query)
+    RowReader reader(db, columns);
+    if (!reader.isValid())
         return statusOf(sqlite3_errcode(db.handle()));
-    Dropped dropped;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
-        EventRecord record;
-        QList<std::pair<EvField, QString>> lost;
-        for (int i = 0; i < fields.size(); ++i) {
-            if (std::optional<QString> text = fromColumn(record, fields[i], query, i))
-                lost.append({fields[i], std::move(*text)});
-        }
-        for (const auto& [field, text] : std::as_const(lost))
-            dropped.report(record, field, text);
-        records.append(std::move(record));
+    int rc = reader.readFrom(std::numeric_limits<qint64>::min(), records);
+    while (rc != SQLITE_DONE) {
+        if (!isDamage(rc))
+            return statusOf(rc);
+        damaged = true;
+        const std::optional<qint64> next = reader.canSkip() ? reader.pastDamage() : std::nullopt;
+        if (!next)
+            break;
+        rc = reader.readFrom(*next, records);
     }
-    return rc == SQLITE_DONE ? LoadStatus::Loaded : statusOf(rc);
+    if (damaged) {
+        salvage = Salvage{static_cast<int>(records.size()), -1, {}};
+        if (const std::optional<qint64> before = rowsBefore(db))
+            salvage->lost = static_cast<int>(std::clamp<qint64>(*before - records.size(), 0, INT_MAX));
+    }
+    return LoadStatus::Loaded;
 }
 
 bool bindField(sqlite3_stmt* stmt, int index, const EventRecord& record, EvField field)
@@ -475,26 +583,35 @@ QString setAside(const QString& path)
     return setAsideDamaged(path, kCompanions);
 }
 
+QString Salvage::text() const
+{
+    QString text = u"The event file was damaged: %1 events could be read"_s.arg(kept);
+    text += lost < 0 ? u", how many were lost cannot be told"_s : u", %1 were lost"_s.arg(lost);
+    if (!setAsideAs.isEmpty())
+        text += u". The damaged file is kept as "_s + setAsideAs;
+    return text + u'.';
+}
+
 LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)
 {
     LoadResult result;
+    const OwnFile::Look found = OwnFile::look(path);
+    switch (found.kind) {
+    case OwnFile::Kind::Missing: // a link to nothing counts as none
+        return result;
+    case OwnFile::Kind::Inaccessible: // a folder we may not look into: "not now"
+        result.status = LoadStatus::Unavailable;
+        return result;
+    case OwnFile::Kind::Special:
+        // A pipe would hang the reading, and a device or folder is nobody's event file to set aside.
+        result.status = LoadStatus::Refused;
+        result.problem = OwnFile::refusal(path, found);
+        qWarning("nudgel: the event file %s", qUtf8Printable(result.problem));
+        return result;
+    case OwnFile::Kind::Regular:
+        break;
+    }
     const QByteArray name = QFile::encodeName(path);
-    struct stat st
-    {
-    };
-    if (::stat(name.constData(), &st) != 0) {
-        // No file (a link to nothing counts as none); a folder we may not look into is "not now".
-        if (errno != ENOENT && errno != ENOTDIR)
-            result.status = LoadStatus::Unavailable;
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        // A pipe, a device or a folder would hang or fail the reading; it is put aside like a foreign file.
-        result.status = LoadStatus::Damaged;
-        if (mode == ReadMode::SetAsideDamaged)
-            setAside(path);
-        return result;
-    }
     if (::access(name.constData(), R_OK) != 0) {
         result.status = LoadStatus::Unavailable;
         return result;
@@ -506,32 +623,70 @@ LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)
         ::access(QFile::encodeName(QFileInfo(resolvedPath(path)).absolutePath()).constData(), W_OK) == 0;
     {
         const Database db(path, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, busyWaitMs);
-        result.status = db.isOpen() ? readRows(db, result.records) : statusOf(db.openResult());
+        result.status = db.isOpen() ? readRows(db, result.records, result.salvage) : statusOf(db.openResult());
     }
-    if (result.status == LoadStatus::Loaded)
+    if (result.status == LoadStatus::Loaded) {
+        if (result.salvage) {
+            qWarning("nudgel: %s", qUtf8Printable(result.salvage->text()));
+            if (mode == ReadMode::SetAsideDamaged) {
+                // The rows kept go to a sound file at the next save; the original stays for whoever can do more.
+                result.salvage->setAsideAs = setAside(path);
+                if (result.salvage->setAsideAs.isEmpty()) {
+                    result.status = LoadStatus::Unavailable;
+                    result.records.clear();
+                    result.salvage.reset();
+                }
+            }
+        }
         return result;
+    }
     result.records.clear();
+    result.salvage.reset();
     if (result.status == LoadStatus::Damaged && mode == ReadMode::SetAsideDamaged)
         setAside(path);
     return result;
 }
 
-bool write(const QString& path, const QList<EventRecord>& records, int busyWaitMs)
+namespace {
+QString writeFailure(int rc, sqlite3* db)
 {
+    if ((rc & 0xff) == SQLITE_FULL)
+        return u"disk full"_s;
+    return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+} // namespace
+
+bool write(const QString& path, const QList<EventRecord>& records, int busyWaitMs, QString* failure)
+{
+    QString ignored;
+    QString& why = failure ? *failure : ignored;
     // Through a symbolic link the file it points to is replaced, in its own folder.
     const QString target = resolvedPath(path);
-    QTemporaryFile temp(target + u".XXXXXX.tmp"_s);
-    if (!temp.open())
+    if (why = OwnFile::replaceRefusal(target); !why.isEmpty())
         return false;
+    QTemporaryFile temp(target + u".XXXXXX.tmp"_s);
+    if (!temp.open()) {
+        why = temp.errorString();
+        return false;
+    }
     const QString tempPath = temp.fileName();
     temp.close();
-    bool ok = false;
     {
         Database db(tempPath, SQLITE_OPEN_READWRITE);
-        ok = db.isOpen() && writeRows(db, records);
+        if (!db.isOpen() || !writeRows(db, records)) {
+            why = writeFailure(db.isOpen() ? sqlite3_extended_errcode(db.handle()) : db.openResult(), db.handle());
+            return false;
+        }
     }
-    if (!ok || !settleJournal(target, busyWaitMs) || !replaceFileAtomically(tempPath, target))
+    if (!settleJournal(target, busyWaitMs)) {
+        why = u"another program holds the event file"_s;
         return false;
+    }
+    errno = 0;
+    if (!replaceFileAtomically(tempPath, target)) {
+        why = errno == ENOSPC || errno == EDQUOT ? u"disk full"_s : QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     temp.setAutoRemove(false);
     return true;
 }

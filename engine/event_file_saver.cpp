@@ -16,32 +16,43 @@ EventFileSaver::~EventFileSaver()
     finish();
 }
 
-void EventFileSaver::write(const QString& path, QList<EventRecord> records, bool inBackground)
+void EventFileSaver::write(const QString& path, QList<EventRecord> records, bool inBackground, Done done)
 {
     Slot& slot = m_slots[path];
     if (slot.thread) {
         slot.waiting = std::move(records);
+        if (done)
+            slot.waitingDone.append(std::move(done));
         return;
     }
     if (!inBackground) {
-        const bool ok = EventFile::write(path, records);
-        emit written(path, ok);
+        QString failure;
+        const bool ok = EventFile::write(path, records, EventFile::kBusyWaitMs, &failure);
+        report(path, ok, failure, done ? QList<Done>{std::move(done)} : QList<Done>{});
         return;
     }
-    start(path, std::move(records));
+    start(path, std::move(records), done ? QList<Done>{std::move(done)} : QList<Done>{});
 }
 
-void EventFileSaver::start(const QString& path, QList<EventRecord> records)
+void EventFileSaver::report(const QString& path, bool ok, const QString& failure, const QList<Done>& done)
 {
-    auto result = std::make_shared<bool>(false);
+    for (const Done& d : done)
+        d(ok, failure);
+    emit written(path, ok, failure);
+}
+
+void EventFileSaver::start(const QString& path, QList<EventRecord> records, QList<Done> done)
+{
+    auto result = std::make_shared<Outcome>();
     // The records are the thread's own copy: the table goes on changing meanwhile.
-    QThread* thread =
-        QThread::create([path, result, records = std::move(records)] { *result = EventFile::write(path, records); });
-    m_slots[path].thread = thread;
-    connect(thread, &QThread::finished, this, [this, path, thread, result] {
-        threadDone(path, thread);
-        emit written(path, *result);
+    QThread* thread = QThread::create([path, result, records = std::move(records)] {
+        result->ok = EventFile::write(path, records, EventFile::kBusyWaitMs, &result->failure);
     });
+    Slot& slot = m_slots[path];
+    slot.thread = thread;
+    slot.outcome = result;
+    slot.running = std::move(done);
+    connect(thread, &QThread::finished, this, [this, path, thread] { threadDone(path, thread); });
     thread->start(QThread::LowPriority);
 }
 
@@ -49,14 +60,17 @@ void EventFileSaver::threadDone(const QString& path, QThread* thread)
 {
     Slot& slot = m_slots[path];
     if (slot.thread != thread)
-        return; // already collected by finish()
+        return; // already collected by finish(), which told those waiting for it
     slot.thread = nullptr;
     thread->deleteLater();
+    const Outcome outcome = *std::exchange(slot.outcome, {});
+    const QList<Done> done = std::exchange(slot.running, {});
     if (slot.waiting) {
         QList<EventRecord> next = std::move(*slot.waiting);
         slot.waiting.reset();
-        start(path, std::move(next));
+        start(path, std::move(next), std::exchange(slot.waitingDone, {}));
     }
+    report(path, outcome.ok, outcome.failure, done);
 }
 
 void EventFileSaver::finish(const QString& path)
@@ -73,11 +87,19 @@ void EventFileSaver::finish(const QString& path)
                 delete thread;
             else
                 thread->deleteLater();
+            const Outcome outcome = *std::exchange(slot.outcome, {});
+            const QList<Done> done = std::exchange(slot.running, {});
+            for (const Done& d : done)
+                d(outcome.ok, outcome.failure);
         }
         if (slot.waiting) {
             const QList<EventRecord> last = std::move(*slot.waiting);
             slot.waiting.reset();
-            EventFile::write(p, last);
+            QString failure;
+            const bool ok = EventFile::write(p, last, EventFile::kBusyWaitMs, &failure);
+            const QList<Done> done = std::exchange(slot.waitingDone, {});
+            for (const Done& d : done)
+                d(ok, failure);
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QThread;
@@ -22,9 +24,13 @@ public:
     // Finishes every write still running or waiting.
     ~EventFileSaver() override;
 
+    // Told whether the write that carried a table succeeded, and if not why ("disk full").
+    using Done = std::function<void(bool ok, const QString& failure)>;
+
     // Writes `records` to `path`: at once when `inBackground` is false and no write of that file runs, otherwise
-    // on a thread. A background write's result arrives through written().
-    void write(const QString& path, QList<EventRecord> records, bool inBackground);
+    // on a thread. A background write's result arrives through written(). `done` is told the outcome of the write
+    // that puts these records (or a newer table that replaced them while waiting) on disk.
+    void write(const QString& path, QList<EventRecord> records, bool inBackground, Done done = {});
 
     // Waits until every write of `path` (every file when empty) is done.
     void finish(const QString& path = QString());
@@ -32,16 +38,25 @@ public:
     bool isBusy(const QString& path) const;
 
 signals:
-    void written(const QString& path, bool ok);
+    void written(const QString& path, bool ok, const QString& failure);
 
 private:
+    struct Outcome
+    {
+        bool ok = false;
+        QString failure;
+    };
     struct Slot
     {
         QThread* thread = nullptr;
+        std::shared_ptr<Outcome> outcome; // of the running write, once it ended
+        QList<Done> running;              // told when the running write ends
         std::optional<QList<EventRecord>> waiting;
+        QList<Done> waitingDone;
     };
-    void start(const QString& path, QList<EventRecord> records);
+    void start(const QString& path, QList<EventRecord> records, QList<Done> done);
     void threadDone(const QString& path, QThread* thread);
+    void report(const QString& path, bool ok, const QString& failure, const QList<Done>& done);
 
     QHash<QString, Slot> m_slots;
     bool m_destroying = false;

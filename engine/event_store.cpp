@@ -73,36 +73,57 @@ bool EventStore::tryPendingLoad(bool replace)
         return true;
     EventFile::LoadResult result = EventFile::read(eventFilePath(), m_busyWaitMs);
     if (result.status == EventFile::LoadStatus::Unavailable) {
+        m_loadProblem = u"another program holds the event file, or it may not be read"_s;
         m_retry->start();
         return false;
     }
+    if (result.status == EventFile::LoadStatus::Refused) {
+        // Nothing changes by itself there: no retry on a timer, only before saves.
+        m_loadProblem = result.problem;
+        return false;
+    }
     m_loadPending = false;
+    m_loadProblem.clear();
     m_retry->stop();
     if (result.status != EventFile::LoadStatus::Loaded)
         return true;
+    const std::optional<EventFile::Salvage> salvage = result.salvage;
     if (replace) {
         m_table.replaceAll(std::move(result.records));
         m_table.ensureLastingIdentities();
-        return true;
+    } else {
+        // Events added while the file was held stay, after those of the file.
+        const bool added = !m_table.isEmpty();
+        m_table.post();
+        m_table.insertFront(std::move(result.records));
+        m_table.ensureLastingIdentities();
+        if (added && !salvage)
+            save(eventFilePath());
+        emit eventFileLoaded();
     }
-    // Events added while the file was held stay, after those of the file.
-    const bool added = !m_table.isEmpty();
-    m_table.post();
-    m_table.insertFront(std::move(result.records));
-    m_table.ensureLastingIdentities();
-    if (added)
+    if (salvage) {
+        // The damaged original was set aside: what was kept goes to a sound file now.
         save(eventFilePath());
-    emit eventFileLoaded();
+        emit eventFileSalvaged(salvage->text());
+    }
     return true;
 }
 
 void EventStore::SaveEventFile()
 {
+    SaveEventFile({});
+}
+
+void EventStore::SaveEventFile(SaveDone done)
+{
     m_table.post();
     // Never written over a file that holds events not yet read.
-    if (!tryPendingLoad(false))
+    if (!tryPendingLoad(false)) {
+        if (done)
+            done(false, m_loadProblem);
         return;
-    save(eventFilePath());
+    }
+    save(eventFilePath(), std::move(done));
 }
 
 void EventStore::SaveEventBackup()
@@ -150,9 +171,9 @@ void EventStore::followInBackup(const QList<EventRecord>& advanced, const QList<
     m_writer->write(backupFilePath(), records, records.size() >= m_backgroundFrom);
 }
 
-void EventStore::save(const QString& path)
+void EventStore::save(const QString& path, SaveDone done)
 {
     QDir().mkpath(m_folder);
     const QList<EventRecord>& records = m_table.storedRecords();
-    m_writer->write(path, records, records.size() >= m_backgroundFrom);
+    m_writer->write(path, records, records.size() >= m_backgroundFrom, std::move(done));
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class EvTable;
@@ -17,7 +18,9 @@ class QTimer;
 //
 // A file another program holds locked (or that may not be read now) is not damaged: it is left alone, the load is
 // tried again a little later and before every save, and nothing is written over it until it has been read; what
-// was added to the table meanwhile is kept beside what the file holds.
+// was added to the table meanwhile is kept beside what the file holds. Something other than a regular file in its
+// place is left alone the same way, tried again only before a save. A file with damaged pages gives every event
+// that can still be read; they are written to a new file at once.
 class EventStore : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,10 @@ public:
     void LoadEventFile();
     // A large table is written on a thread of its own; the program goes on meanwhile.
     void SaveEventFile();
+    // The same, telling `done` whether the table as it is now reached the disk, and if not why: for a caller that
+    // must answer for the save (an import).
+    using SaveDone = std::function<void(bool ok, const QString& failure)>;
+    void SaveEventFile(SaveDone done);
     // The backup is kept in memory too, so that Cancel restores the very records (with their identities) even when
     // "rb.dat" could not be written.
     void SaveEventBackup();
@@ -60,8 +67,10 @@ public:
     void setBusyWait(int readWaitMs, int retryMs);
 
 signals:
-    // A write of the event file or the backup ended (`ok` false when it failed).
-    void fileWritten(const QString& path, bool ok);
+    // A write of the event file or the backup ended (`ok` false when it failed, `failure` saying why).
+    void fileWritten(const QString& path, bool ok, const QString& failure);
+    // The event file was damaged and what could be read of it was kept; `text` says how much, for the user.
+    void eventFileSalvaged(const QString& text);
     // A deferred load of the event file has happened: the table now holds its events.
     void eventFileLoaded();
 
@@ -69,7 +78,7 @@ private:
     // Reads the event file when its load is still due; false while it cannot be read. `replace` puts its records
     // in place of the table's, otherwise they go before those added meanwhile.
     bool tryPendingLoad(bool replace);
-    void save(const QString& path);
+    void save(const QString& path, SaveDone done = {});
 
     EvTable& m_table;
     QString m_folder;
@@ -77,6 +86,7 @@ private:
     QTimer* m_retry = nullptr;
     std::optional<QList<EventRecord>> m_backup;
     bool m_loadPending = false;
+    QString m_loadProblem; // why the pending load cannot happen yet
     int m_backgroundFrom = kBackgroundFrom;
     int m_busyWaitMs;
 };

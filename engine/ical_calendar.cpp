@@ -14,6 +14,11 @@ const CalendarFormat* format()
 }
 } // namespace
 
+bool load()
+{
+    return format() != nullptr;
+}
+
 QString unavailableText()
 {
     return u"iCalendar files cannot be read or written: the plugin \u201cicalendar\u201d is missing"_s;

@@ -21,6 +21,10 @@ struct Context
     QString zone;    // the local time zone's IANA name (the system's when empty)
 };
 
+// Loads the plugin that reads and writes calendar files, if it is not loaded yet: done on the program's own thread
+// before another thread reads a calendar. False when it cannot be loaded.
+bool load();
+
 // Why there is no calendar file: the plugin that reads and writes them cannot be loaded (a damaged installation).
 // Then exportCalendar gives an empty text, importCalendar refuses with this error.
 QString unavailableText();

@@ -2,6 +2,7 @@
 
 #include "engine/event_engine.h"
 #include "engine/event_table.h"
+#include "platform/own_file.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -76,9 +77,12 @@ MissedEvents::MissedEvents(EventEngine& engine, EvTable& table, QString path, QO
 void MissedEvents::load()
 {
     m_entries.clear();
-    QFile file(m_path);
-    if (file.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly)) {
-        const QJsonArray list = QJsonDocument::fromJson(file.read(kMaxFileBytes)).object().value(u"missed").toArray();
+    // Only a regular file is read (a pipe in its place would hang the start), and no more than the bound.
+    const OwnFile::ReadResult file = OwnFile::read(m_path, kMaxFileBytes);
+    if (file.status == OwnFile::ReadResult::Status::Refused)
+        qWarning("nudgel: the missed list %s", qUtf8Printable(file.problem));
+    if (file.status == OwnFile::ReadResult::Status::Read) {
+        const QJsonArray list = QJsonDocument::fromJson(file.bytes).object().value(u"missed").toArray();
         for (const QJsonValue& item : list) {
             const QJsonObject entry = item.toObject();
             const QJsonObject fields = entry.value(u"event").toObject();
@@ -96,7 +100,10 @@ void MissedEvents::save()
     for (const MissedEvent& m : std::as_const(m_entries))
         list.append(QJsonObject{{u"count"_s, m.count}, {u"event"_s, recordToJson(m.record)}});
     QSaveFile file(m_path);
-    if (m_entries.isEmpty()) {
+    // Nothing but our own regular file is removed or replaced.
+    if (const QString refused = OwnFile::replaceRefusal(m_path); !refused.isEmpty()) {
+        qWarning("nudgel: the missed list cannot be saved: %s", qUtf8Printable(refused));
+    } else if (m_entries.isEmpty()) {
         QFile::remove(m_path);
     } else if (file.open(QIODevice::WriteOnly)) {
         file.write(QJsonDocument(QJsonObject{{u"missed"_s, list}}).toJson(QJsonDocument::Compact));

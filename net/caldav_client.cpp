@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +76,15 @@ void CalDavClient::send(const QByteArray& verb, const QString& path, const QByte
     ++m_requests;
     QNetworkReply* reply = m_manager->sendCustomRequest(request, verb, body);
     auto cut = std::make_shared<QString>();
+    // The transfer time-out only counts silence: a server that sends a byte now and then would hold the sync for
+    // ever. The whole request, answer included, gets the same time.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, cut] {
+        *cut = u"the server did not answer in time"_s;
+        reply->abort();
+    });
+    deadline->start(m_config.timeoutMs);
     connect(reply, &QNetworkReply::redirected, reply, [reply, url, cut](const QUrl& to) {
         // The password goes with the request: it may follow only to the same server.
         if (sameServer(url, to)) {

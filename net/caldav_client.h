@@ -13,7 +13,7 @@ class QNetworkReply;
 
 // HTTP requests to one calendar server, made asynchronously, with the safety rules of the calendar sync: the
 // certificate verified (with the user's extra CA file), the password sent (Basic) only over TLS or to this
-// machine, redirects followed only on the same host, answers bounded in size and in time.
+// machine, redirects followed only on the same host, answers bounded in size and each request in its total time.
 class CalDavClient : public QObject
 {
     Q_OBJECT

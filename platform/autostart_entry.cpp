@@ -1,10 +1,14 @@
 #include "platform/autostart_entry.h"
 
+#include "platform/own_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -15,10 +19,10 @@ constexpr qint64 kMaxEntrySize = 64 * 1024;
 // The value of `key` in the [Desktop Entry] group, or a null string.
 QString entryValue(const QString& path, QStringView key)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const OwnFile::ReadResult file = OwnFile::read(path, kMaxEntrySize);
+    if (file.status != OwnFile::ReadResult::Status::Read)
         return {};
-    const QString text = QString::fromUtf8(file.read(kMaxEntrySize));
+    const QString text = QString::fromUtf8(file.bytes);
     bool inMainGroup = false;
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
@@ -70,7 +74,7 @@ QString AutostartEntry::defaultPath()
 
 AutostartEntry::State AutostartEntry::state() const
 {
-    if (!QFileInfo(m_path).isFile())
+    if (OwnFile::look(m_path).kind != OwnFile::Kind::Regular)
         return State::Absent;
     if (entryValue(m_path, u"Hidden").compare(u"true", Qt::CaseInsensitive) == 0 ||
         entryValue(m_path, u"X-GNOME-Autostart-enabled").compare(u"false", Qt::CaseInsensitive) == 0)
@@ -109,6 +113,19 @@ bool AutostartEntry::write(const QString& program) const
 {
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
+    const OwnFile::Look found = OwnFile::look(m_path);
+    if (found.kind == OwnFile::Kind::Special || found.kind == OwnFile::Kind::Inaccessible ||
+        (found.link && found.kind != OwnFile::Kind::Regular)) {
+        std::fprintf(stderr, "nudgel: the autostart entry cannot be written: %s\n",
+                     qPrintable(found.kind == OwnFile::Kind::Regular || found.kind == OwnFile::Kind::Missing
+                                    ? m_path + u" is a link to nothing, not a regular file: it is left as it is"_s
+                                    : OwnFile::refusal(m_path, found)));
+        return false;
+    }
+    // A link may lead to another program's entry: the link itself is replaced by our own file, and nothing is
+    // written through it.
+    if (found.link && !QFile::remove(m_path))
+        return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -128,5 +145,9 @@ bool AutostartEntry::write(const QString& program) const
 
 bool AutostartEntry::remove() const
 {
-    return !QFileInfo::exists(m_path) || QFile::remove(m_path);
+    const OwnFile::Look found = OwnFile::look(m_path);
+    if (found.kind == OwnFile::Kind::Missing && !found.link)
+        return true;
+    // Only an entry (or a link to one) is removed; anything else there is not ours.
+    return found.kind == OwnFile::Kind::Regular && QFile::remove(m_path);
 }

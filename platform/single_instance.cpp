@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include "platform/own_file.h"
 #include "platform/process_info.h"
 
 #include <QDateTime>
@@ -18,6 +19,20 @@ std::unique_ptr<QLockFile> makeLock(const QString& path)
     // A running copy may hold the lock for weeks; only a dead owner makes it stale.
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// Why the lock's place holds something that is not a lock file of ours (a pipe would hang the reading of it, and
+// a device, a folder or a link is nobody's lock to remove); empty when it holds nothing or a regular file.
+QString notALockFile(const QString& path)
+{
+    const OwnFile::Look found = OwnFile::look(path);
+    if (found.kind == OwnFile::Kind::Inaccessible)
+        return found.what;
+    if (found.kind == OwnFile::Kind::Special)
+        return u"it is "_s + found.what + u", not a regular file"_s;
+    if (found.link)
+        return u"it is a symbolic link, not a regular file"_s;
+    return {};
 }
 } // namespace
 
@@ -43,17 +58,15 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::tryAcquire()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    return m_lock->tryLock(0);
+    return notALockFile(m_path).isEmpty() && m_lock->tryLock(0);
 }
 
 SingleInstance::Holder SingleInstance::holder() const
 {
     Holder h;
-    const QFileInfo file(m_path);
-    if (file.isDir()) {
-        h.reason = u"it is a folder"_s;
+    if (h.reason = notALockFile(m_path); !h.reason.isEmpty())
         return h;
-    }
+    const QFileInfo file(m_path);
     if (file.exists() && file.ownerId() != static_cast<uint>(ProcessInfo::ownUser())) {
         h.reason = u"it belongs to another user"_s;
         return h;
@@ -90,9 +103,8 @@ SingleInstance::Holder SingleInstance::holder() const
 
 bool SingleInstance::takeOver()
 {
-    if (holder().runningCopy)
+    // Only a regular file is ever removed: anything else is left for the user.
+    if (holder().runningCopy || !notALockFile(m_path).isEmpty())
         return false;
-    const QFileInfo file(m_path);
-    const bool removed = file.isDir() ? QDir().rmdir(m_path) : QFile::remove(m_path);
-    return removed && tryAcquire();
+    return QFile::remove(m_path) && tryAcquire();
 }

@@ -1,11 +1,13 @@
 #include "settings/json_settings_store.h"
 
 #include "platform/damaged_file.h"
+#include "platform/own_file.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -35,12 +37,16 @@ QString resolvedPath(const QString& path)
 }
 
 // Keeps a file we cannot read as ours out of the way instead of overwriting it. Behind a link its contents are
-// copied aside instead, so the link stays and the next write goes through it.
+// copied aside instead, so the link stays and the next write goes through it. Only a regular file is ever moved
+// or removed (anything else never gets this far; the check is made again in case it was swapped meanwhile).
 void setAside(const QString& path)
 {
+    if (OwnFile::look(path).kind != OwnFile::Kind::Regular)
+        return;
     if (QFileInfo(path).isSymLink()) {
-        if (QFile::copy(resolvedPath(path), damagedName(path)))
-            QFile::remove(resolvedPath(path));
+        const QString target = resolvedPath(path);
+        if (QFile::copy(target, damagedName(path)) && OwnFile::look(target).kind == OwnFile::Kind::Regular)
+            QFile::remove(target);
         return;
     }
     setAsideDamaged(path);
@@ -67,37 +73,68 @@ QString JsonSettingsStore::defaultPath()
 
 bool JsonSettingsStore::readFile()
 {
-    m_values = {};
-    QFile file(m_path);
-    if (!file.exists())
+    m_members.clear();
+    m_index.clear();
+    m_refused.clear();
+    const OwnFile::ReadResult read = OwnFile::read(m_path, kMaxFileSize);
+    switch (read.status) {
+    case OwnFile::ReadResult::Status::Missing:
+    case OwnFile::ReadResult::Status::Failed:
         return false;
-    if (!file.open(QIODevice::ReadOnly))
+    case OwnFile::ReadResult::Status::Refused:
+        m_refused = read.problem;
+        std::fprintf(stderr, "nudgel: settings: %s\n", qPrintable(m_refused));
         return false;
-    const qint64 size = file.size();
-    if (size > kMaxFileSize) {
-        file.close();
+    case OwnFile::ReadResult::Status::TooLarge:
+        setAside(m_path);
+        return false;
+    case OwnFile::ReadResult::Status::Read:
+        break;
+    }
+    std::optional<QList<JsonMembers::Member>> members = JsonMembers::split(read.bytes);
+    if (!members) {
         setAside(m_path);
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        setAside(m_path);
-        return false;
-    }
-    m_values = doc.object();
-    if (size > kUsualMaxFileSize) {
-        // Only what we know is kept (the whole file is kept beside it at the next write).
-        for (auto it = m_values.begin(); it != m_values.end();) {
-            if (SettingsTable::find(it.key()))
-                ++it;
-            else
-                it = m_values.erase(it);
-        }
+    // Only what we know is kept of a file larger than settings ever are (the whole file is kept beside it at the
+    // next write).
+    const bool onlyKnown = read.bytes.size() > kUsualMaxFileSize;
+    if (onlyKnown)
         m_keepOriginal = true;
+    m_members.reserve(onlyKnown ? 0 : members->size());
+    for (JsonMembers::Member& member : *members) {
+        if (onlyKnown && !SettingsTable::find(member.key))
+            continue;
+        // Of a key written twice the last counts, in the place of the first.
+        if (const auto it = m_index.constFind(member.key); it != m_index.cend()) {
+            m_members[*it].rawValue = std::move(member.rawValue);
+            continue;
+        }
+        m_index.insert(member.key, m_members.size());
+        m_members.append(std::move(member));
     }
     return true;
+}
+
+QJsonValue JsonSettingsStore::value(QStringView name) const
+{
+    const auto it = m_index.constFind(name.toString());
+    if (it == m_index.cend())
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonDocument doc = QJsonDocument::fromJson('[' + m_members[*it].rawValue + ']');
+    // A value too deeply nested for the parser is at least not one of ours.
+    return doc.isArray() ? doc.array().at(0) : QJsonValue(QJsonValue::Null);
+}
+
+void JsonSettingsStore::put(QStringView name, QByteArray raw)
+{
+    const QString key = name.toString();
+    if (const auto it = m_index.constFind(key); it != m_index.cend()) {
+        m_members[*it].rawValue = std::move(raw);
+        return;
+    }
+    m_index.insert(key, m_members.size());
+    m_members.append({key, JsonMembers::rawText(key), std::move(raw)});
 }
 
 bool JsonSettingsStore::open(bool create)
@@ -109,6 +146,12 @@ bool JsonSettingsStore::open(bool create)
     const bool found = readFile();
     if (!found && !create)
         return false;
+    if (!m_refused.isEmpty()) {
+        // Read as empty, written nowhere: close() says why.
+        m_open = true;
+        m_dirty = true;
+        return true;
+    }
     const QFileInfo info(resolvedPath(m_path));
     if (!QDir().mkpath(info.absolutePath()) || !QFileInfo(info.absolutePath()).isWritable())
         return false;
@@ -126,6 +169,11 @@ bool JsonSettingsStore::close()
     m_open = false;
     if (!m_dirty)
         return true;
+    if (!m_refused.isEmpty()) {
+        std::fprintf(stderr, "nudgel: cannot save settings: %s\n", qPrintable(m_refused));
+        reportSaveFailure(m_refused);
+        return false;
+    }
     const QString target = resolvedPath(m_path);
     if (m_keepOriginal && QFileInfo::exists(target)) {
         if (!QFile::copy(target, damagedName(m_path))) {
@@ -141,6 +189,11 @@ bool JsonSettingsStore::writeFile(const QString& target)
 {
     // Every step is checked before the new file takes the old one's place: a full disk or a failing write
     // must leave the old file as it was.
+    if (const QString refused = OwnFile::replaceRefusal(target); !refused.isEmpty()) {
+        std::fprintf(stderr, "nudgel: cannot save settings: %s\n", qPrintable(refused));
+        reportSaveFailure(refused);
+        return false;
+    }
     QSaveFile file(target);
     const auto fail = [&](int savedErrno) {
         const QString reason = failureReason(file.error(), savedErrno, file.errorString());
@@ -153,7 +206,16 @@ bool JsonSettingsStore::writeFile(const QString& target)
     if (!file.open(QIODevice::WriteOnly))
         return fail(errno);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
+    // One member a line; each value as it came (a value the program does not know is never re-indented).
+    QByteArray bytes = "{";
+    for (qsizetype i = 0; i < m_members.size(); ++i) {
+        const JsonMembers::Member& member = m_members[i];
+        bytes += i == 0 ? "\n    " : ",\n    ";
+        bytes += member.rawKey;
+        bytes += ": ";
+        bytes += member.rawValue;
+    }
+    bytes += "\n}\n";
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
         return fail(errno);
@@ -165,7 +227,7 @@ bool JsonSettingsStore::writeFile(const QString& target)
 
 std::optional<QString> JsonSettingsStore::readText(QStringView name) const
 {
-    const QJsonValue value = m_values.value(name);
+    const QJsonValue value = this->value(name);
     if (!value.isString()) {
         if (!value.isUndefined())
             m_keepOriginal = true;
@@ -176,7 +238,7 @@ std::optional<QString> JsonSettingsStore::readText(QStringView name) const
 
 std::optional<qint32> JsonSettingsStore::readNumber(QStringView name) const
 {
-    const QJsonValue value = m_values.value(name);
+    const QJsonValue value = this->value(name);
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::floor(number) || number < std::numeric_limits<qint32>::min() ||
         number > std::numeric_limits<qint32>::max()) {
@@ -189,14 +251,14 @@ std::optional<qint32> JsonSettingsStore::readNumber(QStringView name) const
 
 bool JsonSettingsStore::contains(QStringView name) const
 {
-    return m_values.contains(name);
+    return m_index.contains(name.toString());
 }
 
 bool JsonSettingsStore::writeText(QStringView name, const QString& value)
 {
     if (!m_open)
         return false;
-    m_values.insert(name, value);
+    put(name, JsonMembers::rawText(value));
     m_dirty = true;
     return true;
 }
@@ -205,7 +267,7 @@ bool JsonSettingsStore::writeNumber(QStringView name, qint32 value)
 {
     if (!m_open)
         return false;
-    m_values.insert(name, value);
+    put(name, QByteArray::number(value));
     m_dirty = true;
     return true;
 }

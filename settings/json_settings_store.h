@@ -1,13 +1,18 @@
 #pragma once
 
+#include "settings/json_members.h"
 #include "settings/settings_store.h"
 
-#include <QJsonObject>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
 
 // Settings kept as one JSON object in a file: texts as JSON strings, numbers and booleans as JSON numbers,
 // so a value of the wrong type can be told apart. The file is replaced atomically and readable by its
 // owner only, since it may hold the scrambled mail password. A symbolic link in its place is kept: the file it
-// points to is replaced.
+// points to is replaced. Keys the program does not know are written back exactly as they came, in their place.
+// Anything but a regular file in its place (a pipe, a device, a folder) is neither read nor replaced: the program
+// then runs with its defaults and every save says why it cannot be made.
 class JsonSettingsStore final : public SettingsStore
 {
 public:
@@ -29,9 +34,14 @@ public:
 private:
     bool readFile();
     bool writeFile(const QString& target);
+    QJsonValue value(QStringView name) const;
+    void put(QStringView name, QByteArray raw);
 
     QString m_path;
-    QJsonObject m_values;
+    QList<JsonMembers::Member> m_members;
+    QHash<QString, qsizetype> m_index; // key -> its member
+    // Why the file cannot be used (not a regular file); empty when it can.
+    QString m_refused;
     bool m_open = false;
     bool m_dirty = false;
     // The file held something that will not survive the next write (a value of the wrong type, more than a

@@ -16,13 +16,14 @@ qint64 msOf(const LocalTime& t)
 }
 } // namespace
 
-SaveFailureNotice::SaveFailureNotice(const Clock& clock, Post post) : m_clock(clock), m_post(std::move(post))
+SaveFailureNotice::SaveFailureNotice(const Clock& clock, Post post, QString what)
+    : m_clock(clock), m_post(std::move(post)), m_what(std::move(what))
 {
 }
 
 void SaveFailureNotice::report(const QString& reason)
 {
-    const QString line = u"Cannot save settings: "_s + reason;
+    const QString line = m_what + reason;
     const qint64 now = msOf(m_clock.now());
     // A clock set back counts as time gone by: the line must not stay silent for longer than an hour.
     if (m_posted && std::llabs(now - m_lastPostMs) < kQuietMs)

@@ -6,21 +6,24 @@
 
 class Clock;
 
-// Tells the user that the settings could not be saved, as a line for the notification window at most once an
-// hour: a full disk fails every save until someone makes room. (The store itself says so on stderr each time.)
+// Tells the user that the settings (or the events) could not be saved, as a line for the notification window at
+// most once an hour: a full disk fails every save until someone makes room. (The store itself says so on stderr
+// each time.)
 class SaveFailureNotice
 {
 public:
     // Shows the line; false when it could not be shown yet (the window is not there), so it is tried again.
     using Post = std::function<bool(const QString& line)>;
 
-    SaveFailureNotice(const Clock& clock, Post post);
+    // `what` begins the line ("Cannot save settings: ").
+    SaveFailureNotice(const Clock& clock, Post post, QString what = QStringLiteral("Cannot save settings: "));
 
     void report(const QString& reason);
 
 private:
     const Clock& m_clock;
     Post m_post;
+    QString m_what;
     qint64 m_lastPostMs = 0;
     bool m_posted = false;
 };

@@ -38,10 +38,10 @@ public:
     }
     QList<EventRecord> events() const override { return records; }
     LocalTime now() const override { return {QDate(2026, 12, 15), 12 * 3'600'000}; }
-    CalendarImport::Outcome importCalendar(const QString& path) override
+    void importCalendar(const QString& path, ImportDone done) override
     {
         imported.append(path);
-        return {true, u"imported"_s};
+        done({true, u"imported"_s});
     }
     QStringList imported;
     void syncCalendar(std::function<void(bool, const QString&)> done) override { done(true, u"synced"_s); }
@@ -137,18 +137,23 @@ private slots:
     {
         FakeProgram program;
         RequestDispatcher dispatcher;
-        QVERIFY(!dispatcher.importCalendar(u"/a.ics"_s).ok);
+        const auto import = [&dispatcher] {
+            CalendarImport::Outcome outcome{false, u"no answer"_s};
+            dispatcher.importCalendar(u"/a.ics"_s, [&outcome](const CalendarImport::Outcome& o) { outcome = o; });
+            return outcome;
+        };
+        QVERIFY(import().text.contains(u"starting"_s));
         dispatcher.setTarget(&program);
         bool refusedWhileOpen = false;
         program.whileOpen = [&] {
-            const CalendarImport::Outcome refused = dispatcher.importCalendar(u"/a.ics"_s);
+            const CalendarImport::Outcome refused = import();
             refusedWhileOpen = !refused.ok && refused.text.contains(u"close it"_s);
         };
         dispatcher.request(WindowCommand::Properties);
         QTRY_VERIFY(refusedWhileOpen);
         QVERIFY(program.imported.isEmpty());
         QTRY_VERIFY(!program.dialogOpen());
-        QCOMPARE(dispatcher.importCalendar(u"/a.ics"_s).text, u"imported"_s);
+        QCOMPARE(import().text, u"imported"_s);
         QCOMPARE(program.imported, QStringList{u"/a.ics"_s});
     }
 };

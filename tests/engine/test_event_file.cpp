@@ -207,6 +207,7 @@ private slots:
         QTest::newRow("virtual table named events")
             << QByteArray()
             << QStringList{u"CREATE VIRTUAL TABLE events USING fts5(EvName)"_s, u"INSERT INTO events VALUES ('x')"_s};
+        // SQLite refuses every page of a file shorter than its header says, the table's description too.
         QTest::newRow("truncated") << u"truncate"_s.toLatin1() << QStringList();
     }
     void damagedFileIsSetAside()
@@ -278,26 +279,119 @@ private slots:
         QVERIFY(!QFile::exists(m_path + u".damaged"_s));
     }
 
-    // Something that is not a regular file in the event file's place is put aside at once instead of hanging
-    // the start (a pipe blocks a reader until someone writes).
-    void nonRegularFileIsSetAside_data()
+    // A file with damaged pages gives every row that can still be read, says how many were kept and lost, and is
+    // set aside whole; the rows kept go to a new, sound file at once.
+    void damagedPagesKeepEveryReadableRow_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("allKept");
+        QTest::newRow("wrong freelist count") << u"freelist"_s << true; // the check fails, every row reads
+        QTest::newRow("one page garbled") << u"page"_s << false;
+        QTest::newRow("last page garbled") << u"last"_s << false;
+    }
+    void damagedPagesKeepEveryReadableRow()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, allKept);
+        constexpr int kRows = 300;
+        QList<EventRecord> many;
+        for (int i = 0; i < kRows; ++i)
+            many.append(fullRecord(i));
+        QVERIFY(EventFile::write(m_path, many));
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 pages = file.size() / 4096;
+            QVERIFY(pages > 10);
+            if (damage == u"freelist") {
+                QVERIFY(file.seek(36));
+                file.write("\0\0\0\5", 4);
+            } else {
+                QVERIFY(file.seek((damage == u"page" ? pages / 2 : pages - 1) * 4096));
+                file.write(QByteArray(4096, '\x55'));
+            }
+        }
+        const QByteArray damaged = readBytes(m_path);
+
+        // A look from outside reads what it can and changes nothing.
+        const EventFile::LoadResult look =
+            EventFile::read(m_path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly);
+        QCOMPARE(look.status, EventFile::LoadStatus::Loaded);
+        QVERIFY(look.salvage);
+        QCOMPARE(readBytes(m_path), damaged);
+
+        EvTable table;
+        EventStore store(table, m_folder);
+        QSignalSpy salvaged(&store, &EventStore::eventFileSalvaged);
+        store.LoadEventFile();
+        store.finishSaves();
+        const int kept = table.recordCount();
+        QCOMPARE(kept, look.records.size());
+        QCOMPARE(look.salvage->kept, kept);
+        if (allKept) {
+            QCOMPARE(kept, kRows);
+            QCOMPARE(look.salvage->lost, 0);
+        } else {
+            QVERIFY2(kept >= kRows / 3 && kept < kRows, qPrintable(QString::number(kept)));
+            if (look.salvage->lost >= 0)
+                QCOMPARE(kept + look.salvage->lost, kRows);
+        }
+        // The rows kept are whole rows, in their order.
+        qsizetype j = 0;
+        for (const EventRecord& r : table.storedRecords()) {
+            while (j < many.size() && many[j].text(EvField::EvName) != r.text(EvField::EvName))
+                ++j;
+            QVERIFY(j < many.size());
+            QCOMPARE(r.text(EvField::EvMMBody), many[j].text(EvField::EvMMBody));
+            QCOMPARE(r.date(EvField::EvRecFinDate), many[j].date(EvField::EvRecFinDate));
+            ++j;
+        }
+        QCOMPARE(salvaged.size(), 1);
+        const QString text = salvaged.first().first().toString();
+        QVERIFY2(text.contains(u"%1 events could be read"_s.arg(kept)), qPrintable(text));
+        QVERIFY2(text.contains(m_path + u".damaged"_s), qPrintable(text));
+        QCOMPARE(readBytes(m_path + u".damaged"_s), damaged);
+        const EventFile::LoadResult fresh = EventFile::read(m_path);
+        QCOMPARE(fresh.status, EventFile::LoadStatus::Loaded);
+        QVERIFY(!fresh.salvage);
+        QCOMPARE(fresh.records.size(), kept);
+    }
+
+    // Something that is not a regular file in the event file's place (a pipe would block the reading until
+    // someone writes) is refused at once and left exactly as it is: not read, not set aside, not replaced.
+    void nonRegularFileIsLeftAlone_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("fifo") << u"fifo"_s;
         QTest::newRow("folder") << u"folder"_s;
     }
-    void nonRegularFileIsSetAside()
+    void nonRegularFileIsLeftAlone()
     {
         QFETCH(QString, kind);
         if (kind == u"fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         else
             QVERIFY(QDir().mkpath(m_path));
-        QCOMPARE(EventFile::read(m_path).status, EventFile::LoadStatus::Damaged);
-        QVERIFY(!QFileInfo::exists(m_path));
-        QVERIFY(QFileInfo::exists(m_path + u".damaged"_s));
-        QVERIFY(EventFile::write(m_path, {simpleRecord(u"new"_s, QDate(2026, 1, 1), 0)}));
-        QCOMPARE(EventFile::read(m_path).records.size(), 1);
+        const EventFile::LoadResult result = EventFile::read(m_path);
+        QCOMPARE(result.status, EventFile::LoadStatus::Refused);
+        QVERIFY2(result.problem.contains(m_path), qPrintable(result.problem));
+        QVERIFY(!QFileInfo::exists(m_path + u".damaged"_s));
+        QString failure;
+        QVERIFY(!EventFile::write(m_path, {simpleRecord(u"new"_s, QDate(2026, 1, 1), 0)}, 0, &failure));
+        QVERIFY2(failure.contains(u"not a regular file"_s), qPrintable(failure));
+        QCOMPARE(QFileInfo(m_path).isDir(), kind == u"folder");
+        QCOMPARE(QFileInfo(m_path).isFile(), false);
+
+        // The store saves nothing over it and says why to whoever waits for the save.
+        EvTable table;
+        EventStore store(table, m_folder);
+        store.LoadEventFile();
+        QVERIFY(store.loadPending());
+        table.replaceAll({simpleRecord(u"kept"_s, QDate(2026, 1, 1), 0)});
+        std::optional<QString> told;
+        store.SaveEventFile([&](bool ok, const QString& why) { told = ok ? QString() : why; });
+        QVERIFY(told && told->contains(m_path));
+        QCOMPARE(QFileInfo(m_path).isFile(), false);
     }
 
     // Another program holding the file locked (the sqlite3 tool in the middle of a change) makes it unreadable

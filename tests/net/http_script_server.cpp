@@ -1,6 +1,7 @@
 #include "tests/net/http_script_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +71,11 @@ void HttpScriptServer::onReadyRead(QTcpSocket* socket)
             };
             connect(socket, &QTcpSocket::bytesWritten, socket, more);
             more();
+        }
+        if (a.trickleMs > 0) {
+            auto* drip = new QTimer(socket);
+            connect(drip, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            drip->start(a.trickleMs);
         }
     }
     socket->setProperty("buffer", buffer);

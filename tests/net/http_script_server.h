@@ -26,6 +26,7 @@ public:
     {
         QByteArray raw;        // sent as it is (status line, headers, body); empty: nothing is said
         qint64 floodBytes = 0; // then this many bytes of body more, as fast as the client takes them
+        int trickleMs = 0;     // then one byte of body more every so many milliseconds, without end
     };
     // Answers each request; by default 404.
     std::function<Answer(const Request&)> answer;

@@ -46,6 +46,10 @@ private slots:
         }) << u"larger than 10 MB"_s;
         QTest::newRow("no answer") << std::function([](const Request&) { return Answer{}; })
                                    << u"did not answer in time"_s;
+        // Never silent for long, never done: the request's whole time runs out.
+        QTest::newRow("one byte at a time") << std::function([](const Request&) {
+            return Answer{"HTTP/1.1 207 Multi-Status\r\nContent-Length: 100000\r\n\r\n", 0, 200};
+        }) << u"did not answer in time"_s;
         QTest::newRow("401") << std::function([](const Request&) {
             return HttpScriptServer::reply(401, {}, "WWW-Authenticate: Basic realm=\"x\"\r\n");
         }) << u"refused the user name or password (401)"_s;

@@ -62,27 +62,20 @@ private slots:
     void staleOrForeignLockIsTakenOver_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("folder");
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n\n") << false;
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n\n");
         QTest::newRow("other machine") << QByteArray::number(QCoreApplication::applicationPid()) +
-                                              "\nnudgel\nelsewhere.example\n"
-                                       << false;
-        QTest::newRow("ended copy") << QByteArray::number(endedProcess()) + "\nnudgel\n" + host + "\n" << false;
-        QTest::newRow("another program") << "1\nnudgel\n" + host + "\n" << false;
-        QTest::newRow("empty folder") << QByteArray() << true;
+                                              "\nnudgel\nelsewhere.example\n";
+        QTest::newRow("ended copy") << QByteArray::number(endedProcess()) + "\nnudgel\n" + host + "\n";
+        QTest::newRow("another program") << "1\nnudgel\n" + host + "\n";
     }
     void staleOrForeignLockIsTakenOver()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, folder);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"L.lock"_s);
-        if (folder)
-            QVERIFY(QDir().mkdir(path));
-        else
-            writeFile(path, content);
+        writeFile(path, content);
         age(path);
         auto instance = SingleInstance::atPath(path);
         // The lock file's own rules already see some of them as stale; the rest are judged here.

@@ -343,6 +343,57 @@ private slots:
         QCOMPARE(readBytes(m_path + u".damaged"_s), original);
     }
 
+    // Values the program does not know (a newer version's, another tool's) go back as they came: not re-indented
+    // however deep they nest, not reordered, with escapes and spacing kept; a key written twice counts once.
+    void unknownValuesAreKeptAsTheyCame()
+    {
+        const QByteArray deep = QByteArray(1000, '[') + "1" + QByteArray(1000, ']');
+        const QByteArray odd = R"({"a" : [1,  2.50e3, {"\u00e9t\u00e9": null}], "b":true})";
+        const QByteArray text = "{\n\"Later\": " + deep + ",\"Server\": \"old\",\n  \"Odd\u0021\":" + odd +
+                                ", \"Server\": \"mail.example\"}";
+        writeBytes(m_path, text);
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        QCOMPARE(s.Server, u"mail.example"_s);
+        s.Port = 995;
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        const QByteArray saved = readBytes(m_path);
+        QVERIFY(saved.contains(QByteArray("\"Later\": " + deep + ",\n")));
+        QVERIFY(saved.contains(QByteArray("\"Odd\u0021\": " + odd + ",\n")));
+        QVERIFY(saved.indexOf("\"Later\"") < saved.indexOf("\"Server\""));
+        QCOMPARE(saved.count("\"Server\""), 1);
+        QVERIFY(saved.size() < text.size() + 8 * 1024);
+        const QJsonObject json = readJson(m_path);
+        QCOMPARE(json.value(u"Port"_s), QJsonValue(995));
+        QCOMPARE(json.value(u"Server"_s), QJsonValue(u"mail.example"_s));
+        QVERIFY(!QFile::exists(m_path + u".damaged"_s));
+    }
+
+    // What is not JSON, or not one object, is set aside whole, however it breaks.
+    void invalidJsonIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("trailing comma") << R"({"Server": "x",})"_ba;
+        QTest::newRow("unclosed nesting") << R"({"a": [[[{"b": 1}]]})"_ba;
+        QTest::newRow("bad escape") << R"({"a": "\q"})"_ba;
+        QTest::newRow("bare word") << R"({"a": yes})"_ba;
+        QTest::newRow("leading zero") << R"({"a": 01})"_ba;
+        QTest::newRow("two objects") << R"({"a": 1} {"b": 2})"_ba;
+        QTest::newRow("array") << R"([{"a": 1}])"_ba;
+        QTest::newRow("control character in a text") << "{\"a\": \"x\ty\"}"_ba;
+    }
+    void invalidJsonIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        writeBytes(m_path, content);
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        QCOMPARE(readBytes(m_path + u".damaged"_s), content);
+        QVERIFY(readJson(m_path).contains(u"Server"_s));
+    }
+
     void fileBeyondAnySettingsFileIsSetAside()
     {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
