@@ -83,7 +83,13 @@ for kind in "${kinds[@]}"; do
         before=$(snapshot "$path")
         case $file in
         state) timeout "$LIMIT" "$BIN" --sync >"$HOME/run.log" 2>&1; code=$? ;;
-        import) timeout "$LIMIT" "$BIN" --import "$path" >"$HOME/run.log" 2>&1; code=$? ;;
+        import)
+            # A pipe is read through: one whose writer gives nothing is an empty (invalid) calendar at once. (One
+            # that nobody ever opens ends after the program's own 60 s bound: not waited for here.)
+            if [ "$kind" = fifo ]; then (timeout "$LIMIT" bash -c ': >"$1"' _ "$path") & fi
+            timeout "$LIMIT" "$BIN" --import "$path" >"$HOME/run.log" 2>&1; code=$?
+            wait
+            ;;
         export)
             # A pipe with a reader takes the calendar; without one it is refused at once.
             if [ "$kind" = fifo ]; then timeout "$LIMIT" cat "$path" >"$HOME/user/read.ics" & reader=$!; fi
