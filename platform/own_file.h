@@ -11,8 +11,8 @@ namespace OwnFile {
 
 enum class Kind
 {
-    Missing, // nothing there, or a link to nothing (a write creates the file it names)
-    Regular, // a regular file, or a link to one
+    Missing,      // nothing there, or a link to nothing (a write creates the file it names)
+    Regular,      // a regular file, or a link to one
     Special,      // anything else
     Inaccessible, // cannot be looked at (a folder on the way may not be searched); `what` says why
 };

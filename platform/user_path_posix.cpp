@@ -107,8 +107,9 @@ ReadResult read(const QString& path, qint64 maxBytes, int timeoutMs, const std::
     for (;;) {
         // A pipe's read without a writer gives an end at once: it is read only once it says it has something.
         if (stream && !waitFor(fd.get(), POLLIN, deadline, cancelled))
-            return {{}, cancelled && cancelled() ? path + u": cancelled"_s
-                                                 : path + u": it did not end within %1 s"_s.arg(timeoutMs / 1000)};
+            return {{},
+                    cancelled && cancelled() ? path + u": cancelled"_s
+                                             : path + u": it did not end within %1 s"_s.arg(timeoutMs / 1000)};
         const qsizetype had = result.bytes.size();
         const qint64 want = std::min<qint64>(kChunk, maxBytes + 1 - had);
         result.bytes.resize(had + static_cast<qsizetype>(want));

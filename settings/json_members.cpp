@@ -55,8 +55,7 @@ public:
                     if (m_p == m_end || !std::isxdigit(static_cast<unsigned char>(*m_p)))
                         return false;
                 }
-            } else if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' &&
-                       e != 't') {
+            } else if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't') {
                 return false;
             }
         }
