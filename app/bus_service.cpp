@@ -76,6 +76,11 @@ void BusService::Quit()
     m_dispatcher.request(WindowCommand::Quit);
 }
 
+void BusService::SetActivationToken(const QString& token)
+{
+    m_dispatcher.setActivationToken(token);
+}
+
 QString BusService::List(bool json)
 {
     return m_dispatcher.list(json);

@@ -33,6 +33,9 @@ public slots:
     void Disable();
     void Enable();
     void Quit();
+    // The desktop's leave (an activation token) to bring the window of the next Properties or wizard request
+    // forward: a second start on Wayland sends the one its launcher gave it first.
+    void SetActivationToken(const QString& token);
     QString List(bool json);
     QString Next();
     // Imports an iCalendar file (an absolute path) and answers with the report once the events are saved; an

@@ -7,6 +7,7 @@
 #include "app/request_dispatcher.h"
 #include "app/script_commands.h"
 #include "app/start_up.h"
+#include "app/tray_icon.h"
 #include "app/tray_host_wait.h"
 #include "settings/json_settings_store.h"
 #include "settings/plugin_password_vault.h"
@@ -18,7 +19,6 @@
 #include <QDBusConnection>
 #include <QScopeGuard>
 #include <QSessionManager>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QTimer>
 
@@ -111,9 +111,11 @@ int main(int argc, char* argv[])
             print(stderr, u"nudgel: no session bus; a second start will not reach this copy\n"_s);
     });
 
-    // On a desktop without a notification area the program would be invisible: it shows Properties once. The
-    // wait counts from the start, while the windows are being made.
-    TrayHostWait trayWait(&QSystemTrayIcon::isSystemTrayAvailable, kTrayHostWaitMs);
+    // The tray icon is made once a notification area is there, however late its panel comes. On a desktop
+    // without one the program would be invisible: it shows Properties once. The wait counts from the start, while
+    // the windows are being made.
+    TrayHostWatch trayHosts(QDBusConnection::sessionBus());
+    TrayHostWait trayWait(trayHosts, kTrayHostWaitMs);
     QObject::connect(&trayWait, &TrayHostWait::noTrayHost, &dispatcher,
                      [&dispatcher] { dispatcher.request(WindowCommand::Properties); });
     trayWait.start();
@@ -143,6 +145,9 @@ int main(int argc, char* argv[])
     });
     try {
         program = std::make_unique<Program>(env);
+        TrayIcon& trayIcon = *program->mainController().NudTrayIcon;
+        trayIcon.appear(trayWait.found());
+        QObject::connect(&trayWait, &TrayHostWait::hostFound, &trayIcon, &TrayIcon::appear);
         ProgramCommands commands(program->mainController());
         dispatcher.setTarget(&commands);
         const auto detach = qScopeGuard([&dispatcher] { dispatcher.setTarget(nullptr); });

@@ -7,6 +7,7 @@
 #include "settings/settings_store.h"
 #include "engine/event_origin.h"
 #include "desk/font_picker.h"
+#include "desk/window_system.h"
 #include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
@@ -99,9 +100,6 @@ void TnudForm::showRegistryError()
 void TnudForm::LoadSettings()
 {
     EvTable->openEmpty();
-    // A window without a stored place is on its first desktop: it gets a place of its own once all are made.
-    const QList<bool> placed = SettingsIo::areStored(*m_env.settingsStore, {u"ClockLeft", u"StickerLeft", u"CalWL"});
-    m_firstPlaced = {!placed[0], !placed[1], !placed[2]};
     // Made once and kept: the events that act only here are marked with it on every machine. A first start writes
     // it with the rest of the new settings, in one go.
     const QString newMachineId = EventOrigin::newMachineId();
@@ -147,8 +145,12 @@ void TnudForm::SaveSettings()
 
 void TnudForm::SaveClockSettings()
 {
-    m_settings.ClockLeft = x();
-    m_settings.ClockTop = y();
+    // Only a place the clock really has: where the desktop does not tell a program its windows' places, the stored
+    // place is kept as it is.
+    if (WindowSystem::placesWindows() && !m_settings.NotPlaced.clock) {
+        m_settings.ClockLeft = x();
+        m_settings.ClockTop = y();
+    }
     m_settings.ClockOnTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     SettingsIo::SaveClockSettings(m_settings, *m_env.settingsStore);
 }

@@ -160,7 +160,7 @@ public:
     // The clock, sticker and calendar that had no stored place go one under the other at the right edge of the
     // primary screen's available area (once both others are attached). Measuring them loads the font machinery,
     // which a program waiting with every window hidden does without: then the places are taken as the first of
-    // them is shown.
+    // them is shown. Where the desktop places the windows itself (Wayland), they get none of ours.
     void placeDeskWindowsFirstTime();
 
     // What "&Properties..." and "&Wizard..." run (the whole modal dialog, from opening to the end). Until one
@@ -190,6 +190,12 @@ protected:
 
 private:
     void placeDeskWindowsNow();
+    // Whether a new line would stay hidden behind other windows: the notification window is open and the desktop
+    // lets no program bring its windows forward (Wayland).
+    bool notificationWindowMayStayCovered() const;
+    // The line as a critical desktop notification with "Show" (and `moreActions`), for a window that stays covered.
+    void notifyCovered(const QString& summary, const QString& line, const QStringList& moreActions,
+                       const QStringList& tag);
     void FormDestroy();
     void showRegistryError();
     // A save that fails (a full disk) is told in the notification window.
@@ -215,13 +221,6 @@ private:
 
     std::unique_ptr<::FontPicker> m_fontPicker;
     std::unique_ptr<::ColorPicker> m_colorPicker;
-    struct FirstPlaced
-    {
-        bool clock = false;
-        bool sticker = false;
-        bool calendar = false;
-        bool any() const { return clock || sticker || calendar; }
-    } m_firstPlaced;
     QPointer<TStickerForm> m_sticker;
     QPointer<TnudCalForm> m_calendar;
     std::function<void()> m_propertiesRunner;

@@ -12,6 +12,7 @@
 #include "desk/first_places.h"
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"
+#include "desk/window_system.h"
 #include "help/help_viewer.h"
 #include "platform/system_info.h"
 #include "resources/artwork.h"
@@ -44,11 +45,10 @@ void TnudForm::setUpTray()
     connect(TrayPopupMenu->AboutItem, &QAction::triggered, this, &TnudForm::AboutItemClick);
     connect(TrayPopupMenu->DisItem, &QAction::triggered, this, &TnudForm::DisItemClick);
     connect(TrayPopupMenu->ShutItem, &QAction::triggered, this, &TnudForm::ShutItemClick);
-    // A double click performs the menu's default item; while it is disabled that does nothing either.
-    connect(NudTrayIcon, &::TrayIcon::doubleClicked, this, &TnudForm::PropItemClick);
-    NudTrayIcon->show();
-    // Every window of the program, dialogs and help included, carries its icon; set once the tray icon is up,
-    // which needs none.
+    // A click (or double click) on the icon performs the menu's default item; while it is disabled that does
+    // nothing either. The icon itself comes with the notification area (main).
+    connect(NudTrayIcon, &::TrayIcon::defaultItemRequested, this, &TnudForm::PropItemClick);
+    // Every window of the program, dialogs and help included, carries its icon.
     QApplication::setWindowIcon(Artwork::applicationIcon());
 }
 
@@ -85,7 +85,7 @@ void TnudForm::attachCalendar(TnudCalForm* calendar)
 
 void TnudForm::placeDeskWindowsFirstTime()
 {
-    if (!m_sticker || !m_calendar || !m_firstPlaced.any())
+    if (!m_sticker || !m_calendar || !m_settings.NotPlaced.any() || !WindowSystem::placesWindows())
         return;
     if (isVisible() || m_sticker->isVisible() || m_calendar->isVisible()) {
         placeDeskWindowsNow();
@@ -98,7 +98,7 @@ void TnudForm::placeDeskWindowsFirstTime()
 bool TnudForm::eventFilter(QObject* watched, QEvent* event)
 {
     // A window's Show comes before it is mapped: it comes up in its place, not somewhere first.
-    if (event->type() == QEvent::Show && m_firstPlaced.any() &&
+    if (event->type() == QEvent::Show && m_settings.NotPlaced.any() &&
         (watched == this || watched == m_sticker || watched == m_calendar))
         placeDeskWindowsNow();
     return QWidget::eventFilter(watched, event);
@@ -114,22 +114,23 @@ void TnudForm::placeDeskWindowsNow()
     m_sticker->ensureFitted();
     const DeskPlaces places =
         firstDeskPlaces(screen->availableGeometry(), frameSize(), m_sticker->frameSize(), m_calendar->frameSize());
-    if (m_firstPlaced.clock) {
+    if (m_settings.NotPlaced.clock) {
         move(places.clock);
         m_settings.ClockLeft = places.clock.x();
         m_settings.ClockTop = places.clock.y();
     }
-    if (m_firstPlaced.sticker) {
+    if (m_settings.NotPlaced.sticker) {
         m_sticker->move(places.sticker);
         m_settings.StickerLeft = places.sticker.x();
         m_settings.StickerTop = places.sticker.y();
     }
-    if (m_firstPlaced.calendar) {
+    if (m_settings.NotPlaced.calendar) {
         m_calendar->move(places.calendar);
         m_settings.CalWL = places.calendar.x();
         m_settings.CalWT = places.calendar.y();
     }
-    m_firstPlaced = {};
+    // From now on these are the windows' own places, written with the rest.
+    m_settings.NotPlaced = {};
 }
 
 void TnudForm::setPropertiesRunner(std::function<void()> runner)

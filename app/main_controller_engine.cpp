@@ -3,6 +3,7 @@
 
 #include "chimes/chimes.h"
 #include "desk/clock_face.h"
+#include "desk/window_system.h"
 #include "engine/calendar_import_job.h"
 #include "engine/event_engine.h"
 #include "engine/snooze.h"
@@ -23,8 +24,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The key of the desktop notification's "Snooze" action.
+// The keys of the desktop notification's actions: "Snooze", and "Show" (also a click on the notification itself,
+// the "default" action) for the notification window.
 const QString kSnoozeAction = u"snooze"_s;
+const QString kShowAction = u"show"_s;
+const QString kDefaultAction = u"default"_s;
 } // namespace
 
 void TnudForm::setUpEngine()
@@ -72,12 +76,16 @@ void TnudForm::setUpEngine()
     DingClock->setAlarm(dingAlarm);
     m_chimes = new Chimes(*m_env.clock, m_settings, *m_soundPlayer, *dingAlarm, this);
     m_desktopNotifier = new DesktopNotifier(QDBusConnection::sessionBus(), u"Nudgel!"_s, u"nudgel"_s, this);
-    // "Snooze" in the desktop's notification: the choice last made in the notification window.
-    connect(m_desktopNotifier, &DesktopNotifier::actionChosen, this, [this](const QVariant& tag, const QString& key) {
-        const QStringList event = tag.toStringList();
-        if (key == kSnoozeAction && event.size() == 2)
-            SnoozeEvent(event[0], event[1], m_settings.SnoozeMinutes);
-    });
+    // "Snooze" in the desktop's notification: the choice last made in the notification window. "Show": the
+    // notification window, brought forward with the leave the notification service handed over.
+    connect(m_desktopNotifier, &DesktopNotifier::actionChosen, this,
+            [this](const QVariant& tag, const QString& key, const QString& activationToken) {
+                const QStringList event = tag.toStringList();
+                if (key == kSnoozeAction && event.size() == 2)
+                    SnoozeEvent(event[0], event[1], m_settings.SnoozeMinutes);
+                else if ((key == kShowAction || key == kDefaultAction) && nudNotifForm)
+                    WindowSystem::bringForward(*nudNotifForm, activationToken);
+            });
     setUpMissedEvents();
 }
 
@@ -118,10 +126,29 @@ void TnudForm::ProcessStartupMessages()
     m_engine->ProcessStartupMessages();
 }
 
+bool TnudForm::notificationWindowMayStayCovered() const
+{
+    // A window that is not open yet comes up in front; one that is open comes forward only where the program may
+    // raise its own windows.
+    return nudNotifForm && nudNotifForm->isVisible() && !WindowSystem::raisesWindows();
+}
+
+void TnudForm::notifyCovered(const QString& summary, const QString& line, const QStringList& moreActions,
+                             const QStringList& tag)
+{
+    // Critical: it stays on the screen until the user answers it, so the line is not lost behind other windows.
+    m_desktopNotifier->notify(summary, line,
+                              QStringList{kDefaultAction, u"Show"_s, kShowAction, u"Show"_s} + moreActions, tag,
+                              DesktopNotifier::Urgency::Critical);
+}
+
 void TnudForm::PostNotification(const QString& line)
 {
+    const bool covered = notificationWindowMayStayCovered();
     if (nudNotifForm)
         nudNotifForm->PostNotification(line);
+    if (covered)
+        notifyCovered(u"Nudgel!"_s, line, {}, {});
 }
 
 void TnudForm::PlayEventSound(const QString& customSound)
@@ -131,9 +158,14 @@ void TnudForm::PlayEventSound(const QString& customSound)
 
 void TnudForm::PostEventNotification(const ArmedEvent& event)
 {
+    const bool covered = notificationWindowMayStayCovered();
     if (nudNotifForm)
         nudNotifForm->PostNotification(event.Line, event.Name, event.CustomSound);
-    if (m_settings.DesktopNotify)
+    // A reminder the window cannot bring to the front reaches the user this way even with the desktop's
+    // notifications switched off.
+    if (covered)
+        notifyCovered(event.Name, event.Line, {kSnoozeAction, u"Snooze"_s}, {event.Name, event.CustomSound});
+    else if (m_settings.DesktopNotify)
         m_desktopNotifier->notify(event.Name, event.Line, {kSnoozeAction, u"Snooze"_s},
                                   QStringList{event.Name, event.CustomSound});
 }

@@ -2,23 +2,27 @@
 
 #include "app/main_controller.h"
 
+#include "desk/window_system.h"
+
 #include <QApplication>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
-bool ProgramCommands::raiseModalWindow()
+bool ProgramCommands::raiseModalWindow(const QString& activationToken)
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return false;
-    modal->showNormal();
-    modal->raise();
-    modal->activateWindow();
+    WindowSystem::bringForward(*modal, activationToken);
     return true;
 }
 
-void ProgramCommands::perform(WindowCommand command)
+void ProgramCommands::perform(WindowCommand command, const QString& activationToken)
 {
+    // The dialog runs modally from here; it is brought forward with the token once it is up.
+    if (!activationToken.isEmpty() && (command == WindowCommand::Properties || command == WindowCommand::Wizard))
+        QTimer::singleShot(0, &m_nud, [this, activationToken] { raiseModalWindow(activationToken); });
     switch (command) {
     case WindowCommand::Properties:
         m_nud.PropItemClick();

@@ -10,8 +10,8 @@ class ProgramCommands final : public CommandTarget
 public:
     explicit ProgramCommands(TnudForm& nud) : m_nud(nud) {}
 
-    bool raiseModalWindow() override;
-    void perform(WindowCommand command) override;
+    bool raiseModalWindow(const QString& activationToken) override;
+    void perform(WindowCommand command, const QString& activationToken) override;
     QList<EventRecord> events() const override;
     LocalTime now() const override;
     bool engineDisabled() const override;

@@ -5,12 +5,39 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace RemoteCopy {
+namespace {
+// Waits for the answer; `whileWaiting` is told when it is slow. A local event loop, so the timer can run while the
+// bus is waited on.
+QDBusMessage awaitReply(const QDBusPendingCall& pending, const std::function<void()>& whileWaiting, int patienceMs)
+{
+    if (whileWaiting && !pending.isFinished()) {
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, &loop, whileWaiting);
+        patience.start(patienceMs);
+        if (!watcher.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    QDBusPendingCall finished = pending;
+    finished.waitForFinished();
+    return finished.reply();
+}
+} // namespace
 
-Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
+Reply call(const QString& method, const QVariantList& arguments, int timeoutMs,
+           const std::function<void()>& whileWaiting, int patienceMs)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -20,7 +47,7 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
     message.setArguments(arguments);
     // Never start anything to answer: a script's question must not start the tray program.
     message.setAutoStartService(false);
-    const QDBusMessage reply = bus.call(message, QDBus::Block, timeoutMs);
+    const QDBusMessage reply = awaitReply(bus.asyncCall(message, timeoutMs), whileWaiting, patienceMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return {Outcome::Done, reply.arguments().isEmpty() ? QString() : reply.arguments().constFirst().toString()};
     if (reply.errorName() == BusService::refusedError())
@@ -38,6 +65,14 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs)
     default:
         return {Outcome::Failed, reply.errorName() + u": "_s + reply.errorMessage()};
     }
+}
+
+void tellWaiting()
+{
+    const QString text =
+        u"nudgel: the running copy is slow to answer; waiting for it (up to %1 s)\n"_s.arg(kAnswerTimeoutMs / 1000);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }
 
 } // namespace RemoteCopy

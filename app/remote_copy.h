@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // The client side of the running copy's bus interface, used by a second start and by the script commands.
 namespace RemoteCopy {
 
@@ -21,9 +23,16 @@ struct Reply
     QString text;
 };
 
-// How long a running copy may take to answer before a second start gives up on it.
-inline constexpr int kAnswerTimeoutMs = 2000;
+// How long a running copy may take to answer before a second start or a script gives up on it: on a machine busy
+// with a build it can take seconds. After kPatienceMs the user is told that it is being waited for.
+inline constexpr int kAnswerTimeoutMs = 10'000;
+inline constexpr int kPatienceMs = 2000;
 
-Reply call(const QString& method, const QVariantList& arguments = {}, int timeoutMs = kAnswerTimeoutMs);
+// `whileWaiting` is called once when no answer has come after `patienceMs`; the call then goes on waiting.
+Reply call(const QString& method, const QVariantList& arguments = {}, int timeoutMs = kAnswerTimeoutMs,
+           const std::function<void()>& whileWaiting = {}, int patienceMs = kPatienceMs);
+
+// What a start or a script says on stderr while it waits for a slow running copy.
+void tellWaiting();
 
 } // namespace RemoteCopy

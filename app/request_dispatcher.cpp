@@ -24,8 +24,12 @@ void RequestDispatcher::setTarget(CommandTarget* target)
 void RequestDispatcher::request(WindowCommand command)
 {
     if (opensDialog(command)) {
-        if (m_dialogPending || (m_target && m_target->raiseModalWindow()))
+        if (m_dialogPending)
             return;
+        if (m_target && m_target->raiseModalWindow(m_activationToken)) {
+            m_activationToken.clear();
+            return;
+        }
         m_dialogPending = true;
     }
     m_waiting.append(command);
@@ -44,13 +48,16 @@ void RequestDispatcher::flush()
 
 void RequestDispatcher::execute(WindowCommand command)
 {
-    if (opensDialog(command)) {
-        m_dialogPending = false;
-        // Another way in (the tray menu) may have opened a dialog meanwhile.
-        if (m_target->raiseModalWindow())
-            return;
+    if (!opensDialog(command)) {
+        m_target->perform(command, {});
+        return;
     }
-    m_target->perform(command);
+    m_dialogPending = false;
+    const QString token = std::exchange(m_activationToken, {});
+    // Another way in (the tray menu) may have opened a dialog meanwhile.
+    if (m_target->raiseModalWindow(token))
+        return;
+    m_target->perform(command, token);
 }
 
 QString RequestDispatcher::list(bool json) const
@@ -75,7 +82,7 @@ void RequestDispatcher::importCalendar(const QString& path, CommandTarget::Impor
     if (!m_target)
         return done({false, u"Nudgel is still starting: try again in a moment."_s});
     // Properties edits the table and would take the import back on Cancel; the wizard may be adding to it.
-    if (m_dialogPending || m_target->raiseModalWindow())
+    if (m_dialogPending || m_target->raiseModalWindow({}))
         return done({false, u"Nudgel has a window open: close it, then import again."_s});
     m_target->importCalendar(path, std::move(done));
 }

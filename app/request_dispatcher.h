@@ -16,9 +16,11 @@ class CommandTarget
 public:
     virtual ~CommandTarget() = default;
     // Brings the program's open modal window (Properties, the wizard, a box) to the front; false when none is open.
-    virtual bool raiseModalWindow() = 0;
-    // Performs the command as the tray menu would. Properties and the wizard return only when their dialog closes.
-    virtual void perform(WindowCommand command) = 0;
+    // `activationToken` is the desktop's leave to do so, where it asks for one (Wayland); it may be empty.
+    virtual bool raiseModalWindow(const QString& activationToken) = 0;
+    // Performs the command as the tray menu would. Properties and the wizard return only when their dialog closes;
+    // their window comes forward with `activationToken`.
+    virtual void perform(WindowCommand command, const QString& activationToken) = 0;
     // The events in stored order, the time now, and whether the engine is switched off.
     virtual QList<EventRecord> events() const = 0;
     virtual LocalTime now() const = 0;
@@ -46,6 +48,8 @@ public:
     void setTarget(CommandTarget* target);
 
     void request(WindowCommand command);
+    // The activation token for the window of the next Properties or wizard request (one token, one window).
+    void setActivationToken(const QString& token) { m_activationToken = token; }
     // Answers for scripts, taken from the target at once.
     QString list(bool json) const;
     QString next() const;
@@ -60,4 +64,5 @@ private:
     CommandTarget* m_target = nullptr;
     QList<WindowCommand> m_waiting; // before the target is set
     bool m_dialogPending = false;
+    QString m_activationToken;
 };

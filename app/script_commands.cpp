@@ -39,7 +39,9 @@ int answer(const CommandLineRequest& request, const QString& text)
 int run(const CommandLineRequest& request)
 {
     const bool list = request.action == CommandLineRequest::Action::List;
-    const RemoteCopy::Reply reply = list ? RemoteCopy::call(u"List"_s, {request.json}) : RemoteCopy::call(u"Next"_s);
+    const RemoteCopy::Reply reply =
+        list ? RemoteCopy::call(u"List"_s, {request.json}, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting)
+             : RemoteCopy::call(u"Next"_s, {}, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting);
     if (reply.outcome == RemoteCopy::Outcome::Done)
         return answer(request, reply.text);
     if (reply.outcome == RemoteCopy::Outcome::NoAnswer || reply.outcome == RemoteCopy::Outcome::Failed) {

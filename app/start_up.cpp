@@ -4,17 +4,17 @@
 #include "app/remote_copy.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace StartUp {
 namespace {
-// A copy that starts this very moment holds the lock a little before it takes its name on the bus.
-constexpr int kRegisterGraceMs = 2000;
 constexpr int kRetryMs = 50;
 
 void say(const QString& text)
@@ -26,17 +26,53 @@ QList<WindowCommand> orDefault(const QList<WindowCommand>& commands)
 {
     return commands.isEmpty() ? QList<WindowCommand>{WindowCommand::Properties} : commands;
 }
+
+// What the running copy is asked, in order: the desktop's leave to bring a window forward (the activation token a
+// launcher gave this start, used by the running copy's Properties or wizard on Wayland), then the commands.
+struct Request
+{
+    QString method;
+    QVariantList arguments;
+    bool optional = false; // a copy that does not know it still takes the rest
+};
+
+QList<Request> requestsFor(const QList<WindowCommand>& commands)
+{
+    QList<Request> requests;
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (!token.isEmpty())
+        requests.append({u"SetActivationToken"_s, {token}, true});
+    for (WindowCommand command : orDefault(commands))
+        requests.append({CommandLine::methodName(command), {}, false});
+    return requests;
+}
 } // namespace
 
 int handOver(const QList<WindowCommand>& commands, qint64 pid)
 {
     const QString copy = u"the running copy (process "_s + QString::number(pid) + u')';
-    for (WindowCommand command : orDefault(commands)) {
-        RemoteCopy::Reply reply = RemoteCopy::call(CommandLine::methodName(command));
-        const QDeadlineTimer grace(kRegisterGraceMs);
-        while (reply.outcome == RemoteCopy::Outcome::NotRunning && !grace.hasExpired()) {
+    // The user is told once when the copy keeps them waiting; the whole hand-over waits as long as one answer may.
+    bool told = false;
+    QElapsedTimer waited;
+    waited.start();
+    const auto tell = [&told] {
+        if (!std::exchange(told, true))
+            RemoteCopy::tellWaiting();
+    };
+    const QDeadlineTimer deadline(RemoteCopy::kAnswerTimeoutMs);
+    for (const Request& request : requestsFor(commands)) {
+        RemoteCopy::Reply reply;
+        // A copy that starts this very moment holds the lock a little before it takes its name on the bus.
+        for (;;) {
+            const int patience = int(qMax<qint64>(0, RemoteCopy::kPatienceMs - waited.elapsed()));
+            reply = RemoteCopy::call(request.method, request.arguments,
+                                     int(qMax<qint64>(deadline.remainingTime(), RemoteCopy::kPatienceMs)),
+                                     told ? std::function<void()>() : tell, patience);
+            if (reply.outcome != RemoteCopy::Outcome::NotRunning || deadline.hasExpired())
+                break;
+            if (waited.elapsed() >= RemoteCopy::kPatienceMs)
+                tell();
             QThread::msleep(kRetryMs);
-            reply = RemoteCopy::call(CommandLine::methodName(command));
         }
         switch (reply.outcome) {
         case RemoteCopy::Outcome::Done:
@@ -51,6 +87,8 @@ int handOver(const QList<WindowCommand>& commands, qint64 pid)
             say(copy + u" does not answer"_s);
             return 1;
         case RemoteCopy::Outcome::Failed:
+            if (request.optional)
+                break;
             say(copy + u" refused the request: "_s + reply.text);
             return 1;
         }
@@ -60,11 +98,15 @@ int handOver(const QList<WindowCommand>& commands, qint64 pid)
 
 bool handOverIfAnswered(const QList<WindowCommand>& commands)
 {
-    const QList<WindowCommand> all = orDefault(commands);
-    if (RemoteCopy::call(CommandLine::methodName(all.constFirst())).outcome != RemoteCopy::Outcome::Done)
-        return false;
-    for (qsizetype i = 1; i < all.size(); ++i)
-        RemoteCopy::call(CommandLine::methodName(all[i]));
+    const QList<Request> requests = requestsFor(commands);
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const RemoteCopy::Outcome outcome = RemoteCopy::call(requests[i].method, requests[i].arguments).outcome;
+        // The first request tells whether a copy answers at all; one that refused a request it may not know did.
+        const bool answered =
+            outcome == RemoteCopy::Outcome::Done || (requests[i].optional && outcome == RemoteCopy::Outcome::Failed);
+        if (i == 0 && !answered)
+            return false;
+    }
     return true;
 }
 

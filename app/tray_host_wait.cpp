@@ -1,36 +1,28 @@
 #include "app/tray_host_wait.h"
 
-namespace {
-constexpr int kPollMs = 250;
-}
-
-TrayHostWait::TrayHostWait(std::function<bool()> hostPresent, int waitMs, QObject* parent)
-    : QObject(parent), m_hostPresent(std::move(hostPresent))
+TrayHostWait::TrayHostWait(TrayHostWatch& watch, int waitMs, QObject* parent) : QObject(parent), m_watch(watch)
 {
-    m_poll.setInterval(kPollMs);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(waitMs);
-    connect(&m_poll, &QTimer::timeout, this, &TrayHostWait::check);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        m_poll.stop();
-        if (!m_hostPresent())
+        if (m_found == TrayHostWatch::Host::None)
             emit noTrayHost();
     });
+    connect(&m_watch, &TrayHostWatch::hostChanged, this, &TrayHostWait::check);
 }
 
 void TrayHostWait::start()
 {
-    // The first look is taken from the event loop, not now: asking the X server for the notification area is a
-    // round trip that would only delay the tray icon, which comes up the same either way.
-    m_poll.start();
     m_deadline.start();
-    QTimer::singleShot(0, this, &TrayHostWait::check);
+    m_watch.start();
+    check(m_watch.host());
 }
 
-void TrayHostWait::check()
+void TrayHostWait::check(TrayHostWatch::Host host)
 {
-    if (!m_hostPresent())
+    if (m_found != TrayHostWatch::Host::None || host == TrayHostWatch::Host::None)
         return;
-    m_poll.stop();
+    m_found = host;
     m_deadline.stop();
+    emit hostFound(host);
 }

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "platform/tray_host_watch.h"
+
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
-// Watches for a notification area at start. A session's panel may come up a little after the program, so it
-// waits; if none has come when the time is up, `noTrayHost` tells the program to show itself another way.
+// Waits at start for a notification area. A session's panel may come up a little (or a lot) after the program:
+// `hostFound` tells once that one is there, whenever that is; if none has come when the time is up, `noTrayHost`
+// tells the program to show itself another way meanwhile.
 class TrayHostWait : public QObject
 {
     Q_OBJECT
 public:
-    TrayHostWait(std::function<bool()> hostPresent, int waitMs, QObject* parent = nullptr);
+    TrayHostWait(TrayHostWatch& watch, int waitMs, QObject* parent = nullptr);
     void start();
+    // The notification area found; None until one is.
+    TrayHostWatch::Host found() const { return m_found; }
 
 signals:
+    void hostFound(TrayHostWatch::Host host);
     void noTrayHost();
 
 private:
-    void check();
+    void check(TrayHostWatch::Host host);
 
-    std::function<bool()> m_hostPresent;
-    QTimer m_poll;
+    TrayHostWatch& m_watch;
     QTimer m_deadline;
+    TrayHostWatch::Host m_found = TrayHostWatch::Host::None;
 };

@@ -1,6 +1,7 @@
 #include "desk/calendar_form.h"
 
 #include "desk/desk_style.h"
+#include "desk/window_system.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -77,7 +78,10 @@ void TnudCalForm::showEvent(QShowEvent* event)
 
 void TnudCalForm::FormClose()
 {
-    m_settings.CalWL = x();
-    m_settings.CalWT = y();
+    // Where the desktop does not tell a program its windows' places, the stored place is kept as it is.
+    if (WindowSystem::placesWindows()) {
+        m_settings.CalWL = x();
+        m_settings.CalWT = y();
+    }
     emit closedByUser();
 }

@@ -5,10 +5,10 @@
 #include "desk/clock_face.h"
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
+#include "desk/window_system.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -33,6 +33,12 @@ DesktopClock::DesktopClock(QWidget& window, Settings& settings, Clock& clock, Fo
     Sep2->setObjectName(u"Sep2"_s);
     FontItem = addMenuItem(ClockPopupMenu, u"FontItem"_s, u"&Font..."_s);
     ColorItem = addMenuItem(ClockPopupMenu, u"ColorItem"_s, u"&Color..."_s);
+    if (!WindowSystem::keepsWindowsOnTop()) {
+        // Said where it is asked for, rather than an item that silently does nothing.
+        OnTopItem->setEnabled(false);
+        OnTopItem->setToolTip(u"On Wayland the desktop alone decides which window stays on top"_s);
+        ClockPopupMenu->setToolTipsVisible(true);
+    }
 
     connect(ClockPopupMenu, &QMenu::aboutToShow, this, &DesktopClock::ClockPopupMenuPopup);
     connect(HideItem, &QAction::triggered, this, &DesktopClock::HideItemClick);
@@ -115,7 +121,7 @@ void DesktopClock::ClockBaseImageMouseDown(Qt::MouseButtons buttons, QPoint pos)
     m_grab = pos;
     // Wayland lets no program place its own windows: there the compositor moves the clock for us, and it
     // reports nothing of the place back.
-    if (QGuiApplication::platformName() == u"wayland" && m_window.windowHandle())
+    if (!WindowSystem::placesWindows() && m_window.windowHandle())
         m_window.windowHandle()->startSystemMove();
 }
 

@@ -4,12 +4,12 @@
 
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
+#include "desk/window_system.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -180,7 +180,7 @@ void TStickerForm::StickerLabelMouseDown(Qt::MouseButtons buttons, QPoint pos)
     if (!(buttons & Qt::LeftButton))
         return;
     m_grab = pos;
-    if (QGuiApplication::platformName() == u"wayland" && windowHandle())
+    if (!WindowSystem::placesWindows() && windowHandle())
         windowHandle()->startSystemMove();
 }
 
@@ -195,6 +195,9 @@ void TStickerForm::StickerLabelMouseMove(Qt::MouseButtons buttons, QPoint pos)
         if (place != this->pos())
             move(place);
     }
+    // Where the desktop does not tell a program its windows' places, the stored place is kept as it is.
+    if (!WindowSystem::placesWindows())
+        return;
     m_settings.StickerLeft = x();
     m_settings.StickerTop = y();
 }

@@ -25,15 +25,16 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection& bus, QString appName, QS
         m_bus.connect(kService, kPath, kInterface, u"ActionInvoked"_s, this, SLOT(onActionInvoked(uint, QString)));
         m_bus.connect(kService, kPath, kInterface, u"NotificationClosed"_s, this,
                       SLOT(onNotificationClosed(uint, uint)));
+        m_bus.connect(kService, kPath, kInterface, u"ActivationToken"_s, this, SLOT(onActivationToken(uint, QString)));
     }
 }
 
 void DesktopNotifier::notify(const QString& summary, const QString& body, const QStringList& actions,
-                             const QVariant& tag)
+                             const QVariant& tag, Urgency urgency)
 {
     if (!m_bus.isConnected())
         return;
-    const Pending notification{summary, body, actions, tag};
+    const Pending notification{summary, body, actions, tag, urgency};
     if (actions.isEmpty() || m_capabilities == Capabilities::Actions || m_capabilities == Capabilities::NoActions) {
         send(notification);
         return;
@@ -61,7 +62,9 @@ void DesktopNotifier::send(const Pending& notification)
 {
     const QStringList actions = offersActions() ? notification.actions : QStringList();
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, u"Notify"_s);
-    const QVariantMap hints{{u"suppress-sound"_s, true}, {u"desktop-entry"_s, u"nudgel"_s}};
+    QVariantMap hints{{u"suppress-sound"_s, true}, {u"desktop-entry"_s, u"nudgel"_s}};
+    if (notification.urgency == Urgency::Critical)
+        hints.insert(u"urgency"_s, QVariant::fromValue(uchar(2))); // a byte, as the specification has it
     call << m_appName << 0U << m_appIcon << notification.summary << notification.body << actions << hints << -1;
     const QString summary = notification.summary;
     const QVariant tag = actions.isEmpty() ? QVariant() : notification.tag;
@@ -81,13 +84,19 @@ void DesktopNotifier::send(const Pending& notification)
 void DesktopNotifier::onActionInvoked(uint id, const QString& actionKey)
 {
     emit actionInvoked(id, actionKey);
+    const QString token = m_token.first == id ? std::exchange(m_token, {}).second : QString();
     for (qsizetype i = 0; i < m_tags.size(); ++i) {
         if (m_tags[i].first == id) {
             const QVariant tag = m_tags.takeAt(i).second;
-            emit actionChosen(tag, actionKey);
+            emit actionChosen(tag, actionKey, token);
             return;
         }
     }
+}
+
+void DesktopNotifier::onActivationToken(uint id, const QString& token)
+{
+    m_token = {id, token};
 }
 
 void DesktopNotifier::onNotificationClosed(uint id, uint reason)

@@ -15,15 +15,26 @@
 // Actions (buttons in the notification) are offered only where the service says it shows them: some services
 // turn a notification with actions into a dialog that waits for an answer. The capabilities are asked once,
 // with the first notification.
+//
+// A service that follows version 1.2 of the notification specification hands over an activation token with the
+// user's choice of an action: the program may bring one of its windows forward with it on desktops (Wayland)
+// that let no program do so on its own.
 class DesktopNotifier : public QObject
 {
     Q_OBJECT
 public:
+    enum class Urgency
+    {
+        Normal,
+        Critical, // stays on the screen until the user answers it
+    };
+
     DesktopNotifier(const QDBusConnection& bus, QString appName, QString appIcon, QObject* parent = nullptr);
 
     // `actions` alternates keys and captions, as the service expects ("snooze", "Snooze", ...). `tag` comes back
     // with actionChosen when the user picks one of them.
-    void notify(const QString& summary, const QString& body, const QStringList& actions = {}, const QVariant& tag = {});
+    void notify(const QString& summary, const QString& body, const QStringList& actions = {}, const QVariant& tag = {},
+                Urgency urgency = Urgency::Normal);
 
     // Whether the service shows actions; false until it has answered.
     bool offersActions() const { return m_capabilities == Capabilities::Actions; }
@@ -33,11 +44,13 @@ signals:
     void posted(uint id, const QString& summary);
     // The user chose one of a notification's actions.
     void actionInvoked(uint id, const QString& actionKey);
-    // The same, with the tag the notification was posted with.
-    void actionChosen(const QVariant& tag, const QString& actionKey);
+    // The same, with the tag the notification was posted with and the activation token that came with the choice
+    // (empty when the service sent none).
+    void actionChosen(const QVariant& tag, const QString& actionKey, const QString& activationToken);
 
 private slots:
     void onActionInvoked(uint id, const QString& actionKey);
+    void onActivationToken(uint id, const QString& token);
     void onNotificationClosed(uint id, uint reason);
 
 private:
@@ -47,6 +60,7 @@ private:
         QString body;
         QStringList actions;
         QVariant tag;
+        Urgency urgency = Urgency::Normal;
     };
     enum class Capabilities
     {
@@ -66,4 +80,6 @@ private:
     QList<Pending> m_waiting; // posted while the capabilities were being asked
     // The tags of notifications with actions that are still open, oldest first and bounded.
     QList<std::pair<uint, QVariant>> m_tags;
+    // The activation token the service sent for a notification, just before the action it belongs to.
+    std::pair<uint, QString> m_token;
 };

@@ -81,4 +81,16 @@ struct Settings
     QString CalDavUser;
     QString CalDavPas;   // plain in memory; stored scrambled, never shown as it is
     int CalDavEvery = 0; // minutes between two syncs; 0 syncs only when asked
+
+    // The desk windows that have no place of their own yet: never shown on a desktop that let the program place
+    // them. Their Left/Top values are not real places, so they are not written; written, they would read as places
+    // at the next start and pile the windows up in a corner. Not a stored value itself: the store holding a place
+    // is what tells (LoadSettings).
+    struct Unplaced
+    {
+        bool clock = false;
+        bool sticker = false;
+        bool calendar = false;
+        bool any() const { return clock || sticker || calendar; }
+    } NotPlaced;
 };

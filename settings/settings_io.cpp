@@ -31,6 +31,36 @@ bool isNote(QStringView name)
     return name == u"StickerText";
 }
 
+// The two values of each desk window's place, and the flag that says it has none yet.
+struct PlaceRow
+{
+    QStringView left;
+    QStringView top;
+    bool Settings::Unplaced::*notPlaced;
+};
+constexpr PlaceRow kPlaces[] = {
+    {u"ClockLeft", u"ClockTop", &Settings::Unplaced::clock},
+    {u"StickerLeft", u"StickerTop", &Settings::Unplaced::sticker},
+    {u"CalWL", u"CalWT", &Settings::Unplaced::calendar},
+};
+
+// A window's place it never had is not written.
+bool isPlaceNotGiven(const Settings& settings, QStringView name)
+{
+    for (const PlaceRow& row : kPlaces) {
+        if (name == row.left || name == row.top)
+            return settings.NotPlaced.*row.notPlaced;
+    }
+    return false;
+}
+
+// A window has a place when the store holds both its numbers; a value of another type is no place.
+void readPlaces(Settings& settings, const SettingsStore& store)
+{
+    for (const PlaceRow& row : kPlaces)
+        settings.NotPlaced.*row.notPlaced = !store.readNumber(row.left) || !store.readNumber(row.top);
+}
+
 // What a saver writes besides the members: the passwords in their stored form ("" when the keyring took one,
 // else scrambled) and the table's event count.
 struct Extras
@@ -91,6 +121,8 @@ void readValue(Settings& settings, const SettingDef& def, SettingsStore& store)
 
 bool writeValue(const Settings& settings, const SettingDef& def, SettingsStore& store, const Extras& extras)
 {
+    if (isPlaceNotGiven(settings, def.name))
+        return true;
     return std::visit(
         [&](auto member) {
             if constexpr (std::is_same_v<decltype(member), EventCount>) {
@@ -158,6 +190,8 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     // Scrambled before anything is read, for a store that has to be made new.
     const QString defaultPassword = storedPassword(settings.Pas);
     if (store.open(false)) {
+        // Before the values: a place that is not one is not mended into one either.
+        readPlaces(settings, store);
         for (const SettingDef& def : SettingsTable::all())
             readValue(settings, def, store);
         store.close();
@@ -167,21 +201,11 @@ bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault
     }
     if (!store.open(true))
         return false;
-    // No events are read yet.
+    // No window has been on a desktop yet. No events are read yet.
+    settings.NotPlaced = {true, true, true};
     writeRows(settings, store, SettingsTable::all(), Extras{defaultPassword, storedPassword(settings.CalDavPas), 0});
     store.close();
     return true;
-}
-
-QList<bool> areStored(SettingsStore& store, const QList<QStringView>& names)
-{
-    QList<bool> stored(names.size(), false);
-    if (!store.open(false))
-        return stored;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        stored[i] = store.readNumber(names[i]).has_value();
-    store.close();
-    return stored;
 }
 
 bool SaveSettings(const Settings& settings, int eventCount, SettingsStore& store, PasswordVault* vault,

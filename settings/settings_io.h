@@ -13,6 +13,7 @@ namespace SettingsIo {
 // Reads every value in table order into `settings`. A missing text reads as empty; any other value that is
 // missing or cannot be read keeps its current (default) value, and the values after it are still read. Numbers
 // are brought into their ranges (SettingLimits). A missing store is created and filled with the current values.
+// `NotPlaced` learns which desk windows have no stored place; every saver leaves their places out.
 bool LoadSettings(Settings& settings, SettingsStore& store, PasswordVault* vault);
 
 // `eventCount` is the event table's count, stored as `EvNum`.
@@ -25,10 +26,6 @@ void SaveCalendarPosition(const Settings& settings, SettingsStore& store);
 void SaveValue(const Settings& settings, SettingsStore& store, QStringView name);
 // The last moment the program was watching, written alone (at exit, before the machine sleeps).
 void SaveLastSeen(const Settings& settings, SettingsStore& store);
-
-// For each name, whether the store holds a number under it (a window's place the user left it at, say), all
-// read in one opening of the store.
-QList<bool> areStored(SettingsStore& store, const QList<QStringView>& names);
 
 // The stored form of a password: its scrambled bytes as hexadecimal text, so that every byte survives.
 QString storedPassword(const QString& plain);

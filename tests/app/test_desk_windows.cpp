@@ -21,6 +21,13 @@ class TestDeskWindows : public QObject
     Q_OBJECT
 
     static TStickerForm* sticker() { return find<TStickerForm>(); }
+    static QJsonObject readSettings(const ProgramRun& run)
+    {
+        QFile file(run.settingsPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
     template <typename T> static T* find()
     {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -31,9 +38,27 @@ class TestDeskWindows : public QObject
     }
 
 private slots:
-    void firstStartPlacesEachWindowApart()
+    // The windows' first showing, on the first start or on any later one: a start that ended without showing them
+    // gave them no place, and the next one must not find one in the settings either.
+    void firstShowingPlacesEachWindowApart_data()
     {
+        QTest::addColumn<int>("earlierRuns");
+        QTest::newRow("first start") << 0;
+        QTest::newRow("after a start and an exit") << 1;
+        QTest::newRow("after two") << 2;
+    }
+    void firstShowingPlacesEachWindowApart()
+    {
+        QFETCH(int, earlierRuns);
         ProgramRun run(QDate(2026, 12, 15), 10 * 3600 * 1000);
+        for (int i = 0; i < earlierRuns; ++i)
+            run.start().reset();
+        if (earlierRuns > 0) {
+            const QJsonObject written = readSettings(run);
+            for (const char16_t* place : {u"ClockLeft", u"ClockTop", u"StickerLeft", u"StickerTop", u"CalWL", u"CalWT"})
+                QVERIFY2(!written.contains(QStringView(place)), "a place no window had was written");
+            QVERIFY(written.contains(u"ClockFSize"_s)); // the rest is written as before
+        }
         std::unique_ptr<Program> program = run.start();
         // While every window is hidden nothing is measured: the places are taken as the first one is shown.
         QVERIFY(!nudForm->isVisible() && !sticker()->isVisible() && !find<TnudCalForm>()->isVisible());
@@ -52,18 +77,19 @@ private slots:
         QVERIFY(note.top() < calendar.top());
         // The places are the user's from now on: they are what the next start finds.
         program.reset();
-        QFile file(run.settingsPath);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject saved = readSettings(run);
         QCOMPARE(saved.value(u"ClockLeft").toInt(), clock.x());
         QCOMPARE(saved.value(u"StickerTop").toInt(), note.y());
         QCOMPARE(saved.value(u"CalWT").toInt(), calendar.y());
+        program = run.start();
+        QCOMPARE(nudForm->pos(), clock.topLeft());
+        QCOMPARE(find<TnudCalForm>()->pos(), calendar.topLeft());
     }
 
     void storedPlacesAreKept()
     {
         ProgramRun run(QDate(2026, 12, 15), 10 * 3600 * 1000);
-        run.start().reset(); // a first start writes every setting
+        run.start().reset(); // a first start writes the settings, without places: no window was shown
         QFile file(run.settingsPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();

@@ -15,15 +15,19 @@ namespace {
 class FakeProgram final : public CommandTarget
 {
 public:
-    bool raiseModalWindow() override
+    bool raiseModalWindow(const QString& activationToken) override
     {
-        if (m_dialog)
+        if (m_dialog) {
             ++raised;
+            tokens.append(u"raise "_s + activationToken);
+        }
         return m_dialog != nullptr;
     }
-    void perform(WindowCommand command) override
+    void perform(WindowCommand command, const QString& activationToken) override
     {
         performed.append(command);
+        if (!activationToken.isEmpty())
+            tokens.append(CommandLine::methodName(command) + u' ' + activationToken);
         if (command == WindowCommand::Properties || command == WindowCommand::Wizard) {
             QEventLoop loop;
             m_dialog = &loop;
@@ -52,6 +56,7 @@ public:
 
     std::function<void()> whileOpen;
     QList<WindowCommand> performed;
+    QStringList tokens; // the activation tokens windows were brought forward with
     int raised = 0;
     QList<EventRecord> records;
     bool disabled = false;
@@ -103,6 +108,30 @@ private slots:
         dispatcher.request(WindowCommand::Wizard);
         QTRY_COMPARE(program.performed.last(), WindowCommand::Wizard);
         QCOMPARE(program.performed.size(), 3);
+    }
+
+    // A second start's activation token goes with the window it asked for: the next dialog opened or raised, once.
+    void activationTokenGoesWithTheNextDialog()
+    {
+        FakeProgram program;
+        RequestDispatcher dispatcher;
+        dispatcher.setTarget(&program);
+        bool checkedWhileOpen = false;
+        program.whileOpen = [&] {
+            dispatcher.setActivationToken(u"second"_s);
+            dispatcher.request(WindowCommand::Wizard);
+            dispatcher.request(WindowCommand::Properties);
+            checkedWhileOpen = true;
+        };
+        dispatcher.setActivationToken(u"first"_s);
+        dispatcher.request(WindowCommand::ShowClock);
+        dispatcher.request(WindowCommand::Properties);
+        QTRY_VERIFY(checkedWhileOpen);
+        QTRY_VERIFY(!program.dialogOpen());
+        program.whileOpen = nullptr;
+        dispatcher.request(WindowCommand::Wizard);
+        QTRY_COMPARE(program.performed.last(), WindowCommand::Wizard);
+        QCOMPARE(program.tokens, (QStringList{u"Properties first"_s, u"raise second"_s, u"raise "_s}));
     }
 
     void requestsWaitForTheProgram()

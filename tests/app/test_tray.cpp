@@ -270,11 +270,11 @@ private slots:
         bool checkedInside = false;
         nud.setPropertiesRunner([&] {
             ++propertiesRuns;
-            // While the dialog is open neither item works, a double click does nothing, and the rest of the
+            // While the dialog is open neither item works, a click on the icon does nothing, and the rest of the
             // menu does.
             QVERIFY(!f.menu().PropItem->isEnabled());
             QVERIFY(!f.menu().WizItem->isEnabled());
-            emit nud.NudTrayIcon->doubleClicked();
+            emit nud.NudTrayIcon->defaultItemRequested();
             nud.PropItemClick();
             nud.WizItemClick();
             QVERIFY(f.menu().ClockItem->isEnabled());
@@ -291,7 +291,7 @@ private slots:
         });
         QVERIFY(f.menu().WizItem->isEnabled());
 
-        emit nud.NudTrayIcon->doubleClicked();
+        emit nud.NudTrayIcon->defaultItemRequested();
         QVERIFY(checkedInside);
         QCOMPARE(propertiesRuns, 1);
         QCOMPARE(wizardRuns, 0);
@@ -304,6 +304,54 @@ private slots:
         f.menu().PropItem->trigger();
         QCOMPARE(propertiesRuns, 2);
         QVERIFY(f.menu().PropItem->isEnabled());
+    }
+
+    // The icon comes with the notification area, carrying what was set before; a click opens Properties as each
+    // kind of host delivers it.
+    void clicksOnTheIcon_data()
+    {
+        QTest::addColumn<TrayHostWatch::Host>("host");
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("opens");
+        using Host = TrayHostWatch::Host;
+        QTest::newRow("status notifier: Activate") << Host::StatusNotifier << QSystemTrayIcon::Trigger << true;
+        QTest::newRow("status notifier: menu") << Host::StatusNotifier << QSystemTrayIcon::Context << false;
+        QTest::newRow("status notifier: middle") << Host::StatusNotifier << QSystemTrayIcon::MiddleClick << false;
+        QTest::newRow("X11 tray: single click") << Host::WindowSystem << QSystemTrayIcon::Trigger << false;
+        QTest::newRow("X11 tray: double click") << Host::WindowSystem << QSystemTrayIcon::DoubleClick << true;
+        QTest::newRow("X11 tray: menu") << Host::WindowSystem << QSystemTrayIcon::Context << false;
+    }
+    void clicksOnTheIcon()
+    {
+        QFETCH(TrayHostWatch::Host, host);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, opens);
+        Fixture f;
+        TnudForm& nud = f.start();
+        int runs = 0;
+        nud.setPropertiesRunner([&] { ++runs; });
+        nud.DisItemClick();
+        QVERIFY(!nud.NudTrayIcon->systemIcon());
+        nud.NudTrayIcon->appear(TrayHostWatch::Host::None);
+        QVERIFY(!nud.NudTrayIcon->systemIcon());
+
+        nud.NudTrayIcon->appear(host);
+        QSystemTrayIcon* icon = nud.NudTrayIcon->systemIcon();
+        QVERIFY(icon);
+        QCOMPARE(icon->toolTip(), u"Nudgel! (disabled)"_s);
+        QCOMPARE(icon->contextMenu(), &f.menu());
+        QCOMPARE(icon->icon().pixmap(16).toImage(), nud.NudTrayIcon->icon().pixmap(16).toImage());
+        // A second host changes nothing: the icon stays where it went.
+        nud.NudTrayIcon->appear(host == TrayHostWatch::Host::WindowSystem ? TrayHostWatch::Host::StatusNotifier
+                                                                          : TrayHostWatch::Host::WindowSystem);
+        QCOMPARE(nud.NudTrayIcon->systemIcon(), icon);
+
+        emit icon->activated(reason);
+        QCOMPARE(runs, 0); // never inside the host's call: it would wait for the dialog to close
+        QTest::qWait(20);
+        QCOMPARE(runs, opens ? 1 : 0);
+        nud.DisItemClick();
+        QCOMPARE(icon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
     }
 
     void trayStaysUsableWhileAnEditingWindowIsOpen_data()
@@ -500,6 +548,9 @@ private slots:
     {
         Fixture f;
         f.start();
+        // Windows that have been on the desktop, then moved by the user.
+        f.menu().StickItem->trigger();
+        f.menu().ClockItem->trigger();
         f.program->sticker().move(77, 88);
         sendMouse(*f.program->sticker().StickerLabel, QEvent::MouseMove, {1, 1}, Qt::NoButton, Qt::NoButton);
         f.program->mainController().move(12, 34);

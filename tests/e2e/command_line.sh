@@ -107,16 +107,23 @@ desktop-file-validate "$entry" && ok "the autostart entry validates" || fail "th
 desktop-file-validate "$HERE/../../resources/nudgel.desktop" && ok "the launcher file validates" ||
     fail "the launcher file does not validate"
 
-# A second start hands its request over and ends at once; a copy that does not answer is reported in 2 s.
+# A second start hands its request over and ends at once. A copy that is slow to answer (a busy machine) is waited
+# for, and the user told so after 2 s; one that does not answer at all is given up after 10 s.
 expect 0 "a second start with a window command" "$BIN" --show-clock
 kill -0 "$app" || fail "the running copy ended"
+kill -STOP "$app"
+( sleep 4; kill -CONT "$app" ) & waker=$!
+expect 0 "a second start while the running copy is slow to answer" "$BIN" --show-sticker
+wait "$waker"
+grep -q "slow to answer" "$HOME/err" || fail "no word of the wait: $(cat "$HOME/err")"
 kill -STOP "$app"
 start=$(date +%s%N)
 expect 1 "a second start while the running copy does not answer" "$BIN" --properties
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 kill -CONT "$app"
+grep -q "slow to answer" "$HOME/err" || fail "no word of the wait: $(cat "$HOME/err")"
 grep -q "does not answer" "$HOME/err" || fail "no word of the silent copy: $(cat "$HOME/err")"
-[ "$took" -lt 5000 ] || fail "the second start waited $took ms"
+[ "$took" -ge 9000 ] && [ "$took" -lt 20000 ] || fail "the second start gave up after $took ms, not 10 s"
 expect 0 "the running copy answers again" "$BIN" --next
 quit_copy
 grep -q '"ClockVisible": 1' "$XDG_CONFIG_HOME/nudgel/settings.json" || fail "--quit did not save as Exit does"

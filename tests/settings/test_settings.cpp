@@ -146,7 +146,10 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         const QJsonObject json = readJson(m_path);
-        QCOMPARE(json.size(), 67);
+        // Every value but the places of the three desk windows, which have none until they are first shown.
+        QCOMPARE(json.size(), 61);
+        QVERIFY(!json.contains(u"ClockLeft"_s) && !json.contains(u"CalWT"_s));
+        QVERIFY(s.NotPlaced.clock && s.NotPlaced.sticker && s.NotPlaced.calendar);
         QCOMPARE(json.value(u"Index"), QJsonValue(u"ANameIndex"_s));
         QCOMPARE(json.value(u"Sound"), QJsonValue(1));
         QCOMPARE(json.value(u"Port"), QJsonValue(110));
@@ -316,7 +319,7 @@ private slots:
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(s.Index, u"changed"_s); // nothing was read
         QCOMPARE(readBytes(m_path + u".damaged"_s), content);
-        QCOMPARE(readJson(m_path).size(), 67);
+        QCOMPARE(readJson(m_path).size(), 61);
     }
 
     void oversizedFileKeepsItsKnownValues()
@@ -405,7 +408,7 @@ private slots:
         Settings s;
         QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
         QCOMPARE(QFileInfo(m_path + u".damaged"_s).size(), 65 * 1024 * 1024);
-        QCOMPARE(readJson(m_path).size(), 67);
+        QCOMPARE(readJson(m_path).size(), 61);
     }
 
     void numbersAreBoundedWhenRead_data()
@@ -675,6 +678,7 @@ private slots:
         s.File15 = u"/sounds/quarter.wav"_s;
         s.Pas = u"pä\u0000ss"_s;
         s.SMTPPort = 465;
+        s.NotPlaced = {}; // the windows have been shown: their places are real now
         s.ClockLeft = -40;
         s.CalWT = 300;
         s.StickerFName = u"DejaVu Sans"_s;
@@ -695,6 +699,43 @@ private slots:
         QCOMPARE(back.CalWT, 300);
         QCOMPARE(back.StickerFName, s.StickerFName);
         QCOMPARE(QFile::permissions(m_path) & kOthers, QFileDevice::Permissions());
+    }
+
+    // A window's place is written only once it has one: a default (0, 0) written for a window never shown would
+    // read as a place at the next start.
+    void placesOnlyOfPlacedWindows()
+    {
+        writeJson(m_path, QJsonObject{{u"StickerLeft"_s, 40},
+                                      {u"StickerTop"_s, 50},
+                                      {u"CalWL"_s, u"60"_s},
+                                      {u"CalWT"_s, 70},
+                                      {u"ClockTop"_s, 0}});
+        JsonSettingsStore store(m_path);
+        Settings s;
+        QVERIFY(SettingsIo::LoadSettings(s, store, nullptr));
+        // Half a place, or one of the wrong type, is no place.
+        QVERIFY(s.NotPlaced.clock);
+        QVERIFY(!s.NotPlaced.sticker);
+        QVERIFY(s.NotPlaced.calendar);
+        QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
+        SettingsIo::SaveClockSettings(s, store);
+        SettingsIo::SaveStickerSettings(s, store);
+        SettingsIo::SaveCalendarPosition(s, store);
+        QJsonObject json = readJson(m_path);
+        QVERIFY(!json.contains(u"ClockLeft"_s));
+        QCOMPARE(json.value(u"StickerLeft"), QJsonValue(40));
+        QCOMPARE(json.value(u"CalWL"), QJsonValue(u"60"_s)); // left as it was, not mended into a place
+        // Once the calendar is given a place, it is written with the rest.
+        s.NotPlaced.calendar = false;
+        s.CalWL = 300;
+        SettingsIo::SaveCalendarPosition(s, store);
+        json = readJson(m_path);
+        QCOMPARE(json.value(u"CalWL"), QJsonValue(300));
+        QCOMPARE(json.value(u"CalWT"), QJsonValue(70));
+        Settings back;
+        QVERIFY(SettingsIo::LoadSettings(back, store, nullptr));
+        QVERIFY(!back.NotPlaced.calendar);
+        QCOMPARE(back.CalWL, 300);
     }
 
     void passwordGoesToTheKeyringWhenThereIsOne()
