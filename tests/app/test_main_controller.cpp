@@ -120,7 +120,8 @@ private slots:
             QVERIFY(!form.engine().MailCheckBusy() && !form.engine().MailSendBusy() && !form.engine().SyncBusy());
             QVERIFY(form.ScrollBarWidth > 0);
         }
-        QCOMPARE(readJson(m_settingsPath).size(), 67);
+        // Every setting but the places of the desk windows, none of which was shown.
+        QCOMPARE(readJson(m_settingsPath).size(), 61);
         QVERIFY(m_boxes.isEmpty());
         QCOMPARE(nudForm, nullptr);
     }
@@ -208,7 +209,8 @@ private slots:
 
     void endingSavesTheClockPlace()
     {
-        writeJson(m_settingsPath, QJsonObject{});
+        // A clock that has a place of its own, moved since.
+        writeJson(m_settingsPath, QJsonObject{{u"ClockLeft"_s, 10}, {u"ClockTop"_s, 10}});
         JsonSettingsStore store(m_settingsPath);
         {
             TnudForm form(env(store));

@@ -138,15 +138,23 @@ private slots:
         QVERIFY(startFirst(process, args));
         // The end writes the clock settings: a value changed behind the program's back is written over.
         QJsonObject json = readJson(m_settingsPath);
+        json.insert(u"ClockColor"_s, 777);
         json.insert(u"ClockLeft"_s, 777);
         writeJson(m_settingsPath, json);
         stop(process, signal);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
-        // The clock's own place (its first place on this screen) replaces the value written meanwhile.
-        const int left = readJson(m_settingsPath).value(u"ClockLeft").toInt(-1);
-        QVERIFY(left >= 0);
-        QVERIFY(left != 777);
+        const QJsonObject written = readJson(m_settingsPath);
+        QCOMPARE(written.value(u"ClockColor").toInt(), 65280);
+        // A clock that was shown has its own place (its first place on this screen), which replaces the value
+        // written meanwhile; one that never was has none to write.
+        const int left = written.value(u"ClockLeft").toInt(-1);
+        if (args.contains(u"--show-clock"_s)) {
+            QVERIFY(left >= 0);
+            QVERIFY(left != 777);
+        } else {
+            QCOMPARE(left, 777);
+        }
     }
 
     // Sound, network and keyring come in with their first use: a program that only waits has none of their

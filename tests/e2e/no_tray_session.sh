@@ -10,6 +10,7 @@ set -uo pipefail
 BIN=${NUDGEL_BINARY:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_bus.sh"
+. "$HERE/desktop_helpers.sh"
 for tool in Xvfb openbox trayer xdotool xwininfo dbus-daemon gdbus sqlite3; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -20,32 +21,14 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; session_bus_stop; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$HOME/nudgel.log"; exit 1; }
-wait_for() {
-    local limit=$(( $1 * 10 )) i; shift
-    for ((i = 0; i < limit; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 count_shown() { shown "$1" | wc -l; }
-# close NAME: the window manager's close key (Alt+F4, as Cancel) in the window of that caption, then wait for it to go.
-close() {
-    local id
-    id=$(shown "$1" | head -1)
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    xdotool key alt+F4
-    wait_for 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '$1' 2>/dev/null)\" ]" || fail "$1 did not close"
-}
 
 session_bus_start || exit 1
 /usr/bin/python3 -m dbusmock --session -t notification_daemon -p '{"capabilities": "body actions"}' \
     -l "$HOME/notify.log" >/dev/null 2>&1 & pids+=($!)
 wait_for 10 bus_has org.freedesktop.Notifications || fail "no notification service on the test bus"
 
-Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$HOME/display" >/dev/null 2>&1 & pids+=($!)
-wait_for 10 test -s "$HOME/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$HOME/display")
-wait_for 10 xwininfo -root || fail "Xvfb does not answer"
-openbox >/dev/null 2>&1 & pids+=($!)
+start_x_desktop
 
 # One notification event, due 60 s from now.
 events=$XDG_DATA_HOME/nudgel/nudgel.dat

@@ -11,6 +11,7 @@ set -uo pipefail
 BIN=${NUDGEL_BINARY:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_bus.sh"
+. "$HERE/desktop_helpers.sh"
 for tool in Xvfb openbox xdotool xwininfo dbus-daemon gdbus; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -22,19 +23,6 @@ watcher=
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; session_bus_stop; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$HOME/nudgel.log"; exit 1; }
-wait_for() {
-    local limit=$(( $1 * 10 )) i; shift
-    for ((i = 0; i < limit; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
-close_window() {
-    local id
-    id=$(shown "$1" | head -1)
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus --sync "$id" >/dev/null 2>&1
-    xdotool key alt+F4
-    wait_for 10 bash -c "[ -z \"\$(xdotool search --onlyvisible --name '$1' 2>/dev/null)\" ]" || fail "$1 did not close"
-}
 start_watcher() { # LOG
     /usr/bin/python3 "$HERE/sni_watcher.py" "$1" >>"$HOME/watcher.out" 2>&1 & watcher=$!; pids+=($watcher)
     wait_for 10 bus_has org.kde.StatusNotifierWatcher || fail "the watcher did not start: $(cat "$HOME/watcher.out")"
@@ -51,11 +39,7 @@ quit_program() {
 }
 
 session_bus_start || exit 1
-Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$HOME/display" >/dev/null 2>&1 & pids+=($!)
-wait_for 10 test -s "$HOME/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$HOME/display")
-wait_for 10 xwininfo -root || fail "Xvfb does not answer"
-openbox >/dev/null 2>&1 & pids+=($!)
+start_x_desktop
 
 # A panel that is up before the program.
 start_watcher "$HOME/items.log"
@@ -67,7 +51,7 @@ gdbus call --session -d "$item" -o /StatusNotifierItem -m org.kde.StatusNotifier
     fail "Activate failed"
 wait_for 10 shown '^Properties$' || fail "Activate did not open Properties"
 echo "Activate (a click on the icon) opens Properties"
-close_window '^Properties$'
+close '^Properties$'
 
 # The menu as the panel shows it: the item labelled "Show clock" (its access key marked with "_"), chosen.
 layout=$(gdbus call --session -d "$item" -o /MenuBar -m com.canonical.dbusmenu.GetLayout -- 0 -1 '[]') ||
@@ -93,7 +77,7 @@ sleep $(( 12 - ($(date +%s) - up) )) 2>/dev/null
 start_watcher "$HOME/late-items.log"
 wait_for 20 test -s "$HOME/late-items.log" || fail "a watcher that came 12 s late got no item"
 echo "a watcher that comes $(( $(date +%s) - up )) s after the program gets the item"
-close_window '^Properties$'
+close '^Properties$'
 
 # The desk windows' first showing on this second start: apart from each other and on the screen.
 for option in --show-clock --show-sticker --show-calendar; do "$BIN" $option || fail "$option failed"; done

@@ -11,6 +11,7 @@
 set -uo pipefail
 BIN=${NUDGEL_BINARY:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/desktop_helpers.sh"
 for tool in sway swaymsg waybar dbus-daemon gdbus sqlite3 setpriv; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -19,11 +20,6 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$S/nudgel.log"; exit 1; }
-wait_for() {
-    local limit=$(( $1 * 10 )) i; shift
-    for ((i = 0; i < limit; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
 
 # The session's folders, owned by the user it runs as.
 S=$HOME/session

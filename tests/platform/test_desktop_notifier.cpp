@@ -31,14 +31,19 @@ QList<QStringList> notifiedActions()
     return out;
 }
 
-void emitActionInvoked(uint id, const QString& key)
+// The service's signal `name` about notification `id`, as the user's answer sends it.
+void emitSignal(const QString& name, uint id, const QString& text)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
-    call.setArguments(
-        {u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s, u"us"_s, QVariant::fromValue(QVariantList{id, key})});
+    call.setArguments({u"org.freedesktop.Notifications"_s, name, u"us"_s, QVariant::fromValue(QVariantList{id, text})});
     const QDBusMessage reply = bus().call(call, QDBus::Block, 3000);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+
+void emitActionInvoked(uint id, const QString& key)
+{
+    emitSignal(u"ActionInvoked"_s, id, key);
 }
 } // namespace
 
@@ -94,6 +99,38 @@ private slots:
         }
         QTest::qWait(100);
         QCOMPARE(chosen.size(), offered ? 1 : 0);
+    }
+
+    // A critical notification stays on the screen; the activation token the service sends with the user's choice
+    // comes with the action, and only with the one it was sent for.
+    void criticalWithActivationToken()
+    {
+        startMock(u"body actions"_s);
+        DesktopNotifier notifier(bus(), u"Nudgel!"_s, u"nudgel"_s);
+        QSignalSpy posted(&notifier, &DesktopNotifier::posted);
+        QSignalSpy chosen(&notifier, &DesktopNotifier::actionChosen);
+        const QStringList actions{u"default"_s, u"Show"_s, u"show"_s, u"Show"_s};
+        notifier.notify(u"Walk"_s, u"Walk - 16:00:00"_s, actions, u"walk"_s, DesktopNotifier::Urgency::Critical);
+        notifier.notify(u"Tea"_s, u"Tea - 16:00:00"_s, actions, u"tea"_s);
+        QTRY_COMPARE(posted.size(), 2);
+        const QList<QVariantList> calls = mockMethodCalls(bus(), kService, kPath, u"Notify"_s);
+        QCOMPARE(calls.size(), 2);
+        const QVariantMap critical = qdbus_cast<QVariantMap>(calls.at(0).value(6));
+        QCOMPARE(critical.value(u"urgency"_s).metaType(), QMetaType::fromType<uchar>());
+        QCOMPARE(critical.value(u"urgency"_s).toInt(), 2);
+        QVERIFY(!qdbus_cast<QVariantMap>(calls.at(1).value(6)).contains(u"urgency"_s));
+
+        const uint walk = posted.at(0).at(0).toUInt();
+        const uint tea = posted.at(1).at(0).toUInt();
+        emitSignal(u"ActivationToken"_s, walk, u"token-for-walk"_s);
+        emitActionInvoked(walk, u"show"_s);
+        QTRY_COMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0), (QVariantList{u"walk"_s, u"show"_s, u"token-for-walk"_s}));
+        // A token for one notification is not handed to another's action.
+        emitSignal(u"ActivationToken"_s, walk, u"stale"_s);
+        emitActionInvoked(tea, u"default"_s);
+        QTRY_COMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(1), (QVariantList{u"tea"_s, u"default"_s, QString()}));
     }
 
     void withoutServiceNothingIsPosted()
