@@ -23,8 +23,14 @@ fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$S/nudgel.log"; exit 
 
 # The session's folders, owned by the user it runs as.
 S=$HOME/session
-mkdir -p "$S"/{runtime,home,config/nudgel,data/nudgel,cache}
+mkdir -p "$S"/{runtime,home,config/nudgel,data/nudgel,cache,bin,conf}
 chmod 700 "$S/runtime"
+# The program (with its plugins) and the session's configuration inside the session's folder: the user may not
+# reach the build tree or the sources where they are.
+cp "$BIN" "$S/bin/nudgel"
+[ -d "$(dirname "$BIN")/plugins" ] && cp -r "$(dirname "$BIN")/plugins" "$S/bin/"
+BIN=$S/bin/nudgel
+cp "$HERE"/wayland/* "$S/conf/"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$HOME" # the test's own temporary home: the user may pass through to its folder
@@ -44,7 +50,7 @@ run /usr/bin/python3 -m dbusmock --session -t notification_daemon -p '{"capabili
     -l "$S/notify.log" >/dev/null 2>&1 & pids+=($!)
 wait_for 10 bus_has org.freedesktop.Notifications || fail "no notification service on the test bus"
 
-run env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$HERE/wayland/sway.conf" \
+run env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$S/conf/sway.conf" \
     >"$S/sway.log" 2>&1 & pids+=($!)
 if ! wait_for 20 bash -c "ls '$S/runtime' | grep -q '^sway-ipc'"; then
     echo "SKIP: sway cannot start here, so there is no Wayland session to test in:"
@@ -93,7 +99,7 @@ wait_for 10 no_window Properties || fail "Properties did not close"
 
 # The panel comes late.
 sleep $(( 12 - ($(date +%s) - up) )) 2>/dev/null
-run waybar -c "$HERE/wayland/waybar.json" -s "$HERE/wayland/waybar.css" >"$S/waybar.log" 2>&1 & pids+=($!)
+run waybar -c "$S/conf/waybar.json" -s "$S/conf/waybar.css" >"$S/waybar.log" 2>&1 & pids+=($!)
 items() {
     run gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems
