@@ -1,7 +1,9 @@
 # Shared compile settings for every target built from our own sources.
 function(nudgel_target_defaults target)
-    target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Wshadow -Wsuggest-override -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wsuggest-override)
+    if(NUDGEL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
         QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER)
@@ -31,6 +33,8 @@ function(nudgel_plugin name)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${NUDGEL_PLUGIN_DIR})
     nudgel_target_defaults(${target})
+    # Not under CMAKE_INSTALL_LIBDIR: the program looks for them at this place beside its own folder
+    # (platform/plugin_loader.cpp), whatever the system's library folder is called.
     install(TARGETS ${target} LIBRARY DESTINATION lib/nudgel/plugins)
     set_property(GLOBAL APPEND PROPERTY NUDGEL_PLUGINS ${target})
 endfunction()
