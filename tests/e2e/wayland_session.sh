@@ -3,7 +3,8 @@
 # and python-dbusmock's notification service, all on a private session bus. The panel comes 12 s after the program
 # (Properties having come at 10 s meanwhile) and still gets the icon; Activate (a click on the icon) opens
 # Properties; a reminder that comes while the notification window is open under another window goes out as a
-# critical desktop notification with "Show"; the places stored for the desk windows survive the run.
+# critical desktop notification with "Show", whose choice brings the window forward with the activation token the
+# service hands over; the places stored for the desk windows survive the run.
 # sway refuses to run as root: as root, everything of the session runs as the unprivileged user 65534 (nobody) in
 # folders it owns. Where sway cannot start at all the test says so and is skipped (exit code 77).
 # Runs inside tests/isolate.sh (a temporary home); needs sway, waybar, swaymsg, dbus-daemon, gdbus, sqlite3,
@@ -12,7 +13,7 @@ set -uo pipefail
 BIN=${NUDGEL_BINARY:?}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_helpers.sh"
-for tool in sway swaymsg waybar dbus-daemon gdbus sqlite3 setpriv; do
+for tool in sway swaymsg waybar dbus-daemon gdbus sqlite3 setpriv wayland-scanner cc pkg-config; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
 done
 
@@ -30,7 +31,13 @@ chmod 700 "$S/runtime"
 cp "$BIN" "$S/bin/nudgel"
 [ -d "$(dirname "$BIN")/plugins" ] && cp -r "$(dirname "$BIN")/plugins" "$S/bin/"
 BIN=$S/bin/nudgel
-cp "$HERE"/wayland/* "$S/conf/"
+cp "$HERE"/wayland/*.conf "$HERE"/wayland/waybar.* "$S/conf/"
+# A tool that asks the compositor for an activation token, as a notification service does for the user's click.
+protocol=/usr/share/wayland-protocols/staging/xdg-activation/xdg-activation-v1.xml
+wayland-scanner client-header "$protocol" "$S/bin/xdg-activation-v1-client-protocol.h" &&
+    wayland-scanner private-code "$protocol" "$S/bin/xdg-activation-v1-protocol.c" &&
+    cc -o "$S/bin/activation_token" -I"$S/bin" "$HERE/wayland/activation_token.c" "$S/bin/xdg-activation-v1-protocol.c" \
+        $(pkg-config --cflags --libs wayland-client) || fail "cannot build the activation token tool"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$HOME" # the test's own temporary home: the user may pass through to its folder
@@ -126,13 +133,19 @@ echo "$line" | grep -q '"urgency": 2' || fail "the notification is not critical:
 echo "$line" | grep -qF '"show", "Show"' || fail "the notification has no Show: $line"
 grep -q '"Tea"' "$S/notify.log" && fail "the reminder that could show in front went to the desktop too: $(cat "$S/notify.log")"
 echo "a reminder under a covering window goes out critical, with Show"
+
+# The user chooses "Show": the service hands over an activation token from the compositor, then the action.
 id=$(grep -c ' Notify ' "$S/notify.log") # the mock numbers its notifications from 1
-run gdbus call --session -d org.freedesktop.Notifications -o /org/freedesktop/Notifications \
-    -m org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.Notifications ActionInvoked us "[<uint32 $id>, <'show'>]" \
-    >/dev/null || fail "cannot emit ActionInvoked"
-sleep 1
-kill -0 "$app" || fail "the program ended on Show"
-has_window Notifications || fail "the notification window went away on Show"
+token=$(run "$S/bin/activation_token") || fail "the compositor gave no activation token"
+notification_signal() { # NAME VALUE
+    run gdbus call --session -d org.freedesktop.Notifications -o /org/freedesktop/Notifications \
+        -m org.freedesktop.DBus.Mock.EmitSignal org.freedesktop.Notifications "$1" us "[<uint32 $id>, <'$2'>]" \
+        >/dev/null || fail "cannot emit $1"
+}
+notification_signal ActivationToken "$token"
+notification_signal ActionInvoked show
+wait_for 10 focused Notifications || fail "Show did not bring the notification window forward: $(windows)"
+echo "its Show brings the notification window forward"
 
 # The places stored before are still there after windows were shown, closed and the program ended.
 run swaymsg '[title="^Properties$"] kill' >/dev/null
