@@ -82,14 +82,14 @@ no_window() { ! has_window "$1"; }
 focused() { windows | grep -qx "\*$1"; }
 echo "sway runs headless on $display"
 
-# Places stored in an X11 session; the windows shown at start. Two reminders, at 35 s and 60 s from now.
+# Places stored in an X11 session; the windows shown at start. Two reminders, at 35 s and 75 s from now.
 cat >"$S/config/nudgel/settings.json" <<EOF
 {"ClockLeft": 101, "ClockTop": 102, "StickerLeft": 201, "StickerTop": 202, "CalWL": 301, "CalWT": 302,
  "ClockVisible": 1, "ShowSticker": 1, "CalVis": 1, "DesktopNotify": 0, "Sound": 0}
 EOF
 events=$S/data/nudgel/nudgel.dat
 "$HERE/make_events.sh" "$events" 0 || exit 1
-for spec in "Tea:35" "Walk:60"; do
+for spec in "Tea:35" "Walk:75"; do
     due=$(date -d "+${spec#*:} seconds" '+%Y-%m-%d %H:%M:%S')
     sqlite3 "$events" "INSERT INTO events (EvName, EvDate, EvTime, EvType) VALUES ('${spec%:*}', '${due% *}', '${due#* }.000', 0);"
 done
@@ -127,7 +127,7 @@ echo "Activate (a click on the icon) opens Properties"
 wait_for 60 has_window Notifications || fail "the first reminder did not open the notification window"
 run swaymsg '[title="^Properties$"] focus' >/dev/null
 wait_for 10 focused Properties || fail "Properties did not come over the notification window"
-wait_for 40 grep -q '"Walk"' "$S/notify.log" || fail "no desktop notification for the covered reminder: $(cat "$S/notify.log")"
+wait_for 60 grep -q '"Walk"' "$S/notify.log" || fail "no desktop notification for the covered reminder: $(cat "$S/notify.log")"
 line=$(grep ' Notify ' "$S/notify.log" | grep '"Walk"')
 echo "$line" | grep -q '"urgency": 2' || fail "the notification is not critical: $line"
 echo "$line" | grep -qF '"show", "Show"' || fail "the notification has no Show: $line"
