@@ -46,19 +46,26 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 session_env=(HOME="$S/home" XDG_RUNTIME_DIR="$S/runtime" XDG_CONFIG_HOME="$S/config" XDG_DATA_HOME="$S/data"
     XDG_CACHE_HOME="$S/cache" TMPDIR="$S/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8 PATH=/usr/bin:/bin
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}" TZ="${TZ:-}")
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" TZ="${TZ:-}" NO_AT_BRIDGE=1)
+# run COMMAND...: as the session's user, in its environment. start LOG COMMAND...: the same in the background, its
+# process (setpriv and env replace themselves with the command) kept for the cleanup; `started` is its number.
 run() { "${as_user[@]}" env -i "${session_env[@]}" "$@"; }
+start() {
+    local log=$1; shift
+    "${as_user[@]}" env -i "${session_env[@]}" "$@" >"$log" 2>&1 & started=$!
+    pids+=($started)
+}
 
-run dbus-daemon --session --nofork --print-address=3 3>"$S/bus" >/dev/null 2>"$S/bus.err" & pids+=($!)
+start "$S/bus.err" dbus-daemon --session --nofork --print-address=3 3>"$S/bus"
 wait_for 10 test -s "$S/bus" || fail "dbus-daemon did not start: $(cat "$S/bus.err")"
 session_env+=(DBUS_SESSION_BUS_ADDRESS="$(head -1 "$S/bus")")
 bus_has() { run gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner "$1" | grep -q true; }
-run /usr/bin/python3 -m dbusmock --session -t notification_daemon -p '{"capabilities": "body actions"}' \
-    -l "$S/notify.log" >/dev/null 2>&1 & pids+=($!)
+start /dev/null /usr/bin/python3 -m dbusmock --session -t notification_daemon -p '{"capabilities": "body actions"}' \
+    -l "$S/notify.log"
 wait_for 10 bus_has org.freedesktop.Notifications || fail "no notification service on the test bus"
 
-run env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$S/conf/sway.conf" \
-    >"$S/sway.log" 2>&1 & pids+=($!)
+start "$S/sway.log" env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$S/conf/sway.conf"
 if ! wait_for 20 bash -c "ls '$S/runtime' | grep -q '^sway-ipc'"; then
     echo "SKIP: sway cannot start here, so there is no Wayland session to test in:"
     tail -5 "$S/sway.log"
@@ -95,7 +102,8 @@ for spec in "Tea:35" "Walk:75"; do
 done
 [ ${#as_user[@]} -gt 0 ] && chown -R 65534:65534 "$S/config" "$S/data"
 
-run env QT_QPA_PLATFORM=wayland "$BIN" >"$S/nudgel.log" 2>&1 & app=$!; pids+=($app)
+start "$S/nudgel.log" env QT_QPA_PLATFORM=wayland "$BIN"
+app=$started
 wait_for 20 bus_has io.github.Nudgel || fail "the program did not take its name on the bus"
 up=$(date +%s)
 wait_for 15 has_window Properties || fail "Properties did not show without a notification area"
@@ -106,7 +114,7 @@ wait_for 10 no_window Properties || fail "Properties did not close"
 
 # The panel comes late.
 sleep $(( 12 - ($(date +%s) - up) )) 2>/dev/null
-run waybar -c "$S/conf/waybar.json" -s "$S/conf/waybar.css" >"$S/waybar.log" 2>&1 & pids+=($!)
+start "$S/waybar.log" waybar -c "$S/conf/waybar.json" -s "$S/conf/waybar.css"
 items() {
     run gdbus call --session -d org.kde.StatusNotifierWatcher -o /StatusNotifierWatcher \
         -m org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems
