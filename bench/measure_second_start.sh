@@ -8,14 +8,7 @@ cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
 BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
-. tests/e2e/session_bus.sh
-
-home=$(mktemp -d /tmp/nudgel-measure.XXXXXX)
-trap 'kill $APP 2>/dev/null || true; session_bus_stop; rm -rf "$home"' EXIT
-mkdir -p "$home/c" "$home/d" "$home/r"; chmod 700 "$home/r"
-export XDG_CONFIG_HOME=$home/c XDG_DATA_HOME=$home/d XDG_RUNTIME_DIR=$home/r HOME=$home QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
-session_bus_start
+. bench/measure_home.sh
 ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Waits (10 s at most, polling every 5 ms) for the program's name on the bus; fails when the program ended first.

@@ -53,4 +53,8 @@ struct ReadResult
 // without blocking and checked once open, so a pipe put in its place meanwhile is refused too.
 ReadResult read(const QString& path, qint64 maxBytes);
 
+// The part of read() that differs between systems: reads what look() found to be a regular file (`link`: through
+// a symbolic link), refusing it when it turns out to be something else once open.
+ReadResult readRegular(const QString& path, qint64 maxBytes, bool link);
+
 } // namespace OwnFile

@@ -58,32 +58,9 @@ Look look(const QString& path)
     return special(link ? u"a link to "_s + kindOf(st.st_mode) : kindOf(st.st_mode), link);
 }
 
-QString refusal(const QString& path, const Look& look)
-{
-    return path + u" is "_s + look.what + u", not a regular file: it is left as it is"_s;
-}
-
-QString replaceRefusal(const QString& path)
-{
-    const Look found = look(path);
-    if (found.kind == Kind::Inaccessible)
-        return path + u": "_s + found.what;
-    return found.kind == Kind::Special ? refusal(path, found) : QString();
-}
-
-ReadResult read(const QString& path, qint64 maxBytes)
+ReadResult readRegular(const QString& path, qint64 maxBytes, bool link)
 {
     ReadResult result;
-    const Look found = look(path);
-    if (found.kind == Kind::Missing)
-        return result;
-    if (found.kind == Kind::Inaccessible)
-        return {ReadResult::Status::Failed, {}, path + u": "_s + found.what};
-    if (found.kind == Kind::Special) {
-        result.status = ReadResult::Status::Refused;
-        result.problem = refusal(path, found);
-        return result;
-    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         result.status = errno == ENOENT ? ReadResult::Status::Missing : ReadResult::Status::Failed;
@@ -96,7 +73,7 @@ ReadResult read(const QString& path, qint64 maxBytes)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         result.status = ReadResult::Status::Refused;
-        result.problem = refusal(path, special(kindOf(st.st_mode), found.link));
+        result.problem = refusal(path, special(kindOf(st.st_mode), link));
         return result;
     }
     result.status = ReadResult::Status::Read;

@@ -32,25 +32,9 @@ Look look(const QString& path)
     return {Kind::Special, link, link ? u"a link to "_s + kindOf(info) : kindOf(info)};
 }
 
-QString refusal(const QString& path, const Look& look)
-{
-    return path + u" is "_s + look.what + u", not a regular file: it is left as it is"_s;
-}
-
-QString replaceRefusal(const QString& path)
-{
-    const Look found = look(path);
-    return found.kind == Kind::Special ? refusal(path, found) : QString();
-}
-
-ReadResult read(const QString& path, qint64 maxBytes)
+ReadResult readRegular(const QString& path, qint64 maxBytes, bool)
 {
     ReadResult result;
-    const Look found = look(path);
-    if (found.kind == Kind::Missing)
-        return result;
-    if (found.kind == Kind::Special)
-        return {ReadResult::Status::Refused, {}, refusal(path, found)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ReadResult::Status::Failed, {}, path + u": "_s + file.errorString()};

@@ -2,6 +2,8 @@
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
+#include "app/program_commands.h"
+#include "app/request_dispatcher.h"
 #include "desk/calendar_form.h"
 #include "desk/clock_face.h"
 #include "desk/sticker_form.h"
@@ -19,10 +21,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <stdexcept>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
@@ -205,6 +210,62 @@ private slots:
         m_clock.advance(3'600'000);
         form.SaveClockSettings();
         QCOMPARE(lines().size(), 2);
+    }
+
+    // An import through the bus on a full disk: the caller hears that the events could not be saved, and the
+    // notification window says so; once there is room the same import goes through and reaches the disk.
+    void importOnAFullDiskIsAFailureAndShown()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QDir().mkpath(m_folder);
+        const QByteArray mountPoint = QFile::encodeName(m_folder);
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+            QSKIP("cannot mount a small file system here");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        const QString calendar = QFileInfo(m_settingsPath).absolutePath() + u"/in.ics"_s;
+        QDir().mkpath(QFileInfo(calendar).absolutePath());
+        writeBytes(calendar, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\nUID:full-1\r\n"
+                             "DTSTART:20300101T100000Z\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+
+        JsonSettingsStore store(m_settingsPath);
+        TnudForm form(env(store));
+        TnudNotifForm notif;
+        ProgramCommands commands(form);
+        RequestDispatcher dispatcher;
+        dispatcher.setTarget(&commands);
+        const auto import = [&] {
+            std::optional<CalendarImport::Outcome> answer;
+            dispatcher.importCalendar(calendar, [&answer](const CalendarImport::Outcome& o) { answer = o; });
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 30'000); }();
+            return answer.value_or(CalendarImport::Outcome{});
+        };
+
+        QFile filler(m_folder + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) {
+        }
+        while (filler.write(block.left(1)) > 0) {
+        }
+        filler.close();
+
+        const CalendarImport::Outcome refused = import();
+        QVERIFY2(!refused.ok && refused.text.contains(u"cannot be saved (disk full)"_s), qPrintable(refused.text));
+        QVERIFY(!QFileInfo::exists(m_folder + u"/nudgel.dat"_s) ||
+                EventFile::read(m_folder + u"/nudgel.dat"_s).records.isEmpty());
+        bool shown = false;
+        for (int i = 0; i < notif.nudList->count(); ++i)
+            shown = shown || notif.nudList->item(i)->text() == u"Cannot save events: disk full"_s;
+        QVERIFY(shown);
+
+        QVERIFY(QFile::remove(m_folder + u"/filler"_s));
+        const CalendarImport::Outcome done = import();
+        QVERIFY2(done.ok, qPrintable(done.text));
+        QCOMPARE(done.text, u"0 events added, 1 updated."_s); // kept in the table meanwhile
+        const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved[0].text(EvField::EvUID), u"full-1"_s);
     }
 
     void endingSavesTheClockPlace()

@@ -86,9 +86,10 @@ for kind in "${kinds[@]}"; do
         import)
             # A pipe is read through: one whose writer gives nothing is an empty (invalid) calendar at once. (One
             # that nobody ever opens ends after the program's own 60 s bound: not waited for here.)
-            if [ "$kind" = fifo ]; then (timeout "$LIMIT" bash -c ': >"$1"' _ "$path") & fi
+            writer=
+            if [ "$kind" = fifo ]; then timeout "$LIMIT" bash -c ': >"$1"' _ "$path" & writer=$!; fi
             timeout "$LIMIT" "$BIN" --import "$path" >"$HOME/run.log" 2>&1; code=$?
-            wait
+            [ -n "$writer" ] && wait "$writer"
             ;;
         export)
             # A pipe with a reader takes the calendar; without one it is refused at once.

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Measures the Release program with a large event file, headless on a private session bus: `--list` with no copy
+# running (reads the file, prints every event), a start until the program answers a request, and `--list` asked
+# of the running copy. Growth with the number of rows must stay linear.
+# Usage: bench/measure_large_table.sh [rows ...]   (default 10000 100000 1000000; run ./dev bench first, or it
+# builds; NUDGEL_BINARY picks another build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
+[ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
+. bench/measure_home.sh
+ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+
+printf '| rows | file | `--list`, no copy running | start until it answers | `--list` of the running copy |\n'
+printf '|---|---|---|---|---|\n'
+for rows in "${@:-10000 100000 1000000}"; do
+    for n in $rows; do
+        events=$home/d/nudgel/nudgel.dat
+        rm -f "$home"/d/nudgel/*
+        tests/e2e/make_events.sh "$events" "$n"
+        size=$(du -m "$events" | cut -f1)
+        start=$(date +%s%N)
+        "$BIN" --list >/dev/null
+        offline=$(ms "$start")
+        start=$(date +%s%N)
+        "$BIN" >/dev/null 2>&1 & APP=$!
+        for ((i = 0; i < 12000; i++)); do bus_has io.github.Nudgel && break; sleep 0.005; done
+        "$BIN" --list >/dev/null # answered once the program is up
+        started=$(ms "$start")
+        start=$(date +%s%N)
+        "$BIN" --list >/dev/null
+        running=$(ms "$start")
+        "$BIN" --quit; wait $APP; APP=
+        printf '| %s | %s MB | %s ms | %s ms | %s ms |\n' "$n" "$size" "$offline" "$started" "$running"
+    done
+done
