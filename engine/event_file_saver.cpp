@@ -28,17 +28,12 @@ void EventFileSaver::write(const QString& path, QList<EventRecord> records, bool
     if (!inBackground) {
         QString failure;
         const bool ok = EventFile::write(path, records, EventFile::kBusyWaitMs, &failure);
-        report(path, ok, failure, done ? QList<Done>{std::move(done)} : QList<Done>{});
+        if (done)
+            done(ok, failure);
+        emit written(path, ok, failure);
         return;
     }
     start(path, std::move(records), done ? QList<Done>{std::move(done)} : QList<Done>{});
-}
-
-void EventFileSaver::report(const QString& path, bool ok, const QString& failure, const QList<Done>& done)
-{
-    for (const Done& d : done)
-        d(ok, failure);
-    emit written(path, ok, failure);
 }
 
 void EventFileSaver::start(const QString& path, QList<EventRecord> records, QList<Done> done)
@@ -52,7 +47,11 @@ void EventFileSaver::start(const QString& path, QList<EventRecord> records, QLis
     slot.thread = thread;
     slot.outcome = result;
     slot.running = std::move(done);
-    connect(thread, &QThread::finished, this, [this, path, thread] { threadDone(path, thread); });
+    // The report comes even when finish() collected the thread first (and told those waiting for it).
+    connect(thread, &QThread::finished, this, [this, path, thread, result] {
+        threadDone(path, thread);
+        emit written(path, result->ok, result->failure);
+    });
     thread->start(QThread::LowPriority);
 }
 
@@ -70,7 +69,8 @@ void EventFileSaver::threadDone(const QString& path, QThread* thread)
         slot.waiting.reset();
         start(path, std::move(next), std::exchange(slot.waitingDone, {}));
     }
-    report(path, outcome.ok, outcome.failure, done);
+    for (const Done& d : done)
+        d(outcome.ok, outcome.failure);
 }
 
 void EventFileSaver::finish(const QString& path)

@@ -56,7 +56,6 @@ private:
     };
     void start(const QString& path, QList<EventRecord> records, QList<Done> done);
     void threadDone(const QString& path, QThread* thread);
-    void report(const QString& path, bool ok, const QString& failure, const QList<Done>& done);
 
     QHash<QString, Slot> m_slots;
     bool m_destroying = false;

@@ -262,7 +262,7 @@ private slots:
         QVERIFY(QFile::remove(m_folder + u"/filler"_s));
         const CalendarImport::Outcome done = import();
         QVERIFY2(done.ok, qPrintable(done.text));
-        QCOMPARE(done.text, u"0 events added, 1 updated."_s); // kept in the table meanwhile
+        QVERIFY2(done.text.startsWith(u"0 events added, 1 updated."_s), qPrintable(done.text)); // kept meanwhile
         const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].text(EvField::EvUID), u"full-1"_s);

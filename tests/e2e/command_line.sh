@@ -145,22 +145,26 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/no-bus" expect 0 "a second start witho
 grep -q "could not be reached" "$HOME/err" || fail "no word that the copy could not be reached: $(cat "$HOME/err")"
 kill "$app"; wait "$app" 2>/dev/null
 
-# Lock files in the way: a stale or foreign one is taken over, one that cannot be removed is named.
-for kind in empty garbage other-host dead-copy folder; do
+# Lock files in the way: a stale or foreign one is taken over; one that cannot be removed, or anything but a
+# regular file there (a folder), is named and left as it is.
+for kind in empty garbage other-host dead-copy; do
     rm -rf "$lock"
     case $kind in
     empty) : >"$lock" ;;
     garbage) head -c 300 /dev/urandom >"$lock" ;;
     other-host) printf '%s\nnudgel\nelsewhere.example\n' $$ >"$lock" ;;
     dead-copy) sh -c 'exit 0' & dead=$!; wait $dead; printf '%s\nnudgel\n%s\n' $dead "$(hostname)" >"$lock" ;;
-    folder) mkdir "$lock" ;;
     esac
     touch -d '1 minute ago' "$lock"
     if start_copy; then ok "a $kind lock file is taken over"; quit_copy; fi
 done
-rm -rf "$lock"; mkdir -p "$lock/keep"
-expect 1 "a lock that cannot be removed" "$BIN"
-grep -q "$lock" "$HOME/err" || fail "the blocking file is not named: $(cat "$HOME/err")"
+for kind in folder full-folder; do
+    rm -rf "$lock"; mkdir -p "$lock"
+    [ "$kind" = full-folder ] && mkdir "$lock/keep"
+    expect 1 "a $kind lock is left alone" "$BIN"
+    grep -q "$lock" "$HOME/err" || fail "the blocking file is not named: $(cat "$HOME/err")"
+    [ -d "$lock" ] || fail "the $kind lock was removed"
+done
 rm -rf "$lock"
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
