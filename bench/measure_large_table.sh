@@ -25,12 +25,11 @@ for rows in "${@:-10000 100000 1000000}"; do
         start=$(date +%s%N)
         "$BIN" >/dev/null 2>&1 & APP=$!
         for ((i = 0; i < 12000; i++)); do bus_has io.github.Nudgel && break; sleep 0.005; done
-        "$BIN" --list >/dev/null # answered once the program is up
+        "$BIN" --list >/dev/null || true # answered once the program is up
         started=$(ms "$start")
         start=$(date +%s%N)
-        "$BIN" --list >/dev/null
-        running=$(ms "$start")
+        if "$BIN" --list >/dev/null; then running="$(ms "$start") ms"; else running="no answer"; fi
         "$BIN" --quit; wait $APP; APP=
-        printf '| %s | %s MB | %s ms | %s ms | %s ms |\n' "$n" "$size" "$offline" "$started" "$running"
+        printf '| %s | %s MB | %s ms | %s ms | %s |\n' "$n" "$size" "$offline" "$started" "$running"
     done
 done

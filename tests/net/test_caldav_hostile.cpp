@@ -64,6 +64,9 @@ private slots:
     {
         QFETCH(std::function<Answer(const Request&)>, server);
         QFETCH(QString, reason);
+        // The rows that end by time get a short time-out; the others a long one, so that a busy machine never
+        // turns their reason into a time-out.
+        const bool endsByTime = reason.contains(u"in time"_s);
         HttpScriptServer http;
         QVERIFY(http.start());
         http.answer = server;
@@ -71,7 +74,7 @@ private slots:
         CalDavHome home(dir.path(), u"me"_s, http.url(kCollection));
         home.settings.CalDavUser = u"me"_s;
         home.settings.CalDavPas = u"secret"_s;
-        home.runner.setTimeoutMs(1500);
+        home.runner.setTimeoutMs(endsByTime ? 1500 : 120'000);
         home.add(simpleRecord(u"Tea"_s, QDate(2030, 1, 1), 0));
         const QList<EventRecord> before = home.table.storedRecords();
 
