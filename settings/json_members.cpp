@@ -163,14 +163,15 @@ private:
     const char* m_end;
 };
 
-QString decodedKey(const QByteArray& raw)
+} // namespace
+
+QString keyOf(const QByteArray& raw)
 {
     if (!raw.contains('\\'))
         return QString::fromUtf8(raw.constData() + 1, raw.size() - 2);
     // Escapes are rare in keys: the full parser decodes them.
     return QJsonDocument::fromJson('[' + raw + ']').array().at(0).toString();
 }
-} // namespace
 
 std::optional<QList<Member>> split(const QByteArray& text)
 {
@@ -195,7 +196,7 @@ std::optional<QList<Member>> split(const QByteArray& text)
             const char* valueStart = walk.position();
             if (!walk.value())
                 return std::nullopt;
-            members.append({decodedKey(rawKey), rawKey, QByteArray(valueStart, walk.position() - valueStart)});
+            members.append({rawKey, QByteArray(valueStart, walk.position() - valueStart)});
         } while (walk.take(','));
         if (!walk.take('}'))
             return std::nullopt;

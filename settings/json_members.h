@@ -13,10 +13,12 @@ namespace JsonMembers {
 
 struct Member
 {
-    QString key;
     QByteArray rawKey;   // the key as written, quotes included
     QByteArray rawValue; // the value as written, without the spaces around it
 };
+
+// The key decoded (its escapes undone).
+QString keyOf(const QByteArray& rawKey);
 
 // The members of the object that is the whole text, in their order; nothing when the text is not valid JSON or
 // not an object.

@@ -52,6 +52,23 @@ void setAside(const QString& path)
     setAsideDamaged(path);
 }
 
+// The setting a key names, or an empty text for a key the program does not know. Keys are matched as written
+// (a key with escapes is decoded first), so the many keys of a file from elsewhere cost one small lookup each.
+QString knownKey(const QByteArray& rawKey)
+{
+    static const QHash<QByteArray, QString> names = [] {
+        QHash<QByteArray, QString> byRaw;
+        for (const SettingDef& def : SettingsTable::all())
+            byRaw.insert(JsonMembers::rawText(def.name.toString()), def.name.toString());
+        return byRaw;
+    }();
+    if (rawKey.contains('\\')) {
+        const QString key = JsonMembers::keyOf(rawKey);
+        return SettingsTable::find(key) ? key : QString();
+    }
+    return names.value(rawKey);
+}
+
 QString failureReason(QFileDevice::FileError error, int savedErrno, const QString& text)
 {
     if (savedErrno == ENOSPC || savedErrno == EDQUOT)
@@ -103,14 +120,19 @@ bool JsonSettingsStore::readFile()
         m_keepOriginal = true;
     m_members.reserve(onlyKnown ? 0 : members->size());
     for (JsonMembers::Member& member : *members) {
-        if (onlyKnown && !SettingsTable::find(member.key))
+        // Only the program's own keys are looked up: the others are passed by without even being decoded.
+        const QString known = knownKey(member.rawKey);
+        if (known.isEmpty()) {
+            if (!onlyKnown)
+                m_members.append(std::move(member));
             continue;
+        }
         // Of a key written twice the last counts, in the place of the first.
-        if (const auto it = m_index.constFind(member.key); it != m_index.cend()) {
+        if (const auto it = m_index.constFind(known); it != m_index.cend()) {
             m_members[*it].rawValue = std::move(member.rawValue);
             continue;
         }
-        m_index.insert(member.key, m_members.size());
+        m_index.insert(known, m_members.size());
         m_members.append(std::move(member));
     }
     return true;
@@ -134,7 +156,7 @@ void JsonSettingsStore::put(QStringView name, QByteArray raw)
         return;
     }
     m_index.insert(key, m_members.size());
-    m_members.append({key, JsonMembers::rawText(key), std::move(raw)});
+    m_members.append({JsonMembers::rawText(key), std::move(raw)});
 }
 
 bool JsonSettingsStore::open(bool create)

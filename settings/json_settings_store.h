@@ -39,7 +39,7 @@ private:
 
     QString m_path;
     QList<JsonMembers::Member> m_members;
-    QHash<QString, qsizetype> m_index; // key -> its member
+    QHash<QString, qsizetype> m_index; // each setting of the program -> its member (other keys are not looked up)
     // Why the file cannot be used (not a regular file); empty when it can.
     QString m_refused;
     bool m_open = false;
