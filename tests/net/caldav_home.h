@@ -28,7 +28,8 @@ struct CalDavHome : public CalendarSyncFactory
         settings.CalDavUrl = url;
         table.openEmpty();
         runner.setFactory(this);
-        runner.setTimeoutMs(10'000);
+        // The bound counts the whole request: a real server on a busy machine may take more than a few seconds.
+        runner.setTimeoutMs(60'000);
     }
 
     CalendarSyncJob* createCalendarSync(QObject* parent) override { return new CalDavSync(parent); }
