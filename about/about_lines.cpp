@@ -10,17 +10,6 @@ namespace AboutLines {
 
 QString osLine(const OsVersion& version)
 {
-    const quint32 build = version.build & 0xFFFF;
-    switch (version.platformId) {
-    case 0:
-        return u"OS: Win32s %1.%2 (Build %3)"_s.arg(version.major).arg(version.minor).arg(build);
-    case 1:
-        return u"OS: Windows  %1.%2 (Build %3)"_s.arg(version.major).arg(version.minor).arg(build);
-    case 2:
-        return u"OS: Windows NT %1.%2 (Build %3)"_s.arg(version.major).arg(version.minor).arg(build);
-    default:
-        break;
-    }
     QStringList parts;
     // "Debian GNU/Linux 12 (bookworm)": the release's nickname in brackets costs room and tells nothing more.
     QString product = version.productName.trimmed();

@@ -7,8 +7,7 @@ struct OsVersion;
 // The three system lines of the About box.
 namespace AboutLines {
 
-// "OS: Windows NT 5.1 (Build 2600)" and its kin for Windows version records (the build reduced to its low
-// 16 bits); for other systems "OS: " with the system's name and its kernel and version.
+// "OS: " with the system's name and its kernel and version: "OS: Debian GNU/Linux 12, Linux 6.1.0-18-amd64".
 QString osLine(const OsVersion& version);
 // "CPU: 586".
 QString cpuLine(const QString& architecture);

@@ -21,13 +21,10 @@
 
 using namespace Qt::StringLiterals;
 
-TnudForm* nudForm = nullptr;
-
 TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_env(env), EvTable(new ::EvTable(this)),
       m_events(*EvTable, env.eventFolder)
 {
-    nudForm = this;
     setObjectName(u"nudForm"_s);
     setWindowTitle(u"Nudgel!"_s);
 
@@ -51,8 +48,6 @@ TnudForm::~TnudForm()
     FormDestroy();
     // The store outlives this window.
     m_env.settingsStore->setSaveFailureHandler({});
-    if (nudForm == this)
-        nudForm = nullptr;
 }
 
 void TnudForm::FormDestroy()
@@ -65,7 +60,7 @@ void TnudForm::FormDestroy()
 void TnudForm::watchSettingsSaves()
 {
     m_saveFailureNotice = std::make_unique<SaveFailureNotice>(*m_env.clock, [this](const QString& line) {
-        if (!nudNotifForm)
+        if (!m_notifForm)
             return false;
         PostNotification(line);
         return true;
@@ -74,7 +69,7 @@ void TnudForm::watchSettingsSaves()
     m_eventSaveNotice = std::make_unique<SaveFailureNotice>(
         *m_env.clock,
         [this](const QString& line) {
-            if (!nudNotifForm)
+            if (!m_notifForm)
                 return false;
             PostNotification(line);
             return true;
@@ -85,7 +80,7 @@ void TnudForm::watchSettingsSaves()
             m_eventSaveNotice->report(failure);
     });
     connect(&m_events, &EventStore::eventFileSalvaged, this, [this](const QString& text) {
-        if (nudNotifForm)
+        if (m_notifForm)
             PostNotification(text);
         else
             m_earlyLines.append(text);

@@ -113,13 +113,13 @@ public:
 
     // The event engine.
     void ArmNextEvent();
-    void DeleteCurrentEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
     DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
     void PostEventNotification(const ArmedEvent& event) override;
-    // The notification window's snooze: its choice starts at SnoozeMinutes, and a snooze adds its event.
+    // The notification window that the event lines go to, from its creation on (lines from before it wait). Its
+    // snooze choice starts at SnoozeMinutes, and a snooze adds its event.
     void attachNotificationWindow(TnudNotifForm* window);
     // Adds the one-off event that brings a snoozed notification back in `minutes`, saves and arms.
     void SnoozeEvent(const QString& name, const QString& customSound, int minutes);
@@ -233,7 +233,8 @@ private:
     Settings m_settings;
     std::unique_ptr<SaveFailureNotice> m_saveFailureNotice;
     std::unique_ptr<SaveFailureNotice> m_eventSaveNotice;
-    // Lines for the notification window from before it exists (what was kept of a damaged event file).
+    // The notification window, once attached; lines for it from before (what was kept of a damaged event file).
+    QPointer<TnudNotifForm> m_notifForm;
     QStringList m_earlyLines;
     QPointer<CalendarImportJob> m_importJob; // the import that runs, one at a time
     ::EvTable* EvTable;
@@ -258,6 +259,3 @@ private:
     bool m_syncAfterEditing = false;
     bool m_syncByHand = false; // its outcome is shown even when it succeeds
 };
-
-// The one main controller of the running program; set as soon as its construction begins.
-extern TnudForm* nudForm;

@@ -83,8 +83,8 @@ void TnudForm::setUpEngine()
                 const QStringList event = tag.toStringList();
                 if (key == kSnoozeAction && event.size() == 2)
                     SnoozeEvent(event[0], event[1], m_settings.SnoozeMinutes);
-                else if ((key == kShowAction || key == kDefaultAction) && nudNotifForm)
-                    WindowSystem::bringForward(*nudNotifForm, activationToken);
+                else if ((key == kShowAction || key == kDefaultAction) && m_notifForm)
+                    WindowSystem::bringForward(*m_notifForm, activationToken);
             });
     setUpMissedEvents();
 }
@@ -116,11 +116,6 @@ void TnudForm::ArmNextEvent()
     m_engine->ArmNextEvent();
 }
 
-void TnudForm::DeleteCurrentEvent()
-{
-    m_engine->DeleteCurrentEvent();
-}
-
 void TnudForm::ProcessStartupMessages()
 {
     m_engine->ProcessStartupMessages();
@@ -130,7 +125,7 @@ bool TnudForm::notificationWindowMayStayCovered() const
 {
     // A window that is not open yet comes up in front; one that is open comes forward only where the program may
     // raise its own windows.
-    return nudNotifForm && nudNotifForm->isVisible() && !WindowSystem::raisesWindows();
+    return m_notifForm && m_notifForm->isVisible() && !WindowSystem::raisesWindows();
 }
 
 void TnudForm::notifyCovered(const QString& summary, const QString& line, const QStringList& moreActions,
@@ -145,8 +140,8 @@ void TnudForm::notifyCovered(const QString& summary, const QString& line, const 
 void TnudForm::PostNotification(const QString& line)
 {
     const bool covered = notificationWindowMayStayCovered();
-    if (nudNotifForm)
-        nudNotifForm->PostNotification(line);
+    if (m_notifForm)
+        m_notifForm->PostNotification(line);
     if (covered)
         notifyCovered(u"Nudgel!"_s, line, {}, {});
 }
@@ -159,8 +154,8 @@ void TnudForm::PlayEventSound(const QString& customSound)
 void TnudForm::PostEventNotification(const ArmedEvent& event)
 {
     const bool covered = notificationWindowMayStayCovered();
-    if (nudNotifForm)
-        nudNotifForm->PostNotification(event.Line, event.Name, event.CustomSound);
+    if (m_notifForm)
+        m_notifForm->PostNotification(event.Line, event.Name, event.CustomSound);
     // A reminder the window cannot bring to the front reaches the user this way even with the desktop's
     // notifications switched off.
     if (covered)
@@ -172,6 +167,7 @@ void TnudForm::PostEventNotification(const ArmedEvent& event)
 
 void TnudForm::attachNotificationWindow(TnudNotifForm* window)
 {
+    m_notifForm = window;
     window->setSnoozeMinutes(m_settings.SnoozeMinutes);
     connect(window, &TnudNotifForm::snoozeRequested, this, &TnudForm::SnoozeEvent);
     for (const QString& line : std::exchange(m_earlyLines, {}))

@@ -139,14 +139,14 @@ void TnudForm::prepareForNextEvent()
 {
     constexpr qint64 kAhead = 3'600'000; // an hour
     m_prepareAhead->stop();
-    if (!nudNotifForm || m_settings.Disable || !AlarmClock->isEnabled() || m_engine->dueEvents().isEmpty())
+    if (!m_notifForm || m_settings.Disable || !AlarmClock->isEnabled() || m_engine->dueEvents().isEmpty())
         return;
     const ArmedEvent& next = m_engine->armedEvent();
     const LocalTime now = m_env.clock->now();
     const QDateTime from(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs));
     const qint64 until = from.msecsTo(QDateTime(next.DueDate, QTime::fromMSecsSinceStartOfDay(next.DueTime)));
     if (until <= kAhead)
-        nudNotifForm->prepare();
+        m_notifForm->prepare();
     else // asked again then; a day at most, so a long wait never overflows the timer
         m_prepareAhead->start(static_cast<int>(std::min<qint64>(until - kAhead, 24 * kAhead)));
 }

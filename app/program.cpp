@@ -37,13 +37,13 @@ Program::Program(const AppEnvironment& env)
     m_nudForm = std::make_unique<TnudForm>(env);
     TnudForm& nud = *m_nudForm;
     // The notification window's creation starts the engine: start-up messages go into it, then the first arming.
-    m_notifForm = std::make_unique<TnudNotifForm>([&nud](TnudNotifForm&) {
+    m_notifForm = std::make_unique<TnudNotifForm>([&nud](TnudNotifForm& window) {
+        nud.attachNotificationWindow(&window);
         nud.ProcessStartupMessages();
         nud.CatchUp(); // moves on what passed while the program was not running, and arms
         nud.nudCheckDing();
         nud.showMissedEvents(); // also what was listed before and not dealt with yet
     });
-    nud.attachNotificationWindow(m_notifForm.get());
     m_sticker = std::make_unique<TStickerForm>(nud.settings(), *nud.FontDialog, *nud.ClockColorDialog);
     nud.attachSticker(m_sticker.get());
     m_calendar = std::make_unique<TnudCalForm>(nud.settings(), nud.clock());

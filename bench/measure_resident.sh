@@ -112,6 +112,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if
 
 # A notification with a sound of its own and a launched command, due a few seconds from now (whole seconds).
 write_events() { # file wav marker -> prints the two due times (seconds since the epoch)
+    tests/support/new_event_file.sh "$1"
     /usr/bin/python3 - "$@" <<'PY'
 import datetime, sqlite3, sys, wave
 db_path, wav_path, marker = sys.argv[1:4]
@@ -120,12 +121,6 @@ w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
 w.writeframes(b"\x00\x10" * 2205)
 w.close()
 db = sqlite3.connect(db_path)
-cols = ["EvName TEXT","EvDate TEXT","EvTime TEXT","EvType INTEGER","EvShutType INTEGER","EvPath TEXT","EvParam TEXT",
-        "EvURL TEXT","EvMMAddress TEXT","EvMMSubj TEXT","EvCS TEXT","EvIntBTime TEXT","EvIntETime TEXT",
-        "EvInterval INTEGER","EvInactive INTEGER","EvRec INTEGER","EvRecDays INTEGER","EvRecHours INTEGER",
-        "EvRecMinutes INTEGER","EvRecMonths INTEGER","EvDelete INTEGER","EvMMBody TEXT","EVRecUseFinDate INTEGER",
-        "EvRecFinDate TEXT"]
-db.execute("CREATE TABLE events (%s)" % ", ".join(cols))
 now = datetime.datetime.now().replace(microsecond=0)
 notify, launch = now + datetime.timedelta(seconds=3), now + datetime.timedelta(seconds=5)
 def add(name, when, kind, path=None, param=None, cs=None):

@@ -27,16 +27,10 @@ cputicks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
 
 # Events due a few seconds from now, one after another.
 events() {
+    tests/support/new_event_file.sh "$home/d/nudgel/nudgel.dat"
     /usr/bin/python3 - "$home/d/nudgel/nudgel.dat" <<'PY'
 import sqlite3, sys, datetime
 db = sqlite3.connect(sys.argv[1])
-cols = ["EvName TEXT","EvDate TEXT","EvTime TEXT","EvType INTEGER","EvShutType INTEGER","EvPath TEXT","EvParam TEXT",
-        "EvURL TEXT","EvMMAddress TEXT","EvMMSubj TEXT","EvCS TEXT","EvIntBTime TEXT","EvIntETime TEXT",
-        "EvInterval INTEGER","EvInactive INTEGER","EvRec INTEGER","EvRecDays INTEGER","EvRecHours INTEGER",
-        "EvRecMinutes INTEGER","EvRecMonths INTEGER","EvDelete INTEGER","EvMMBody TEXT","EVRecUseFinDate INTEGER",
-        "EvRecFinDate TEXT"]
-db.execute("DROP TABLE IF EXISTS events")
-db.execute("CREATE TABLE events (%s)" % ", ".join(cols))
 now = datetime.datetime.now()
 for i in range(5):
     t = (now + datetime.timedelta(seconds=4 + 2 * i)).replace(microsecond=0)

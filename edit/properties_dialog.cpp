@@ -17,13 +17,10 @@
 
 using namespace Qt::StringLiterals;
 
-TcfgForm* cfgForm = nullptr;
-
 TcfgForm::TcfgForm(const PropertiesServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_s(services)
 {
-    cfgForm = this;
     // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
     // the tray menu must stay usable while it is open.
     setWindowModality(Qt::WindowModal);
@@ -52,8 +49,6 @@ TcfgForm::~TcfgForm()
     EvGrid->removeEventFilter(this);
     for (QWidget* control : std::as_const(m_wheelGuarded))
         control->removeEventFilter(this);
-    if (cfgForm == this)
-        cfgForm = nullptr;
 }
 
 void TcfgForm::buildFrame()

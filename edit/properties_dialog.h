@@ -122,6 +122,3 @@ private:
     FieldBinder* m_binder;
     QList<QWidget*> m_wheelGuarded;
 };
-
-// The Properties dialog while it is open.
-extern TcfgForm* cfgForm;

@@ -9,12 +9,9 @@
 
 #include <QKeyEvent>
 
-TSchedForm* SchedForm = nullptr;
-
 TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    SchedForm = this;
     setupUi(this);
     // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
     // the tray menu must stay usable while it is open.
@@ -36,12 +33,6 @@ TSchedForm::TSchedForm(const EventRecord& record, QDate eventDate, QWidget* pare
     UseFinDateCheckBox->setChecked(useFinDate);
     FinDatePicker->setDate(useFinDate ? record.date(EvField::EvRecFinDate) : eventDate);
     UseFinDateCheckBoxClick();
-}
-
-TSchedForm::~TSchedForm()
-{
-    if (SchedForm == this)
-        SchedForm = nullptr;
 }
 
 void TSchedForm::storeInto(EventRecord& record)

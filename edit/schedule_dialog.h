@@ -17,7 +17,6 @@ public:
     // Filled from `record`; the finish date offered when the event has none of its own is `eventDate`, the date
     // the Properties dialog shows.
     TSchedForm(const EventRecord& record, QDate eventDate, QWidget* parent = nullptr);
-    ~TSchedForm() override;
 
     // What OK writes into the event: the four counts as shown (an empty field as 0), the picker's date whether or
     // not "&Recur till" is ticked, and whether it is ticked.
@@ -36,6 +35,3 @@ protected:
 private:
     void fillNextList(const EventRecord& record, const LocalTime& now);
 };
-
-// The Schedule dialog while it is open.
-extern TSchedForm* SchedForm;

@@ -56,13 +56,6 @@ void CalendarSyncRunner::start(const QString& password, const QDateTime& now)
     m_job->start(request);
 }
 
-void CalendarSyncRunner::abandon()
-{
-    if (m_job)
-        delete m_job.data();
-    m_pending.reset();
-}
-
 void CalendarSyncRunner::applyPending()
 {
     if (m_pending && (!m_canApply || m_canApply())) {

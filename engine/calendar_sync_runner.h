@@ -15,7 +15,7 @@ struct Settings;
 // Runs one sync at a time with the collection of the settings and brings its outcome home: the server's changes
 // go into the table in one step, the event file is saved once, and only then the agreed state (so that a run cut
 // short between the two never takes an old event for a new change). A sync abandoned before its end (the
-// runner destroyed, or abandon()) changes nothing here.
+// runner destroyed) changes nothing here.
 class CalendarSyncRunner : public QObject
 {
     Q_OBJECT
@@ -44,7 +44,6 @@ public:
     bool isRunning() const { return m_job != nullptr || m_pending.has_value(); }
     // Starts a sync unless one runs (its end is then reported for both). `password` is the calendar password.
     void start(const QString& password, const QDateTime& now);
-    void abandon();
 
     QString statePath() const;
 

@@ -7,12 +7,6 @@
 // The operating system's version as the About box shows it.
 struct OsVersion
 {
-    // The platform family of a Windows version record: 0 Win32s, 1 the Windows 95 family, 2 the NT family.
-    // Other systems have none (-1) and are named by the texts below.
-    int platformId = -1;
-    int major = 0;
-    int minor = 0;
-    quint32 build = 0;
     QString productName;   // "Debian GNU/Linux 12 (bookworm)"
     QString kernelName;    // "Linux"
     QString kernelVersion; // "6.1.0-18-amd64"

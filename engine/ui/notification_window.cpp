@@ -13,8 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-TnudNotifForm* nudNotifForm = nullptr;
-
 namespace {
 constexpr int kNameRole = Qt::UserRole;
 constexpr int kSoundRole = Qt::UserRole + 1;
@@ -61,15 +59,8 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
 
     setFixedWidth(kClientWidth); // the list and its controls are made, and the height taken, when it is prepared
 
-    nudNotifForm = this;
     if (afterCreate)
         afterCreate(*this);
-}
-
-TnudNotifForm::~TnudNotifForm()
-{
-    if (nudNotifForm == this)
-        nudNotifForm = nullptr;
 }
 
 void TnudNotifForm::PostNotification(const QString& line)

@@ -14,13 +14,13 @@ class QPushButton;
 // it to the end; it has no handlers of its own, the engine writes into it through PostNotification.
 //
 // The window does not reach into the engine. Its creation runs the hook given to the constructor as its very
-// last step, with the window complete and `nudNotifForm` already pointing at it, so the start-up work that may
-// post into it runs from there:
+// last step, with the window complete, so the start-up work that may post into it runs from there once the
+// window is handed to whoever posts:
 //
-//     new TnudNotifForm([](TnudNotifForm&) {
-//         nudForm->ProcessStartupMessages();
-//         nudForm->ArmNextEvent();
-//         nudForm->nudCheckDing();
+//     TnudNotifForm window([&nud](TnudNotifForm& created) {
+//         nud.attachNotificationWindow(&created);
+//         nud.ProcessStartupMessages();
+//         nud.ArmNextEvent();
 //     });
 class TnudNotifForm : public QWidget
 {
@@ -31,7 +31,6 @@ public:
     static constexpr int kItemHeight = 16;
 
     explicit TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate = {}, QWidget* parent = nullptr);
-    ~TnudNotifForm() override;
 
     // Gets the window ready to show at once (its list and buttons made, text measured, native window made) without
     // showing it: asked for ahead of a due event; the first line does it at the latest. Until then the three
@@ -69,6 +68,3 @@ private:
     int m_snoozeMinutes = 0;
     QPoint m_lastPos;
 };
-
-// The one notification window of the running program; set before the constructor's hook runs.
-extern TnudNotifForm* nudNotifForm;

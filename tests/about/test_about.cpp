@@ -31,34 +31,6 @@ class TestAbout : public QObject
 private slots:
     void osLine_data()
     {
-        QTest::addColumn<int>("platform");
-        QTest::addColumn<int>("major");
-        QTest::addColumn<int>("minor");
-        QTest::addColumn<quint32>("build");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("Windows 95 family, high build bits dropped")
-            << 1 << 4 << 10 << quint32(0x040A08AE) << u"OS: Windows  4.10 (Build 2222)"_s;
-        QTest::newRow("NT family") << 2 << 5 << 1 << quint32(2600) << u"OS: Windows NT 5.1 (Build 2600)"_s;
-        QTest::newRow("Win32s") << 0 << 3 << 11 << quint32(0x10000 + 7) << u"OS: Win32s 3.11 (Build 7)"_s;
-    }
-    void osLine()
-    {
-        QFETCH(int, platform);
-        QFETCH(int, major);
-        QFETCH(int, minor);
-        QFETCH(quint32, build);
-        QFETCH(QString, line);
-        OsVersion version;
-        version.platformId = platform;
-        version.major = major;
-        version.minor = minor;
-        version.build = build;
-        version.productName = u"ignored"_s;
-        QCOMPARE(AboutLines::osLine(version), line);
-    }
-
-    void osLineNamesOtherSystemsAndKernel_data()
-    {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("kernel");
         QTest::addColumn<QString>("version");
@@ -69,7 +41,7 @@ private slots:
                                      << u"OS: Fedora Linux 40, Linux 6.8.5"_s;
         QTest::newRow("unknown product") << QString() << u"Linux"_s << u"5.10"_s << u"OS: Linux 5.10"_s;
     }
-    void osLineNamesOtherSystemsAndKernel()
+    void osLine()
     {
         QFETCH(QString, product);
         QFETCH(QString, kernel);

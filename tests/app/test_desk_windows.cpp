@@ -61,11 +61,11 @@ private slots:
         }
         std::unique_ptr<Program> program = run.start();
         // While every window is hidden nothing is measured: the places are taken as the first one is shown.
-        QVERIFY(!nudForm->isVisible() && !sticker()->isVisible() && !find<TnudCalForm>()->isVisible());
-        nudForm->StickItemClick();
+        QVERIFY(!program->mainController().isVisible() && !sticker()->isVisible() && !find<TnudCalForm>()->isVisible());
+        program->mainController().StickItemClick();
         QVERIFY(sticker()->isVisible());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect clock = nudForm->geometry();
+        const QRect clock = program->mainController().geometry();
         const QRect note = sticker()->geometry();
         const QRect calendar = find<TnudCalForm>()->geometry();
         for (const QRect& r : {clock, note, calendar})
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(saved.value(u"StickerTop").toInt(), note.y());
         QCOMPARE(saved.value(u"CalWT").toInt(), calendar.y());
         program = run.start();
-        QCOMPARE(nudForm->pos(), clock.topLeft());
+        QCOMPARE(program->mainController().pos(), clock.topLeft());
         QCOMPARE(find<TnudCalForm>()->pos(), calendar.topLeft());
     }
 
@@ -104,7 +104,7 @@ private slots:
         file.close();
 
         std::unique_ptr<Program> program = run.start();
-        QCOMPARE(nudForm->pos(), QPoint(0, 0));
+        QCOMPARE(program->mainController().pos(), QPoint(0, 0));
         QCOMPARE(sticker()->pos(), QPoint(40, 50));
         QCOMPARE(find<TnudCalForm>()->pos(), QPoint(60, 70));
     }
@@ -113,10 +113,10 @@ private slots:
     {
         ProgramRun run(QDate(2026, 12, 15), 10 * 3600 * 1000);
         std::unique_ptr<Program> program = run.start();
-        nudForm->Help->showContents();
+        program->mainController().Help->showContents();
         const QImage icon = Artwork::applicationIcon().pixmap(32).toImage();
         for (QWidget* w : {static_cast<QWidget*>(find<TnudNotifForm>()), static_cast<QWidget*>(find<TnudCalForm>()),
-                           static_cast<QWidget*>(nudForm->Help->window())}) {
+                           static_cast<QWidget*>(program->mainController().Help->window())}) {
             QVERIFY(w);
             QCOMPARE(w->windowIcon().pixmap(32).toImage(), icon);
         }

@@ -55,14 +55,14 @@ private slots:
         TnudForm& nud = program->mainController();
         QVERIFY(nud.AlarmClock->isEnabled());
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 0));
-        QVERIFY(!nudNotifForm->isVisible());
+        QVERIFY(!program->notificationWindow().isVisible());
 
         m_clock.set(m_today, hm(16, 0) + 5);
         nud.AlarmClock->check();
-        QVERIFY(nudNotifForm->isVisible());
+        QVERIFY(program->notificationWindow().isVisible());
         QStringList lines;
-        for (int i = 0; i < nudNotifForm->nudList->count(); ++i)
-            lines << nudNotifForm->nudList->item(i)->text();
+        for (int i = 0; i < program->notificationWindow().nudList->count(); ++i)
+            lines << program->notificationWindow().nudList->item(i)->text();
         QCOMPARE(lines, (QStringList{u"Stretch - 16:00:00"_s, u"Tea - 16:00:00"_s}));
         QVERIFY(m_sound.log().join(u'\n').contains(u"/sounds/kettle.wav"_s));
 
@@ -87,8 +87,8 @@ private slots:
         auto program = start();
         TnudForm& nud = program->mainController();
         QVERIFY(nud.settings().Disable);
-        QVERIFY(nudNotifForm->isVisible());
-        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Good morning"_s);
+        QVERIFY(program->notificationWindow().isVisible());
+        QCOMPARE(program->notificationWindow().nudList->item(0)->text(), u"Good morning"_s);
         QVERIFY(!nud.AlarmClock->isEnabled()); // nothing armed while the engine is off
 
         nud.DisItemClick(); // "Enab&le"

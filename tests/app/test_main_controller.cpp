@@ -117,7 +117,6 @@ private slots:
         JsonSettingsStore store(m_settingsPath);
         {
             TnudForm form(env(store));
-            QCOMPARE(nudForm, &form);
             QCOMPARE(form.table().recordCount(), 0);
             QVERIFY(form.table().isEmpty());
             QVERIFY(!form.isVisible());
@@ -128,7 +127,6 @@ private slots:
         // Every setting but the places of the desk windows, none of which was shown.
         QCOMPARE(readJson(m_settingsPath).size(), 61);
         QVERIFY(m_boxes.isEmpty());
-        QCOMPARE(nudForm, nullptr);
     }
 
     // The identity is written with the first start's settings, read back by every later start, and made for
@@ -196,6 +194,7 @@ private slots:
         FullDiskStore store;
         TnudForm form(env(store));
         TnudNotifForm notif;
+        form.attachNotificationWindow(&notif);
         const auto lines = [&] {
             QStringList out;
             for (int i = 0; i < notif.nudList->count(); ++i)
@@ -231,6 +230,7 @@ private slots:
         JsonSettingsStore store(m_settingsPath);
         TnudForm form(env(store));
         TnudNotifForm notif;
+        form.attachNotificationWindow(&notif);
         ProgramCommands commands(form);
         RequestDispatcher dispatcher;
         dispatcher.setTarget(&commands);

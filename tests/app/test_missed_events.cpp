@@ -95,8 +95,8 @@ private slots:
 
         m_run.clock.set(m_today.addDays(1), hm(7, 30) + 20);
         nud.AlarmClock->check();
-        QVERIFY(nudNotifForm->isVisible());
-        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Pills - 07:30:00"_s);
+        QVERIFY(program->notificationWindow().isVisible());
+        QCOMPARE(program->notificationWindow().nudList->item(0)->text(), u"Pills - 07:30:00"_s);
     }
 
     void aCrashLeavesTheLastSaveAsLastSeen()
@@ -165,7 +165,7 @@ private slots:
         else
             emit nud.AlarmClock->wallClockWatch()->clockChanged();
         QCOMPARE(rows(nud), QStringList{u"Tea | 9 May 2026 09:00:00 | Notification | 1"_s});
-        QVERIFY(!nudNotifForm->isVisible()); // listed, not fired late
+        QVERIFY(!program->notificationWindow().isVisible()); // listed, not fired late
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea, tomorrow 09:00"_s);
     }
 
@@ -237,12 +237,12 @@ private slots:
         m_run.clock.set(m_today, hm(15, 59, 59));
         auto program = m_run.start();
         TnudForm& nud = program->mainController();
-        QCOMPARE(nudNotifForm->snoozeMinutes(), 5);
+        QCOMPARE(program->notificationWindow().snoozeMinutes(), 5);
         m_run.clock.set(m_today, hm(16, 0) + 300);
         nud.AlarmClock->check();
-        QVERIFY(nudNotifForm->isVisible());
-        nudNotifForm->setSnoozeMinutes(15);
-        nudNotifForm->snoozeButton->click();
+        QVERIFY(program->notificationWindow().isVisible());
+        program->notificationWindow().setSnoozeMinutes(15);
+        program->notificationWindow().snoozeButton->click();
 
         const QList<EventRecord> saved = EventFile::read(eventFile()).records;
         QCOMPARE(saved.size(), 2);
@@ -256,7 +256,7 @@ private slots:
 
         m_run.clock.set(m_today, hm(16, 15) + 300);
         nud.AlarmClock->check();
-        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Tea (snoozed) - 16:15:00"_s);
+        QCOMPARE(program->notificationWindow().nudList->item(0)->text(), u"Tea (snoozed) - 16:15:00"_s);
         QVERIFY(m_run.sound.log().join(u'\n').count(u"kettle.wav"_s) >= 2);
         QCOMPARE(EventFile::read(eventFile()).records.size(), 1); // deleted on completion
     }
@@ -268,21 +268,21 @@ private slots:
         m_run.clock.set(m_today, hm(12, 0));
         auto program = m_run.start();
         TnudForm& nud = program->mainController();
-        QVERIFY(!nudNotifForm->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!program->notificationWindow().testAttribute(Qt::WA_WState_Created));
         auto* ahead = nud.findChild<QTimer*>(u"prepareAhead"_s);
         QVERIFY(ahead && ahead->isActive() && ahead->isSingleShot());
         QCOMPARE(ahead->interval(), 3 * 3'600'000);
         m_run.clock.set(m_today, hm(15, 0));
         ahead->start(0); // the hour before comes
-        QTRY_VERIFY(nudNotifForm->testAttribute(Qt::WA_WState_Created));
-        QVERIFY(!nudNotifForm->isVisible());
+        QTRY_VERIFY(program->notificationWindow().testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!program->notificationWindow().isVisible());
         QVERIFY(!ahead->isActive());
 
         // An event armed within the hour readies it at once.
         program.reset();
         m_run.clock.set(m_today, hm(15, 30));
         program = m_run.start();
-        QVERIFY(nudNotifForm->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(program->notificationWindow().testAttribute(Qt::WA_WState_Created));
     }
 
     void theTooltipTurnsAtMidnight()

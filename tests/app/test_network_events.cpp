@@ -38,11 +38,11 @@ EventRecord due(const QString& name, int type)
     return r;
 }
 
-QStringList notificationLines()
+QStringList notificationLines(const TnudNotifForm& window)
 {
     QStringList lines;
-    for (int i = 0; nudNotifForm && i < nudNotifForm->nudList->count(); ++i)
-        lines << nudNotifForm->nudList->item(i)->text();
+    for (int i = 0; window.nudList && i < window.nudList->count(); ++i)
+        lines << window.nudList->item(i)->text();
     return lines;
 }
 } // namespace
@@ -97,7 +97,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !nud.engine().MailCheckBusy() && !nud.engine().MailSendBusy() && !nud.engine().SyncBusy(), 30000);
         const QDateTime finished = QDateTime::currentDateTimeUtc();
-        QCOMPARE(notificationLines(), QStringList{u"Mail - 10:00:00 New messages:3"_s});
+        QCOMPARE(notificationLines(program.notificationWindow()), QStringList{u"Mail - 10:00:00 New messages:3"_s});
         QVERIFY(run.sound.log().join(u'\n').contains(u"/s/mail.wav"_s));
         // The letter arrived, from the return address, with its body intact.
         const QString box = qEnvironmentVariable("SMTP_DIR") + u"/starttls-auth/"_s;
@@ -140,7 +140,7 @@ private slots:
         run.clock.set(run.clock.today(), hm(10, 0));
         nud.AlarmClock->check();
         QTRY_VERIFY_WITH_TIMEOUT(!nud.engine().MailCheckBusy() && !nud.engine().SyncBusy(), 30000);
-        QVERIFY(notificationLines().isEmpty());
+        QVERIFY(notificationLines(program.notificationWindow()).isEmpty());
         QVERIFY(run.sound.log().isEmpty());
         QVERIFY(run.setter.instants.isEmpty());
         const QList<EventRecord> saved = EventFile::read(run.folder + u"/nudgel.dat"_s).records;

@@ -83,7 +83,7 @@ private slots:
         QFile::remove(m_settingsPath);
         QProcess next;
         QVERIFY(startFirst(next));
-        QTest::qWait(300);
+        QTest::qWait(300); // room for an end that must not come
         QCOMPARE(next.state(), QProcess::Running);
         stop(next, SIGTERM);
         QCOMPARE(next.exitCode(), 0);
@@ -180,11 +180,8 @@ private slots:
         QFETCH(double, value);
         writeJson(m_settingsPath, everyNumberSetTo(value));
         QProcess process;
-        process.start(m_binary, {});
-        QVERIFY(process.waitForStarted(5000));
         // Running with every window up: the clock settings are written at the end.
-        QTest::qWait(1500);
-        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY(startFirst(process));
         stop(process, SIGTERM);
         QCOMPARE(process.state(), QProcess::NotRunning);
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

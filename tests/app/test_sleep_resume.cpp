@@ -73,7 +73,7 @@ private slots:
         QTRY_VERIFY(nud.missedEventsWindow() && nud.missedEventsWindow()->isVisible());
         QCOMPARE(nud.missedEvents().entries().size(), 1);
         QCOMPARE(nud.missedEvents().entries().first().record.text(EvField::EvName), u"Tea"_s);
-        QVERIFY(!nudNotifForm->isVisible());
+        QVERIFY(!program->notificationWindow().isVisible());
     }
 };
 

@@ -348,8 +348,12 @@ private slots:
 
         emit icon->activated(reason);
         QCOMPARE(runs, 0); // never inside the host's call: it would wait for the dialog to close
-        QTest::qWait(20);
-        QCOMPARE(runs, opens ? 1 : 0);
+        if (opens) {
+            QTRY_COMPARE(runs, 1);
+        } else {
+            QTest::qWait(20); // room for an opening that must not come
+            QCOMPARE(runs, 0);
+        }
         nud.DisItemClick();
         QCOMPARE(icon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
     }

@@ -138,9 +138,9 @@ quit_copy
 grep -q '"CalVis": 1' "$XDG_CONFIG_HOME/nudgel/settings.json" || fail "the early second start's request was lost"
 
 # Without a session bus a second start still ends at once and says why nothing happened.
-DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/no-bus" "$BIN" >>"$HOME/copy.log" 2>&1 & app=$!; pids+=($app)
-wait_for 20 test -s "$lock" || fail "the program without a bus did not start"
-sleep 1
+DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/no-bus" "$BIN" >"$HOME/no-bus.log" 2>&1 & app=$!; pids+=($app)
+# Up once it has found that there is no bus to take its name on.
+wait_for 20 grep -q "no session bus" "$HOME/no-bus.log" || fail "the program without a bus did not start"
 DBUS_SESSION_BUS_ADDRESS="unix:path=$HOME/no-bus" expect 0 "a second start without a session bus" "$BIN"
 grep -q "could not be reached" "$HOME/err" || fail "no word that the copy could not be reached: $(cat "$HOME/err")"
 kill "$app"; wait "$app" 2>/dev/null

@@ -3,13 +3,8 @@
 # (COUNT 0: the empty table).
 set -euo pipefail
 file=$1 count=$2
-rm -f "$file"
+"$(dirname "$0")/../support/new_event_file.sh" "$file"
 sqlite3 "$file" <<SQL
-CREATE TABLE events (EvName TEXT, EvDate TEXT, EvTime TEXT, EvType INTEGER, EvShutType INTEGER, EvPath TEXT,
-  EvParam TEXT, EvURL TEXT, EvMMAddress TEXT, EvMMSubj TEXT, EvCS TEXT, EvIntBTime TEXT, EvIntETime TEXT,
-  EvInterval INTEGER, EvInactive INTEGER, EvRec INTEGER, EvRecDays INTEGER, EvRecHours INTEGER,
-  EvRecMinutes INTEGER, EvRecMonths INTEGER, EvDelete INTEGER, EvMMBody TEXT, EVRecUseFinDate INTEGER,
-  EvRecFinDate TEXT);
 WITH RECURSIVE n(i) AS (SELECT 0 WHERE $count > 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < $count)
 INSERT INTO events (EvName, EvDate, EvTime, EvType, EvInactive, EvRec, EvRecDays, EvRecHours, EvRecMonths,
                     EVRecUseFinDate, EvRecFinDate)

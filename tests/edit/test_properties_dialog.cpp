@@ -84,7 +84,6 @@ private slots:
         EditFixture e;
         TcfgForm& form = e.open();
         QCOMPARE(form.windowTitle(), u"Properties"_s);
-        QCOMPARE(cfgForm, &form);
         QTabWidget* pages = form.cfgPageControl;
         QCOMPARE(pages->count(), 4);
         const QStringList captions = {u"Events"_s, u"Parameters"_s, u"Sticker"_s, u"Connection"_s};

@@ -24,10 +24,12 @@
 #include "tests/support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QDateEdit>
 #include <QDir>
@@ -66,19 +68,20 @@ class TestPropertiesRun : public QObject
     static void runProperties(TnudForm& nud, const std::function<void(TcfgForm&)>& inside)
     {
         bool ran = false;
+        QPointer<TcfgForm> form;
         QTimer::singleShot(0, &nud, [&] {
             ran = true;
-            TcfgForm* form = cfgForm;
+            form = qobject_cast<TcfgForm*>(QApplication::activeModalWidget());
             QVERIFY(form);
-            const auto close = qScopeGuard([form] {
-                if (cfgForm == form && form->isVisible())
+            const auto close = qScopeGuard([&form] {
+                if (form && form->isVisible())
                     form->reject();
             });
             inside(*form);
         });
         nud.TrayPopupMenu->PropItem->trigger();
         QVERIFY(ran);
-        QVERIFY(!cfgForm);
+        QVERIFY(!form); // gone once closed
     }
 
 private slots:
@@ -204,7 +207,7 @@ private slots:
             m_clock.set(m_today, hm(15, 1, 2));
             nud.AlarmClock->check();
             QCOMPARE(nud.table().recordCount(), 2);
-            QVERIFY(nudNotifForm->isVisible());
+            QVERIFY(program->notificationWindow().isVisible());
             QTest::mouseClick(form.cfgCancelButton, Qt::LeftButton);
         });
         EventRecord pillMoved = pill;
@@ -323,11 +326,12 @@ private slots:
             QTest::mouseClick(form.cfgRecDBCheckBox, Qt::LeftButton);
             QVERIFY(form.ScheduleButton->isEnabled());
             QTimer::singleShot(0, &form, [] {
-                QVERIFY(SchedForm);
-                SchedForm->RecDaysEdit->setFocus();
-                SchedForm->RecDaysEdit->selectAll();
-                QTest::keyClicks(SchedForm->RecDaysEdit, u"1"_s);
-                QTest::mouseClick(SchedForm->OKButton, Qt::LeftButton);
+                auto* sched = qobject_cast<TSchedForm*>(QApplication::activeModalWidget());
+                QVERIFY(sched);
+                sched->RecDaysEdit->setFocus();
+                sched->RecDaysEdit->selectAll();
+                QTest::keyClicks(sched->RecDaysEdit, u"1"_s);
+                QTest::mouseClick(sched->OKButton, Qt::LeftButton);
             });
             QTest::mouseClick(form.ScheduleButton, Qt::LeftButton);
             QTest::mouseClick(form.cfgOkButton, Qt::LeftButton);
@@ -338,8 +342,8 @@ private slots:
 
         m_clock.set(m_today, hm(15, 2) + 300);
         nud.AlarmClock->check();
-        QVERIFY(nudNotifForm->isVisible());
-        QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Stretch - 15:02:00"_s);
+        QVERIFY(program->notificationWindow().isVisible());
+        QCOMPARE(program->notificationWindow().nudList->item(0)->text(), u"Stretch - 15:02:00"_s);
         const QList<EventRecord> saved = fileRecords();
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].date(EvField::EvDate), m_today.addDays(1));

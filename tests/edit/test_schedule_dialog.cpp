@@ -5,10 +5,12 @@
 #include "help/help_window.h"
 #include "tests/edit/edit_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -25,12 +27,13 @@ const QDate kEventDate(2026, 5, 10);
 void runSchedule(TcfgForm& form, const std::function<void(TSchedForm&)>& inside)
 {
     bool ran = false;
+    QPointer<TSchedForm> sched;
     QTimer::singleShot(0, &form, [&] {
         ran = true;
-        TSchedForm* sched = SchedForm;
+        sched = qobject_cast<TSchedForm*>(QApplication::activeModalWidget());
         QVERIFY(sched);
-        const auto close = qScopeGuard([sched] {
-            if (SchedForm == sched && sched->isVisible())
+        const auto close = qScopeGuard([&sched] {
+            if (sched && sched->isVisible())
                 sched->reject();
         });
         QVERIFY(sched->isModal());
@@ -38,7 +41,7 @@ void runSchedule(TcfgForm& form, const std::function<void(TSchedForm&)>& inside)
     });
     QTest::mouseClick(form.ScheduleButton, Qt::LeftButton);
     QVERIFY(ran);
-    QVERIFY(!SchedForm);
+    QVERIFY(!sched); // gone once closed
 }
 
 void typeInto(SpinEdit* edit, const QString& text)

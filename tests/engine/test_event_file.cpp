@@ -117,6 +117,30 @@ private slots:
         QSqlDatabase::removeDatabase(u"check"_s);
     }
 
+    // The scripts that write events by hand (tests/e2e, bench/) start from the program's own table.
+    void scriptsMakeTheProgramsTable()
+    {
+        const auto columns = [](const QString& path) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"columns"_s);
+            db.setDatabaseName(path);
+            QStringList out;
+            if (db.open()) {
+                QSqlQuery cols(u"PRAGMA table_info(events)"_s, db);
+                while (cols.next())
+                    out << cols.value(1).toString() + u' ' + cols.value(2).toString();
+            }
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"columns"_s);
+            return out;
+        };
+        QVERIFY(EventFile::write(m_path, {}));
+        const QString script = m_path + u".script"_s;
+        QCOMPARE(QProcess::execute(qEnvironmentVariable("NEW_EVENT_FILE"), {script}), 0);
+        QCOMPARE(columns(script), columns(m_path));
+        QCOMPARE(columns(m_path).size(), kEvFieldCount);
+    }
+
     void handWrittenFileIsRead()
     {
         execSql(m_path, {kCreate,

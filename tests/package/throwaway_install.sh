@@ -24,8 +24,9 @@ inside() {
     mount --rbind /sys "$root/sys"
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
-    mkdir -p "$root/tmp/check/tests"
+    mkdir -p "$root/tmp/check/tests/support"
     cp -r "$TESTS/isolate.sh" "$TESTS/e2e" "$TESTS/package" "$root/tmp/check/tests/"
+    cp "$TESTS/support/new_event_file.sh" "$root/tmp/check/tests/support/"
     cp "$deb" "$root/tmp/check/"
     local in_root=(chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root
         DEBIAN_FRONTEND=noninteractive)

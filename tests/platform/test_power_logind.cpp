@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,8 @@ private slots:
         }
     }
 
+    // logind refuses (polkit says no): the request was sent, so it reports success, and the refusal that comes
+    // back later is neither a warning nor a crash; the next request still goes out.
     void refusalIsSilent()
     {
         QDBusMessage inject = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
@@ -82,9 +85,15 @@ private slots:
                              u"raise dbus.exceptions.DBusException('denied', "
                              "name='org.freedesktop.DBus.Error.InteractiveAuthorizationRequired')"_s});
         QCOMPARE(QDBusConnection::systemBus().call(inject).type(), QDBusMessage::ReplyMessage);
+        clearCalls();
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
         LogindPower power;
-        power.request(PowerRequest::Reboot); // nothing to report, nothing to crash
-        QTest::qWait(100);
+        const auto reboots = [] { return recordedCalls(u"/org/freedesktop/login1"_s, u"Reboot"_s).size(); };
+        QVERIFY(power.request(PowerRequest::Reboot));
+        // The mock answers calls in order: once it has told of the refused call, the refusal has come back too.
+        QVERIFY(QTest::qWaitFor([&] { return reboots() == 1; }, 5000));
+        QVERIFY(power.request(PowerRequest::Reboot));
+        QVERIFY(QTest::qWaitFor([&] { return reboots() == 2; }, 5000));
     }
 };
 

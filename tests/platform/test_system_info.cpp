@@ -32,7 +32,6 @@ private slots:
     {
         const SystemInfo& local = SystemInfo::local();
         const OsVersion os = local.osVersion();
-        QCOMPARE(os.platformId, -1);
         QVERIFY(!local.architecture().isEmpty());
         QVERIFY(!local.architecture().contains(u' '));
         QVERIFY(!os.kernelName.isEmpty());

@@ -75,8 +75,8 @@ private slots:
 
             m_clock.set(m_today, hm(16, 0) + 5);
             nud.AlarmClock->check();
-            QVERIFY(nudNotifForm->isVisible());
-            QCOMPARE(nudNotifForm->nudList->item(0)->text(), u"Tea - 16:00:00"_s);
+            QVERIFY(program->notificationWindow().isVisible());
+            QCOMPARE(program->notificationWindow().nudList->item(0)->text(), u"Tea - 16:00:00"_s);
         }
         const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;
         QCOMPARE(saved.size(), 1);

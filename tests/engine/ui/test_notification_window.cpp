@@ -94,16 +94,13 @@ void TestNotificationWindow::creationHookRunsLastWithTheWindowInPlace()
     TnudNotifForm* seen = nullptr;
     auto form = std::make_unique<TnudNotifForm>([&](TnudNotifForm& created) {
         ++calls;
-        seen = nudNotifForm;
-        QCOMPARE(&created, nudNotifForm);
-        nudNotifForm->PostNotification(u"Birthday"_s); // what the start-up pass does
+        seen = &created;
+        created.PostNotification(u"Birthday"_s); // what the start-up pass does
     });
     QCOMPARE(calls, 1);
     QCOMPARE(seen, form.get());
     QVERIFY(form->isVisible());
     QCOMPARE(lines(*form), QStringList{u"Birthday"_s});
-    form.reset();
-    QCOMPARE(nudNotifForm, nullptr);
 }
 
 void TestNotificationWindow::notificationsWhileOpenAreAppended()
