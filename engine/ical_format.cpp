@@ -1,6 +1,7 @@
 #include "engine/ical_format.h"
 
 #include "engine/event_origin.h"
+#include "engine/local_moment.h"
 #include "engine/recurrence.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +66,7 @@ QString localZoneName(const Context& context)
 icaltimezone* icalZone(const Context& context)
 {
     icaltimezone* zone = icaltimezone_get_builtin_timezone(utf8(localZoneName(context)).constData());
-    return zone ? zone : icaltimezone_get_utc_timezone();
+    return zone && icaltimezone_get_component(zone) ? zone : icaltimezone_get_utc_timezone();
 }
 
 // --- texts of field values, the same forms the event file uses
@@ -150,6 +152,15 @@ icaltimetype icalUtc(const QDateTime& moment)
     return t;
 }
 
+// The moment an event comes at a local date and time: a time the clock skips comes at the end of the gap.
+QDateTime firingMoment(QDate date, int msecs, const QTimeZone& zone)
+{
+    const int at = LocalMoment::firstAtOrAfter(date, msecs, zone);
+    if (at < 0)
+        return date.addDays(1).startOfDay(zone);
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(at), zone);
+}
+
 // --- the repetition rule of an event
 
 struct Period
@@ -186,6 +197,23 @@ struct RuleOut
     std::optional<icalrecurrencetype> rule;
     QString caveat; // what other programs show differently; empty when they show the same occurrences
 };
+
+// Whether the zone's clock skips this time of day on some day of the coming years (the start of daylight saving
+// time): an event repeating by days or months at it comes at the gap's end here, while other programs place it
+// after the gap.
+bool skippedSomeDay(int msecs, const QTimeZone& zone, const QDateTime& from)
+{
+    constexpr int kMsPerDay = 86'400'000;
+    for (const QTimeZone::OffsetData& t : zone.transitions(from, from.addYears(3))) {
+        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+        const int jump = t.offsetFromUtc - before;
+        // The wall clock before the change reads atUtc + before; it then jumps ahead by `jump`.
+        const int gapStart = t.atUtc.addSecs(before).time().msecsSinceStartOfDay();
+        if (jump > 0 && (msecs - gapStart + kMsPerDay) % kMsPerDay < jump * 1000)
+            return true;
+    }
+    return false;
+}
 
 RuleOut ruleOf(const EventRecord& r, const Context& context)
 {
@@ -229,8 +257,19 @@ RuleOut ruleOf(const EventRecord& r, const Context& context)
     if (rule.interval == 32767)
         out.caveat = u"the period is too long for other programs"_s;
     if (r.flag(EvField::EVRecUseFinDate)) {
+        // A finish day that refuses even the second occurrence (one before the start, too) leaves the first one
+        // alone: no rule, so that other programs show it once, as here, not never or without end.
+        const qint64 finish = r.day(EvField::EvRecFinDate);
+        if (NextOccurrence(r) > Occurrence{finish, 0})
+            return out;
         // The last occurrence is the last one not later than the finish day's midnight.
-        rule.until = icalUtc(QDateTime(r.date(EvField::EvRecFinDate), QTime(0, 0), localZone(context)));
+        rule.until = icalUtc(firingMoment(r.date(EvField::EvRecFinDate), 0, localZone(context)));
+    }
+    if (p.minutes % 1440 == 0 || p.months != 0) {
+        const QDateTime from = context.now.isValid() ? context.now : QDateTime::currentDateTimeUtc();
+        if (skippedSomeDay(r.time(EvField::EvTime), localZone(context), from))
+            out.caveat = u"on a day the clock skips its time, other programs show it after the skipped hour; here it "
+                         "comes as the clock leaves the gap"_s;
     }
     out.rule = rule;
     return out;
@@ -250,38 +289,114 @@ bool sameRuleButEnd(icalrecurrencetype a, icalrecurrencetype b)
     return same;
 }
 
-// The local zone's rules from the earliest event on. libical's zone data ends each rule in 2037 and starts the
-// same rule afresh there; such a pair is joined into one open rule, which every reader understands (a rule that
-// ends in a UTC moment trips some).
+// Seconds of a date and time of day read as they stand (no zone), for comparing moments of one frame.
+qint64 fieldSeconds(const icaltimetype& t)
+{
+    return (QDate(t.year, t.month, t.day).toJulianDay() * 24 + t.hour) * 3600 + t.minute * 60 + t.second;
+}
+
+// One part (STANDARD or DAYLIGHT) of a VTIMEZONE, as libical wrote it.
+struct ZonePart
+{
+    icalcomponent* component;
+    icalproperty* rule;
+    bool open;          // its rule has no end
+    bool joined = false; // its rule was taken up by the one that ends where it starts
+};
+
+int offsetTo(icalcomponent* part)
+{
+    icalproperty* p = icalcomponent_get_first_property(part, ICAL_TZOFFSETTO_PROPERTY);
+    return p ? icalproperty_get_tzoffsetto(p) : std::numeric_limits<int>::min();
+}
+
+// libical's zone data ends each rule in 2037 and starts the same rule afresh there: such a pair becomes one open
+// rule. The parts are only marked while they are walked; the joined ones leave the tree (and are freed) after.
+void joinSplitRules(icalcomponent* vtz, std::vector<ZonePart>& parts)
+{
+    // The open rule must take over within a year of the end: an older rule that happens to be the same, before
+    // other rules came between, is not joined.
+    const auto continues = [](const ZonePart& ending, const ZonePart& next) {
+        icalproperty* dtstart = icalcomponent_get_first_property(next.component, ICAL_DTSTART_PROPERTY);
+        if (!dtstart)
+            return false;
+        const icaltimetype until = icalproperty_get_rrule(ending.rule).until;
+        const qint64 gap = fieldSeconds(icalproperty_get_dtstart(dtstart)) - fieldSeconds(until);
+        return gap >= 0 && gap <= 400 * 86'400;
+    };
+    for (ZonePart& ending : parts) {
+        if (!ending.rule || ending.open)
+            continue;
+        for (ZonePart& next : parts) {
+            if (!next.open || next.joined || icalcomponent_isa(next.component) != icalcomponent_isa(ending.component) ||
+                !sameRuleButEnd(icalproperty_get_rrule(ending.rule), icalproperty_get_rrule(next.rule)) ||
+                offsetTo(next.component) != offsetTo(ending.component) || !continues(ending, next))
+                continue;
+            icalrecurrencetype open = icalproperty_get_rrule(ending.rule);
+            open.until = icaltime_null_time();
+            icalproperty_set_rrule(ending.rule, open);
+            ending.open = true;
+            next.joined = true;
+            break;
+        }
+    }
+    for (const ZonePart& part : parts) {
+        if (part.joined) {
+            icalcomponent_remove_component(vtz, part.component);
+            icalcomponent_free(part.component);
+        }
+    }
+    std::erase_if(parts, [](const ZonePart& p) { return p.joined; });
+}
+
+// A rule that ends becomes the list of its onsets (RDATE): it says the same, and some readers (python-icalendar)
+// cannot read a zone rule whose end is a UTC moment, as the standard has it.
+void listOnsets(const ZonePart& part)
+{
+    constexpr int kMaxOnsets = 1000;
+    icalproperty* dtstart = icalcomponent_get_first_property(part.component, ICAL_DTSTART_PROPERTY);
+    if (!part.rule || part.open || !dtstart)
+        return;
+    icalrecurrencetype rule = icalproperty_get_rrule(part.rule);
+    const qint64 until = fieldSeconds(rule.until);
+    rule.until = icaltime_null_time();
+    icalproperty* from = icalcomponent_get_first_property(part.component, ICAL_TZOFFSETFROM_PROPERTY);
+    const int offsetFrom = from ? icalproperty_get_tzoffsetfrom(from) : 0;
+    const icaltimetype start = icalproperty_get_dtstart(dtstart);
+    QList<icaltimetype> onsets;
+    const Iterator it(icalrecur_iterator_new(rule, start));
+    for (int i = 0; it && i < kMaxOnsets; ++i) {
+        const icaltimetype onset = icalrecur_iterator_next(it.get());
+        // An onset is written in the offset that holds before it; the end is in UTC.
+        if (icaltime_is_null_time(onset) || fieldSeconds(onset) - offsetFrom > until)
+            break;
+        if (icaltime_compare(onset, start) != 0)
+            onsets.append(onset);
+    }
+    icalcomponent_remove_property(part.component, part.rule);
+    icalproperty_free(part.rule);
+    for (const icaltimetype& onset : std::as_const(onsets)) {
+        icaldatetimeperiodtype date;
+        date.time = onset;
+        date.period = icalperiodtype_null_period();
+        icalcomponent_add_property(part.component, icalproperty_new_rdate(date));
+    }
+}
+
+// The local zone's rules from the earliest event on, in a form every reader understands.
 icalcomponent* vtimezoneFor(icaltimezone* zone, const QDateTime& earliest)
 {
     icalcomponent* vtz = icalcomponent_new_clone(icaltimezone_get_component(zone));
     icaltimezone_truncate_vtimezone(vtz, icalUtc(earliest.addDays(-1)), icaltime_null_time(), 1);
-    QList<icalcomponent*> parts;
+    std::vector<ZonePart> parts;
     for (icalcomponent* c = icalcomponent_get_first_component(vtz, ICAL_ANY_COMPONENT); c;
-         c = icalcomponent_get_next_component(vtz, ICAL_ANY_COMPONENT))
-        parts.append(c);
-    for (icalcomponent* ending : std::as_const(parts)) {
-        icalproperty* rule = icalcomponent_get_first_property(ending, ICAL_RRULE_PROPERTY);
-        if (!rule || icaltime_is_null_time(icalproperty_get_rrule(rule).until))
-            continue;
-        for (icalcomponent* next : std::as_const(parts)) {
-            icalproperty* nextRule = icalcomponent_get_first_property(next, ICAL_RRULE_PROPERTY);
-            if (next == ending || !nextRule || icalcomponent_isa(next) != icalcomponent_isa(ending) ||
-                !icaltime_is_null_time(icalproperty_get_rrule(nextRule).until) ||
-                !sameRuleButEnd(icalproperty_get_rrule(rule), icalproperty_get_rrule(nextRule)) ||
-                icalproperty_get_tzoffsetto(icalcomponent_get_first_property(next, ICAL_TZOFFSETTO_PROPERTY)) !=
-                    icalproperty_get_tzoffsetto(icalcomponent_get_first_property(ending, ICAL_TZOFFSETTO_PROPERTY)))
-                continue;
-            icalrecurrencetype open = icalproperty_get_rrule(rule);
-            open.until = icaltime_null_time();
-            icalproperty_set_rrule(rule, open);
-            icalcomponent_remove_component(vtz, next);
-            icalcomponent_free(next);
-            parts.removeOne(next);
-            break;
-        }
+         c = icalcomponent_get_next_component(vtz, ICAL_ANY_COMPONENT)) {
+        icalproperty* rule = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY);
+        parts.push_back({c, rule, rule && icaltime_is_null_time(icalproperty_get_rrule(rule).until)});
     }
+    joinSplitRules(vtz, parts);
+    for (const ZonePart& part : parts)
+        listOnsets(part);
     return vtz;
 }
 
@@ -314,14 +429,28 @@ icalcomponent* eventOf(const EventRecord& r, const Context& context, icaltimezon
     icalcomponent_add_property(ev, icalproperty_new_dtstamp(stamp));
     if (!r.text(EvField::EvName).isEmpty())
         icalcomponent_add_property(ev, icalproperty_new_summary(utf8(r.text(EvField::EvName)).constData()));
-    const icaltimetype start = icalLocal(r.date(EvField::EvDate), r.time(EvField::EvTime), zone);
+    const RuleOut rule = ruleOf(r, context);
+    const QTimeZone local = localZone(context);
+    // A single event is written at the moment it really comes (after a gap of the clock, not in it); a repeating
+    // one keeps the time of day its rule repeats.
+    QDate date = r.date(EvField::EvDate);
+    int msecs = r.time(EvField::EvTime);
+    if (!rule.rule) {
+        const QDateTime moment = firingMoment(date, msecs, local);
+        date = moment.date();
+        msecs = moment.time().msecsSinceStartOfDay();
+    }
+    // Where libical does not know the local zone, the moment goes in UTC.
+    const icaltimetype start = zone == icaltimezone_get_utc_timezone() ? icalUtc(firingMoment(date, msecs, local))
+                                                                        : icalLocal(date, msecs, zone);
     icalproperty* dtstart = icalproperty_new_dtstart(start);
     if (zone != icaltimezone_get_utc_timezone())
         icalproperty_add_parameter(dtstart, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
     icalcomponent_add_property(ev, dtstart);
-    if (const RuleOut rule = ruleOf(r, context); rule.rule)
+    if (rule.rule)
         icalcomponent_add_property(ev, icalproperty_new_rrule(*rule.rule));
-    if (r.number(EvField::EvType) == EvNotification)
+    // A switched-off event has no alarm: other programs would remind of it.
+    if (r.number(EvField::EvType) == EvNotification && !r.flag(EvField::EvInactive))
         icalcomponent_add_component(ev, alarmOf(r));
     // Every field, so that the event reads back as it was; the host says where an acting event is performed. The
     // first property marks the event as one of ours even when every field is empty.
@@ -672,9 +801,12 @@ private:
         }
         if (const char* summary = icalcomponent_get_summary(ev))
             r.setText(EvField::EvName, QString::fromUtf8(summary));
+        // Compared with the moment the stored time comes at, which is what a single event skipped by the clock
+        // is written as.
         const QDateTime when = toLocal(start, m_local);
-        if (EventFields::dayNumber(when.date()) != r.day(EvField::EvDate) ||
-            when.time().msecsSinceStartOfDay() / 1000 != r.time(EvField::EvTime) / 1000)
+        const QDateTime stored = firingMoment(r.date(EvField::EvDate), r.time(EvField::EvTime), m_local);
+        if (when.date() != stored.date() ||
+            when.time().msecsSinceStartOfDay() / 1000 != stored.time().msecsSinceStartOfDay() / 1000)
             setWhen(r, when);
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+class QTimeZone;
+
 // Local times of day that the wall clock may skip: the hour lost when daylight saving time starts.
 namespace LocalMoment {
 
@@ -16,5 +18,7 @@ bool offsetChangesOn(QDate date);
 // otherwise the first moment after the gap that skips it (03:00:00 for 02:30 on the spring-forward day in
 // Central Europe). -1 when the day has no such moment.
 int firstAtOrAfter(QDate date, int msecs);
+// The same on the clock of a given time zone.
+int firstAtOrAfter(QDate date, int msecs, const QTimeZone& zone);
 
 } // namespace LocalMoment

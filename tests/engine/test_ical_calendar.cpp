@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
@@ -182,6 +183,94 @@ private slots:
         }
         QCOMPARE(theirs.value(u"daily-with-finish"_s).size(), 11);
         QCOMPARE(theirs.value(u"at-midnight-onto-finish"_s).size(), 4);
+    }
+
+    // Written in any zone the system knows (offsets of half and quarter hours, rules that changed over the years,
+    // the year 2037 where libical's own zone rules end), with events from 1970 to 2100: the file reads back into
+    // the very same events, and another program reads it and repeats its events.
+    void everyZoneRoundTrips()
+    {
+        const QList<EventRecord> records = {
+            withIdentity(simpleRecord(u"1970"_s, QDate(1970, 1, 1), 0), u"first"_s),
+            repeating(u"daily-at-2-30"_s, QDate(2036, 3, 29), QTime(2, 30), 0, 1, 0, 0),
+            repeating(u"monthly"_s, QDate(2000, 1, 15), QTime(9, 0), 1, 0, 0, 0),
+            repeating(u"hourly-2037"_s, QDate(2037, 3, 7), QTime(23, 0), 0, 0, 1, 0, QDate(2037, 11, 10)),
+            withIdentity(simpleRecord(u"2100"_s, QDate(2100, 12, 31), (23 * 60 + 59) * 60'000), u"last"_s),
+        };
+        QTemporaryDir dir;
+        QStringList files;
+        for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+            const QString zone = QString::fromUtf8(id);
+            const ICalendar::Context c{kMachine, QDateTime(QDate(2026, 5, 9), QTime(12, 0)), zone};
+            const QByteArray data = ICalendar::exportCalendar(records, c);
+            const ICalendar::ImportResult back = ICalendar::importCalendar(data, c);
+            QVERIFY2(back.ok(), qPrintable(zone + u": "_s + back.error));
+            QCOMPARE(back.records.size(), records.size());
+            for (int i = 0; i < records.size(); ++i)
+                QCOMPARE(zone + u' ' + fieldsOf(back.records[i]), zone + u' ' + fieldsOf(records[i]));
+            files << dir.filePath(QString(zone).replace(u'/', u'~') + u".ics"_s);
+            writeBytes(files.last(), data);
+        }
+        QVERIFY(files.size() > 300);
+        // The day after the hourly event's start, 8 March 2037 (the day the clocks change in America): every hour.
+        QProcess python;
+        python.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, uR"(
+import sys, datetime, icalendar, recurring_ical_events
+for path in sys.argv[1:]:
+    calendar = icalendar.Calendar.from_ical(open(path, "rb").read())
+    hourly = [e for e in calendar.walk("VEVENT") if e["UID"] == "hourly-2037"][0]
+    start = hourly.decoded("DTSTART")
+    found = recurring_ical_events.of(calendar).between(start, start + datetime.timedelta(hours=24))
+    if len([e for e in found if e["UID"] == "hourly-2037"]) < 23:
+        print(path, len(found))
+)"_s} + files);
+        QVERIFY(python.waitForFinished(300'000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        QCOMPARE(python.readAllStandardOutput(), QByteArray());
+    }
+
+    // What other programs read from an export is what happens here: a switched-off event reminds of nothing, a
+    // finish day before the second occurrence leaves one occurrence, a single event at a time the clock skips is
+    // written at the moment it comes. Each still reads back as it was.
+    void exportSaysWhatHappensHere_data()
+    {
+        QTest::addColumn<EventRecord>("record");
+        QTest::addColumn<QByteArray>("present");
+        QTest::addColumn<QByteArray>("absent");
+        EventRecord off = repeating(u"off"_s, QDate(2026, 6, 1), QTime(9, 0), 0, 1, 0, 0);
+        off.setFlag(EvField::EvInactive, true);
+        QTest::newRow("switched off: no alarm") << off << QByteArray("RRULE:FREQ=DAILY") << QByteArray("VALARM");
+        QTest::newRow("finish before the start: once")
+            << repeating(u"early-finish"_s, QDate(2026, 6, 10), QTime(9, 0), 0, 1, 0, 0, QDate(2026, 6, 1))
+            << QByteArray("BEGIN:VALARM") << QByteArray("RRULE");
+        QTest::newRow("finish before the second occurrence: once")
+            << repeating(u"one-day"_s, QDate(2026, 6, 10), QTime(9, 0), 0, 1, 0, 0, QDate(2026, 6, 10))
+            << QByteArray("DTSTART") << QByteArray("RRULE");
+        EventRecord gap = withIdentity(simpleRecord(u"Gap"_s, QDate(2027, 3, 28), (2 * 60 + 30) * 60'000), u"gap"_s);
+        gap.setNumber(EvField::EvType, EvNotification);
+        QTest::newRow("single event in the spring gap: at the gap's end")
+            << gap << QByteArray("20270328T030000") << QByteArray("20270328T023000");
+    }
+    void exportSaysWhatHappensHere()
+    {
+        QFETCH(EventRecord, record);
+        QFETCH(QByteArray, present);
+        QFETCH(QByteArray, absent);
+        const QByteArray data = ICalendar::exportCalendar({record}, context());
+        const QByteArray event = data.mid(data.indexOf("BEGIN:VEVENT"));
+        QVERIFY2(event.contains(present) && !event.contains(absent), event.constData());
+        const ICalendar::ImportResult back = ICalendar::importCalendar(data, context());
+        QVERIFY2(back.ok(), qPrintable(back.error));
+        compareFields(back.records.value(0), record);
+    }
+
+    // A daily event at a time the local clock skips once a year comes at the gap's end here; other programs put it
+    // after the gap, and the program says so.
+    void skippedTimeHasACaveat()
+    {
+        const EventRecord daily = repeating(u"d"_s, QDate(2026, 6, 1), QTime(2, 30), 0, 1, 0, 0);
+        QCOMPARE(!ICalendar::recurrenceCaveat(daily).isEmpty(), QTimeZone::systemTimeZone().hasDaylightTime());
+        QVERIFY(ICalendar::recurrenceCaveat(repeating(u"d"_s, QDate(2026, 6, 1), QTime(9, 0), 0, 1, 0, 0)).isEmpty());
     }
 
     // Where other programs cannot repeat an event the same way, the program says what they show.
