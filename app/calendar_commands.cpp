@@ -43,6 +43,12 @@ struct Home
     Home()
     {
         SettingsIo::LoadSettings(settings, store, nullptr);
+        // The machine's identity goes with every event that acts on it, so that it acts nowhere else: a home that
+        // has never run the program gets it now, as its first start would.
+        if (settings.MachineId.isEmpty()) {
+            settings.MachineId = EventOrigin::newMachineId();
+            SettingsIo::SaveValue(settings, store, u"MachineId");
+        }
         events.LoadEventFile();
     }
 
@@ -162,10 +168,6 @@ int syncOnce(QTextStream& out, QTextStream& err)
         return 1;
     }
     Home home;
-    if (home.settings.MachineId.isEmpty()) {
-        home.settings.MachineId = EventOrigin::newMachineId();
-        SettingsIo::SaveValue(home.settings, home.store, u"MachineId");
-    }
     if (home.settings.CalDavPas.isEmpty() && !home.settings.CalDavUser.isEmpty()) {
         PluginPasswordVault keyring(u"calendar"_s);
         home.settings.CalDavPas = keyring.readPassword().value_or(QString());

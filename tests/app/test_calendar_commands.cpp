@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,10 @@ private slots:
         const QList<EventRecord> saved = savedEvents();
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].text(EvField::EvUID), u"abc"_s);
-        QCOMPARE(saved[0].time(EvField::EvTime), (10 * 60 + 50) * 60'000); // 10:00 UTC is 11:00 here; 10 min before
+        // 10:00 UTC in the local zone, 10 minutes before.
+        const QDateTime alarm = QDateTime(QDate(2027, 1, 1), QTime(10, 0), QTimeZone::utc()).toLocalTime().addSecs(-600);
+        QCOMPARE(saved[0].date(EvField::EvDate), alarm.date());
+        QCOMPARE(saved[0].time(EvField::EvTime), alarm.time().msecsSinceStartOfDay());
 
         const QString out = m_dir.filePath(u"out.ics"_s);
         r = run({u"--export"_s, out});
