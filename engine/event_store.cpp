@@ -88,23 +88,26 @@ bool EventStore::tryPendingLoad(bool replace)
     if (result.status != EventFile::LoadStatus::Loaded)
         return true;
     const std::optional<EventFile::Salvage> salvage = result.salvage;
+    // A row without a UID (a file from before UIDs, a row another program added) gets one here, and it is saved at
+    // once: a UID made anew at every read would make each calendar sync take the event for a new one.
+    bool unsaved = false;
     if (replace) {
         m_table.replaceAll(std::move(result.records));
-        m_table.ensureLastingIdentities();
+        unsaved = m_table.ensureLastingIdentities() > 0;
     } else {
         // Events added while the file was held stay, after those of the file.
         const bool added = !m_table.isEmpty();
         m_table.post();
         m_table.insertFront(std::move(result.records));
-        m_table.ensureLastingIdentities();
-        if (added && !salvage)
-            save(eventFilePath());
+        unsaved = m_table.ensureLastingIdentities() > 0 || added;
         emit eventFileLoaded();
     }
     if (salvage) {
         // The damaged original was set aside: what was kept goes to a sound file now.
         save(eventFilePath());
         emit eventFileSalvaged(salvage->text());
+    } else if (unsaved) {
+        save(eventFilePath());
     }
     return true;
 }

@@ -124,19 +124,23 @@ void EvTable::applyChanges(const QList<EventRecord>& changed, const QList<quint6
     emit afterScroll();
 }
 
-void EvTable::giveLastingIdentity(EventRecord& record)
+bool EvTable::giveLastingIdentity(EventRecord& record)
 {
-    if (record.isNull(EvField::EvUID))
-        record.setText(EvField::EvUID, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!record.isNull(EvField::EvUID))
+        return false;
+    record.setText(EvField::EvUID, QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return true;
 }
 
-void EvTable::ensureLastingIdentities()
+int EvTable::ensureLastingIdentities()
 {
     // The order does not depend on the identity, so no resorting is needed.
+    int given = 0;
     for (EventRecord& record : m_records)
-        giveLastingIdentity(record);
+        given += giveLastingIdentity(record) ? 1 : 0;
     if (m_state != State::Browse)
-        giveLastingIdentity(m_buffer);
+        given += giveLastingIdentity(m_buffer) ? 1 : 0;
+    return given;
 }
 
 void EvTable::resort()

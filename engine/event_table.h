@@ -95,11 +95,12 @@ public:
     QString orderName() const { return m_orderName; }
     static const QStringList& orderNames();
 
-    // Gives the record a new UUID in EvUID when it has none.
-    static void giveLastingIdentity(EventRecord& record);
-    // Gives every record (and a pending one) without a lasting identity a new one. The event store calls it on
-    // every read, and a new record gets one when it is posted, so every saved event has one for good.
-    void ensureLastingIdentities();
+    // Gives the record a new UUID in EvUID when it has none; true when it did.
+    static bool giveLastingIdentity(EventRecord& record);
+    // Gives every record (and a pending one) without a lasting identity a new one, and says how many got one. The
+    // event store calls it on every read (and saves at once when any was given), and a new record gets one when it
+    // is posted, so every saved event has one for good.
+    int ensureLastingIdentities();
 
 signals:
     // The cursor moved, or the record under it was replaced, posted or removed.

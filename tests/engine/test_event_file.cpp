@@ -178,8 +178,9 @@ private slots:
         QVERIFY(QDir(m_folder).entryList(QDir::Files).isEmpty());
     }
 
-    // A file of the older 24-column layout reads; each event gets a lasting identity, which then stays the same
-    // through saving, the backup and its reading, and a new event made later gets its own.
+    // A file of the older 24-column layout reads; each event gets a lasting identity, saved with the read itself
+    // (a program that only reads and syncs must not make new ones each time), which then stays the same through
+    // saving, the backup and its reading; a new event made later, or a row another program adds, gets its own.
     void olderFileGetsLastingIdentities()
     {
         execSql(m_path, {kCreate, u"INSERT INTO events (EvName, EvDate) VALUES ('Tea', '2026-05-09')"_s,
@@ -192,6 +193,14 @@ private slots:
         const QString gym = table.storedRecords()[1].text(EvField::EvUID);
         QVERIFY(!QUuid::fromString(tea).isNull());
         QVERIFY(tea != gym);
+        store.finishSaves();
+        {
+            EvTable again;
+            EventStore restarted(again, m_folder);
+            restarted.LoadEventFile();
+            QCOMPARE(again.storedRecords().value(0).text(EvField::EvUID), tea);
+            QCOMPARE(again.storedRecords().value(1).text(EvField::EvUID), gym);
+        }
 
         table.first();
         table.buffer().setText(EvField::EvName, u"Green tea"_s);
@@ -207,6 +216,15 @@ private slots:
         QCOMPARE(table.storedRecords()[0].text(EvField::EvUID), tea);
         QCOMPARE(table.storedRecords()[1].text(EvField::EvUID), gym);
         QCOMPARE(table.storedRecords()[2].text(EvField::EvUID), added);
+
+        execSql(m_path, {u"INSERT INTO events (EvName, EvDate) VALUES ('Added elsewhere', '2026-05-11')"_s});
+        store.LoadEventFile();
+        store.finishSaves();
+        const QList<EventRecord> saved = EventFile::read(m_path).records;
+        QCOMPARE(saved.size(), 4);
+        QCOMPARE(saved[3].text(EvField::EvUID), table.storedRecords()[3].text(EvField::EvUID));
+        QVERIFY(!QUuid::fromString(saved[3].text(EvField::EvUID)).isNull());
+        QCOMPARE(saved[0].text(EvField::EvUID), tea);
     }
 
     void damagedFileIsSetAside_data()
