@@ -68,6 +68,11 @@ bool ProgramCommands::engineDisabled() const
     return m_nud.settings().Disable;
 }
 
+QString ProgramCommands::machineId() const
+{
+    return m_nud.settings().MachineId;
+}
+
 void ProgramCommands::importCalendar(const QString& path, ImportDone done)
 {
     m_nud.importCalendar(path, std::move(done));

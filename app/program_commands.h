@@ -15,6 +15,7 @@ public:
     QList<EventRecord> events() const override;
     LocalTime now() const override;
     bool engineDisabled() const override;
+    QString machineId() const override;
     void importCalendar(const QString& path, ImportDone done) override;
     void syncCalendar(std::function<void(bool ok, const QString& text)> done) override;
 

@@ -66,7 +66,8 @@ QString RequestDispatcher::list(bool json) const
         return {};
     const QList<EventRecord> events = m_target->events();
     const LocalTime now = m_target->now();
-    return json ? EventListing::listJson(events, now) : EventListing::listText(events, now);
+    const QString machine = m_target->machineId();
+    return json ? EventListing::listJson(events, now, machine) : EventListing::listText(events, now, machine);
 }
 
 QString RequestDispatcher::next() const
@@ -74,7 +75,7 @@ QString RequestDispatcher::next() const
     if (!m_target)
         return {};
     return EventListing::nextText(
-        EventListing::nextDue(m_target->events(), m_target->now(), m_target->engineDisabled()));
+        EventListing::nextDue(m_target->events(), m_target->now(), m_target->engineDisabled(), m_target->machineId()));
 }
 
 void RequestDispatcher::importCalendar(const QString& path, CommandTarget::ImportDone done)

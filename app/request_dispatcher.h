@@ -21,10 +21,11 @@ public:
     // Performs the command as the tray menu would. Properties and the wizard return only when their dialog closes;
     // their window comes forward with `activationToken`.
     virtual void perform(WindowCommand command, const QString& activationToken) = 0;
-    // The events in stored order, the time now, and whether the engine is switched off.
+    // The events in stored order, the time now, whether the engine is switched off, and this machine's identity.
     virtual QList<EventRecord> events() const = 0;
     virtual LocalTime now() const = 0;
     virtual bool engineDisabled() const = 0;
+    virtual QString machineId() const = 0;
     // Puts the events of an iCalendar file into the program's table by UID, and saves; `done` gets the outcome
     // once the events are on disk (or why not). The file is read and parsed off the program's thread.
     using ImportDone = std::function<void(const CalendarImport::Outcome& outcome)>;

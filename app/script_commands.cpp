@@ -19,14 +19,23 @@ void print(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-bool engineDisabledInSettings()
+// What the listing needs of the settings, read without changing the file.
+struct SettingsSeen
 {
+    bool disabled = false;
+    QString machineId;
+};
+
+SettingsSeen readSettings()
+{
+    SettingsSeen seen;
     JsonSettingsStore store(JsonSettingsStore::defaultPath());
     if (!store.open(false))
-        return false;
-    const bool disabled = store.readNumber(u"Disable").value_or(0) != 0;
+        return seen;
+    seen.disabled = store.readNumber(u"Disable").value_or(0) != 0;
+    seen.machineId = store.readText(u"MachineId").value_or(QString());
     store.close(); // nothing was written, so nothing is saved
-    return disabled;
+    return seen;
 }
 
 int answer(const CommandLineRequest& request, const QString& text)
@@ -67,10 +76,11 @@ int run(const CommandLineRequest& request)
         return 1;
     }
     const LocalTime now = RealClock::instance().now();
+    const SettingsSeen settings = readSettings();
     if (list)
-        return answer(request, request.json ? EventListing::listJson(file.records, now)
-                                            : EventListing::listText(file.records, now));
-    return answer(request,
-                  EventListing::nextText(EventListing::nextDue(file.records, now, engineDisabledInSettings())));
+        return answer(request, request.json ? EventListing::listJson(file.records, now, settings.machineId)
+                                            : EventListing::listText(file.records, now, settings.machineId));
+    return answer(request, EventListing::nextText(
+                               EventListing::nextDue(file.records, now, settings.disabled, settings.machineId)));
 }
 } // namespace ScriptCommands

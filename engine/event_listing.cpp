@@ -1,5 +1,6 @@
 #include "engine/event_listing.h"
 
+#include "engine/event_origin.h"
 #include "engine/recurrence.h"
 
 #include <QJsonArray>
@@ -53,10 +54,12 @@ QString recurrenceText(const EventRecord& r)
     return text;
 }
 
-QString stateText(const EventRecord& r, const LocalTime& now)
+QString stateText(const EventRecord& r, const LocalTime& now, const QString& thisMachine)
 {
     if (r.flag(EvField::EvInactive))
         return u"inactive"_s;
+    if (!EventOrigin::performsHere(r, thisMachine))
+        return u"performed on "_s + EventOrigin::effectiveHost(r, thisMachine);
     if (r.number(EvField::EvType) == EvStartupMessage)
         return u"startup"_s;
     return occurrenceOf(r) <= occurrenceOf(now) ? u"past"_s : u"active"_s;
@@ -69,7 +72,7 @@ QString dueText(const EventRecord& r)
            QTime::fromMSecsSinceStartOfDay(msecs).toString(u"HH:mm:ss"_s);
 }
 
-QString listText(const QList<EventRecord>& records, const LocalTime& now)
+QString listText(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
 {
     QString out;
     for (const EventRecord& r : records) {
@@ -79,14 +82,14 @@ QString listText(const QList<EventRecord>& records, const LocalTime& now)
             if (c == u'\t' || c == u'\n' || c == u'\r')
                 c = u' ';
         }
-        out += QStringList{name, dueText(r), typeName(r.number(EvField::EvType)), recurrenceText(r), stateText(r, now)}
+        out += QStringList{name, dueText(r), typeName(r.number(EvField::EvType)), recurrenceText(r), stateText(r, now, thisMachine)}
                    .join(u'\t') +
                u'\n';
     }
     return out;
 }
 
-QString listJson(const QList<EventRecord>& records, const LocalTime& now)
+QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
 {
     QJsonArray array;
     for (const EventRecord& r : records) {
@@ -94,12 +97,13 @@ QString listJson(const QList<EventRecord>& records, const LocalTime& now)
                                  {u"due"_s, dueText(r)},
                                  {u"type"_s, typeName(r.number(EvField::EvType))},
                                  {u"recurrence"_s, recurrenceText(r)},
-                                 {u"state"_s, stateText(r, now)}});
+                                 {u"state"_s, stateText(r, now, thisMachine)}});
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled)
+QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled,
+                           const QString& thisMachine)
 {
     QList<EventRecord> due;
     if (engineDisabled)
@@ -107,7 +111,8 @@ QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& n
     const Occurrence from = occurrenceOf(now);
     Occurrence earliest;
     for (const EventRecord& r : records) {
-        if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive))
+        if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive) ||
+            !EventOrigin::performsHere(r, thisMachine))
             continue;
         const Occurrence when = occurrenceOf(r);
         if (when <= from)

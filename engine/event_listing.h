@@ -16,19 +16,22 @@ QString typeName(int type);
 // The recurrence in words: "once", or "every 1 month, 2 days, 3 hours, 30 minutes", with ", until YYYY-MM-DD"
 // when it has a finish date.
 QString recurrenceText(const EventRecord& record);
-// "inactive", "startup" (shown at program start), "past" (due before now) or "active".
-QString stateText(const EventRecord& record, const LocalTime& now);
+// "inactive", "performed on <host>" (an event that acts on another machine only: nothing happens here), "startup"
+// (shown at program start), "past" (due before now) or "active". `thisMachine` is this machine's identity.
+QString stateText(const EventRecord& record, const LocalTime& now, const QString& thisMachine);
 // The due date and time in ISO form, "YYYY-MM-DDTHH:MM:SS".
 QString dueText(const EventRecord& record);
 
 // Every event, one line each: name, due, type, recurrence and state, separated by tabs.
-QString listText(const QList<EventRecord>& records, const LocalTime& now);
+QString listText(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine);
 // Every event as one JSON array of objects with the keys name, due, type, recurrence and state.
-QString listJson(const QList<EventRecord>& records, const LocalTime& now);
+QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine);
 
-// The events the scheduler arms next: the earliest active, non-startup event strictly after now, and every
-// other event due at that same moment, in table order. Empty when the engine is disabled or none is due.
-QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled);
+// The events performed next here: the earliest active, non-startup event strictly after now that is performed on
+// this machine, and every other such event due at that same moment, in table order. Empty when the engine is
+// disabled or none is due.
+QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled,
+                           const QString& thisMachine);
 // One line per event of nextDue: due, a tab and the name.
 QString nextText(const QList<EventRecord>& due);
 

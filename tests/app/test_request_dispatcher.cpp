@@ -50,6 +50,7 @@ public:
     QStringList imported;
     void syncCalendar(std::function<void(bool, const QString&)> done) override { done(true, u"synced"_s); }
     bool engineDisabled() const override { return disabled; }
+    QString machineId() const override { return u"machine-a"_s; }
 
     bool dialogOpen() const { return m_dialog != nullptr; }
     void closeDialog() { m_dialog->quit(); }

@@ -9,14 +9,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const LocalTime kNow{QDate(2026, 12, 15), 12 * 3'600'000};
+const QString kHere = u"machine-a"_s;
 
-EventRecord makeEvent(const QString& name, QDate date, int msecs, int type = EvNotification)
+EventRecord makeEvent(const QString& name, QDate date, int msecs, int type = EvNotification,
+                      const QString& host = QString())
 {
     EventRecord r;
     r.setText(EvField::EvName, name);
     r.setDate(EvField::EvDate, date);
     r.setTime(EvField::EvTime, msecs);
     r.setNumber(EvField::EvType, type);
+    if (!host.isEmpty())
+        r.setText(EvField::EvHost, host);
     return r;
 }
 } // namespace
@@ -69,22 +73,30 @@ private slots:
         EventRecord off = makeEvent(u"Off\tline"_s, QDate(2027, 1, 1), 0);
         off.setFlag(EvField::EvInactive, true);
         const QList<EventRecord> events = {makeEvent(u"Tea"_s, kNow.date, 16 * 3'600'000),
-                                           makeEvent(u"Gone"_s, kNow.date, kNow.msecs), off,
-                                           makeEvent(u"Hello"_s, kNow.date, 0, EvStartupMessage)};
-        QCOMPARE(EventListing::listText(events, kNow),
+                                           makeEvent(u"Gone"_s, kNow.date, kNow.msecs),
+                                           off,
+                                           makeEvent(u"Hello"_s, kNow.date, 0, EvStartupMessage),
+                                           makeEvent(u"Backup"_s, kNow.date, 18 * 3'600'000, EvLaunch, u"machine-b"_s),
+                                           makeEvent(u"Own backup"_s, kNow.date, 18 * 3'600'000, EvLaunch)};
+        QCOMPARE(EventListing::listText(events, kNow, kHere),
                  u"Tea\t2026-12-15T16:00:00\tNotification\tonce\tactive\n"
                  "Gone\t2026-12-15T12:00:00\tNotification\tonce\tpast\n"
                  "Off line\t2027-01-01T00:00:00\tNotification\tonce\tinactive\n"
-                 "Hello\t2026-12-15T00:00:00\tStartup message\tonce\tstartup\n"_s);
+                 "Hello\t2026-12-15T00:00:00\tStartup message\tonce\tstartup\n"
+                 "Backup\t2026-12-15T18:00:00\tLaunch/Open\tonce\tperformed on machine-b\n"
+                 "Own backup\t2026-12-15T18:00:00\tLaunch/Open\tonce\tactive\n"_s);
         QJsonParseError error;
-        const QJsonArray array = QJsonDocument::fromJson(EventListing::listJson(events, kNow).toUtf8(), &error).array();
+        const QJsonArray array =
+            QJsonDocument::fromJson(EventListing::listJson(events, kNow, kHere).toUtf8(), &error).array();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QCOMPARE(array.size(), 4);
+        QCOMPARE(array.size(), 6);
+        QCOMPARE(array[4].toObject().value(u"state").toString(), u"performed on machine-b"_s);
         QCOMPARE(array[2].toObject().value(u"name").toString(), u"Off\tline"_s); // JSON keeps the name whole
         QCOMPARE(array[0].toObject().value(u"due").toString(), u"2026-12-15T16:00:00"_s);
         QCOMPARE(array[3].toObject().value(u"type").toString(), u"Startup message"_s);
     }
 
+    // What the scheduler arms and this machine performs: an event performed only elsewhere is passed over.
     void nextIsWhatTheSchedulerArms()
     {
         EventRecord inactive = makeEvent(u"Inactive"_s, kNow.date, kNow.msecs + 1000);
@@ -95,12 +107,14 @@ private slots:
             inactive,
             makeEvent(u"Startup"_s, kNow.date, kNow.msecs + 1000, EvStartupMessage),
             makeEvent(u"Tea"_s, kNow.date, kNow.msecs + 60'000),
+            makeEvent(u"Elsewhere"_s, kNow.date, kNow.msecs + 30'000, EvLaunch, u"machine-b"_s),
+            makeEvent(u"Tea"_s, kNow.date, kNow.msecs + 60'000),
             makeEvent(u"Also tea"_s, kNow.date, kNow.msecs + 60'000, EvLaunch),
         };
-        QCOMPARE(EventListing::nextText(EventListing::nextDue(events, kNow, false)),
+        QCOMPARE(EventListing::nextText(EventListing::nextDue(events, kNow, false, kHere)),
                  u"2026-12-15T12:01:00\tTea\n2026-12-15T12:01:00\tAlso tea\n"_s);
-        QVERIFY(EventListing::nextDue(events, kNow, true).isEmpty());
-        QVERIFY(EventListing::nextDue({events[0]}, kNow, false).isEmpty());
+        QVERIFY(EventListing::nextDue(events, kNow, true, kHere).isEmpty());
+        QVERIFY(EventListing::nextDue({events[0]}, kNow, false, kHere).isEmpty());
     }
 };
 
