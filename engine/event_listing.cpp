@@ -82,7 +82,8 @@ QString listText(const QList<EventRecord>& records, const LocalTime& now, const 
             if (c == u'\t' || c == u'\n' || c == u'\r')
                 c = u' ';
         }
-        out += QStringList{name, dueText(r), typeName(r.number(EvField::EvType)), recurrenceText(r), stateText(r, now, thisMachine)}
+        out += QStringList{name, dueText(r), typeName(r.number(EvField::EvType)), recurrenceText(r),
+                           stateText(r, now, thisMachine)}
                    .join(u'\t') +
                u'\n';
     }

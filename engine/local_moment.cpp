@@ -10,8 +10,7 @@ constexpr int kMsPerMinute = 60'000;
 constexpr int kMsPerSecond = 1'000;
 
 // The first time of day at or after `msecs` that `shows` says the clock shows; -1 when none is left that day.
-template <typename Shows>
-int firstShown(QDate date, int msecs, const Shows& shows)
+template <typename Shows> int firstShown(QDate date, int msecs, const Shows& shows)
 {
     if (!date.isValid() || shows(msecs))
         return msecs;

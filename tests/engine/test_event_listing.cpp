@@ -106,7 +106,6 @@ private slots:
             makeEvent(u"Tomorrow"_s, kNow.date.addDays(1), 0),
             inactive,
             makeEvent(u"Startup"_s, kNow.date, kNow.msecs + 1000, EvStartupMessage),
-            makeEvent(u"Tea"_s, kNow.date, kNow.msecs + 60'000),
             makeEvent(u"Elsewhere"_s, kNow.date, kNow.msecs + 30'000, EvLaunch, u"machine-b"_s),
             makeEvent(u"Tea"_s, kNow.date, kNow.msecs + 60'000),
             makeEvent(u"Also tea"_s, kNow.date, kNow.msecs + 60'000, EvLaunch),

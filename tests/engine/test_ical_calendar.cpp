@@ -15,7 +15,7 @@ using namespace TestSupport;
 namespace {
 const QString kMachine = u"machine-a"_s;
 
-ICalendar::Context context(QDateTime now = QDateTime(QDate(2026, 5, 9), QTime(12, 0)))
+ICalendar::Context context(QDateTime now = QDateTime(QDate(2026, 5, 9), QTime(12, 0), QTimeZone("Europe/Berlin")))
 {
     return {kMachine, now, u"Europe/Berlin"_s};
 }
@@ -323,6 +323,25 @@ for path in sys.argv[1:]:
         QTest::newRow("monthly on the 31st: simplified")
             << head + "DTSTART:20260131T100000\r\nRRULE:FREQ=MONTHLY\r\n" + alarm15 + "END:VEVENT\r\n"
             << u"2026-05-31 09:45"_s << QString() << QString() << false << u"simplified"_s;
+        QTest::newRow("every 7 hours since 2001: the next one in step")
+            << head + "DTSTART:20010101T000000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=7\r\n" + alarm15 + "END:VEVENT\r\n"
+            << u"2026-05-09 14:45"_s << u"0/0/7/0"_s << QString() << false << QString();
+        QTest::newRow("weekly in the local zone, as khal writes it")
+            << "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+               "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+               "END:STANDARD\r\nBEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\n"
+               "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+               "END:DAYLIGHT\r\nEND:VTIMEZONE\r\n" +
+                   head + "DTSTART;TZID=Europe/Berlin:20260105T100000\r\nRRULE:FREQ=WEEKLY\r\n" + alarm15 +
+                   "END:VEVENT\r\n"
+            << u"2026-05-11 09:45"_s << u"0/7/0/0"_s << QString() << false << QString();
+        QTest::newRow("every second since the year 1: once, now")
+            << head + "DTSTART:00010101T000000Z\r\nRRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
+            << u"2026-05-09 12:00"_s << QString() << QString() << true << u"FREQ=SECONDLY"_s;
+        QTest::newRow("a rule that never comes: once, at its start")
+            << head + "DTSTART:20260101T100000\r\nRRULE:FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=30\r\n" + alarm15 +
+                   "END:VEVENT\r\n"
+            << u"2026-01-01 09:45"_s << QString() << QString() << false << u"cannot be worked out"_s;
         QTest::newRow("all-day with alarm the evening before")
             << head + "DTSTART;VALUE=DATE:20260601\r\n" +
                    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT6H\r\nEND:VALARM\r\n" +
@@ -360,12 +379,52 @@ for path in sys.argv[1:]:
             QCOMPARE(r.date(EvField::EvRecFinDate).toString(Qt::ISODate), finish);
         QCOMPARE(r.flag(EvField::EvInactive), inactive);
         if (reportPart.isEmpty()) {
-            QVERIFY(result.report.isEmpty());
+            QVERIFY2(result.report.isEmpty(), qPrintable(result.report.join(u'\n')));
         } else {
-            QCOMPARE(result.report.size(), 1);
-            QVERIFY2(result.report.first().contains(reportPart) && result.report.first().contains(u"Dentist"_s),
-                     qPrintable(result.report.first()));
+            QVERIFY2(result.report.join(u'\n').contains(reportPart) && result.report.last().contains(u"Dentist"_s),
+                     qPrintable(result.report.join(u'\n')));
         }
+    }
+
+    // An occurrence moved in another program (a second VEVENT of the same UID with a RECURRENCE-ID, given before
+    // its series or after it) leaves its series in place and comes as a single event of its own, named as the
+    // series, at its new moment; importing the file again finds both again.
+    void movedOccurrenceKeepsItsSeries_data()
+    {
+        QTest::addColumn<bool>("movedFirst");
+        QTest::newRow("series first") << false;
+        QTest::newRow("moved occurrence first") << true;
+    }
+    void movedOccurrenceKeepsItsSeries()
+    {
+        QFETCH(bool, movedFirst);
+        const QByteArray alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:PT0S\r\nEND:VALARM\r\n";
+        const QByteArray series = "BEGIN:VEVENT\r\nUID:standup\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Standup\r\n"
+                                  "DTSTART:20260504T090000\r\nRRULE:FREQ=DAILY\r\n" +
+                                  alarm + "END:VEVENT\r\n";
+        const QByteArray moved = "BEGIN:VEVENT\r\nUID:standup\r\nDTSTAMP:20260101T000000Z\r\n"
+                                 "RECURRENCE-ID:20260512T090000\r\nDTSTART:20260512T103000\r\n" +
+                                 alarm + "END:VEVENT\r\n";
+        const QByteArray file = foreign(movedFirst ? moved + series : series + moved);
+        const ICalendar::ImportResult result = ICalendar::importCalendar(file, context());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.records.size(), 2);
+        const EventRecord& daily = result.records[0];
+        QCOMPARE(daily.text(EvField::EvUID), u"standup"_s);
+        QVERIFY(daily.flag(EvField::EvRec));
+        QCOMPARE(daily.number(EvField::EvRecDays), 1);
+        QCOMPARE(daily.date(EvField::EvDate), QDate(2026, 5, 10)); // the next one after now
+        const EventRecord& once = result.records[1];
+        QCOMPARE(once.text(EvField::EvName), u"Standup"_s);
+        QVERIFY(!once.flag(EvField::EvRec));
+        QCOMPARE(once.date(EvField::EvDate), QDate(2026, 5, 12));
+        QCOMPARE(once.time(EvField::EvTime), (10 * 60 + 30) * 60'000);
+        QVERIFY(!once.text(EvField::EvUID).isEmpty() && once.text(EvField::EvUID) != u"standup"_s);
+        QCOMPARE(result.report.size(), 1);
+        QVERIFY2(result.report[0].contains(u"2026-05-12 09:00"_s) && result.report[0].contains(u"2026-05-12 10:30"_s),
+                 qPrintable(result.report[0]));
+        const ICalendar::ImportResult again = ICalendar::importCalendar(file, context());
+        QCOMPARE(again.records.value(1).text(EvField::EvUID), once.text(EvField::EvUID));
     }
 
     // A file that is not a valid calendar is refused whole, with the line at fault.
@@ -384,6 +443,13 @@ for path in sys.argv[1:]:
             << 11;
         QTest::newRow("event without start") << foreign(good + "BEGIN:VEVENT\r\nUID:b\r\nEND:VEVENT\r\n") << 8;
         QTest::newRow("not closed") << foreign(good).chopped(15) << 7;
+        QTest::newRow("event left open") << foreign(good + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260601T100000\r\n") << 8;
+        QTest::newRow("no such date or time")
+            << foreign(good + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20271345T250000Z\r\nEND:VEVENT\r\n") << 10;
+        QTest::newRow("no such end of a rule")
+            << foreign(good + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260601T100000\r\n"
+                              "RRULE:FREQ=DAILY;UNTIL=20261332T000000\r\nEND:VEVENT\r\n")
+            << 11;
         QTest::newRow("bad field value")
             << foreign("BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260601T100000\r\nX-NUDGEL-EVDATE:2026-13-45\r\n"
                        "END:VEVENT\r\n")

@@ -1,0 +1,196 @@
+#include "engine/ical_rule_walk.h"
+
+#include "engine/ical_support.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace IcalSupport;
+
+namespace IcalRuleWalk {
+namespace {
+
+
+bool has(const short* byPart)
+{
+    return byPart[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+
+// Seconds from one occurrence of a rule of seconds, minutes or hours to the next.
+qint64 unitOf(const icalrecurrencetype& rule)
+{
+    const qint64 unit = rule.freq == ICAL_HOURLY_RECURRENCE ? 3600 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 1;
+    return unit * std::max<short>(rule.interval, 1);
+}
+
+// A time of the file's frame (its zone, UTC, or floating) moved by seconds, its fields read as they stand.
+icaltimetype shifted(icaltimetype t, qint64 seconds)
+{
+    const qint64 total = fieldSeconds(t) + seconds;
+    const qint64 days = total >= 0 ? total / 86'400 : -((-total + 86'399) / 86'400);
+    const qint64 rest = total - days * 86'400;
+    const QDate date = QDate::fromJulianDay(days);
+    t.year = date.year();
+    t.month = date.month();
+    t.day = date.day();
+    t.hour = static_cast<int>(rest / 3600);
+    t.minute = static_cast<int>(rest / 60 % 60);
+    t.second = static_cast<int>(rest % 60);
+    return t;
+}
+
+// The occurrences of a rule as another program counts them, found without walking from a start long ago where
+// that can be avoided: a rule without a count starts anew near the moment looked for (libical's own jump for
+// rules of days and longer, a start a whole number of periods later for shorter ones).
+class RuleWalk
+{
+public:
+    RuleWalk(const icalrecurrencetype& rule, icaltimetype start, int& budget)
+        : m_rule(rule), m_start(start), m_budget(budget)
+    {
+    }
+
+    // Starts at the first occurrence not before `from` (a time of the start's frame) when the rule allows a jump,
+    // at the start otherwise.
+    bool startNear(icaltimetype from)
+    {
+        m_it.reset(icalrecur_iterator_new(m_rule, m_start));
+        if (!m_it || m_rule.count > 0 || fieldSeconds(from) <= fieldSeconds(m_start))
+            return bool(m_it);
+        if (m_rule.freq >= ICAL_DAILY_RECURRENCE) {
+            icalrecur_iterator_set_start(m_it.get(), from);
+            return true;
+        }
+        const qint64 period = unitOf(m_rule);
+        const qint64 periods = (fieldSeconds(from) - fieldSeconds(m_start)) / period;
+        m_it.reset(icalrecur_iterator_new(m_rule, shifted(m_start, periods * period)));
+        return bool(m_it);
+    }
+
+    // The next occurrence; a null time at the rule's end or when the steps allowed are spent (then `spent`).
+    icaltimetype next()
+    {
+        if (!m_it || m_steps >= kMaxSteps || m_budget <= 0) {
+            m_spent = m_it != nullptr;
+            return icaltime_null_time();
+        }
+        ++m_steps;
+        --m_budget;
+        return icalrecur_iterator_next(m_it.get());
+    }
+    bool spent() const { return m_spent; }
+
+private:
+    icalrecurrencetype m_rule;
+    icaltimetype m_start;
+    int& m_budget;
+    Iterator m_it;
+    int m_steps = 0;
+    bool m_spent = false;
+};
+
+// The moment `now` as a time of the frame of `start` (its zone, UTC, or the local wall clock when floating).
+icaltimetype inFrameOf(const icaltimetype& start, const QDateTime& now, const QTimeZone& local)
+{
+    if (start.zone) {
+        const icaltimetype utc = icalUtc(now);
+        return start.zone == icaltimezone_get_utc_timezone()
+                   ? utc
+                   : icaltime_convert_to_zone(utc, const_cast<icaltimezone*>(start.zone));
+    }
+    const QDateTime wall = now.toTimeZone(local);
+    icaltimetype t = icalLocal(wall.date(), start.is_date ? 0 : wall.time().msecsSinceStartOfDay(), nullptr);
+    t.is_date = start.is_date;
+    return t;
+}
+
+} // namespace
+
+// A filter by day or longer on a rule of seconds, minutes or hours, or filters that together may match no day at all (the 30th of February),
+// make it search through centuries for one occurrence; such rules are not walked.
+bool walkable(const icalrecurrencetype& rule)
+{
+    const bool days = has(rule.by_day) || has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) ||
+                      has(rule.by_month) || has(rule.by_set_pos);
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        return !days && !has(rule.by_hour) && !has(rule.by_minute) && !has(rule.by_second);
+    case ICAL_MINUTELY_RECURRENCE: // seconds are spread over each minute
+        return !days && !has(rule.by_hour) && !has(rule.by_minute);
+    case ICAL_HOURLY_RECURRENCE: // minutes and seconds are spread over each hour
+        return !days && !has(rule.by_hour);
+    case ICAL_DAILY_RECURRENCE: // only weekdays are picked
+        if (has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) || has(rule.by_month) ||
+            has(rule.by_set_pos))
+            return false;
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+                return false;
+        }
+        return true;
+    case ICAL_WEEKLY_RECURRENCE:
+        return !has(rule.by_month_day) && !has(rule.by_year_day) && !has(rule.by_week_no);
+    case ICAL_MONTHLY_RECURRENCE:
+        return !(has(rule.by_month) && (has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no)));
+    case ICAL_YEARLY_RECURRENCE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, qint64 offset, const QDateTime& now,
+                 int& budget)
+{
+    Occurrences out;
+    icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY));
+    if (!walkable(rule))
+        return out;
+    // How far before the moment looked for a walk starts: wall-clock times of one frame misorder real moments by at
+    // most the hour a change of daylight saving time repeats; a rule of days starts a day or two early.
+    const qint64 margin =
+        rule.freq >= ICAL_DAILY_RECURRENCE ? 2 * 86'400 : std::min<qint64>(2 * 3600, 1000 * unitOf(rule));
+    const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
+    const icaltimetype threshold = inFrameOf(start, now.addSecs(-offset), local);
+    icaltimetype last = icaltime_null_time();
+    // Steps to the end of the walk; true when the rule ended, false when the steps were spent first.
+    const auto walkOn = [&last](RuleWalk& w, const std::function<bool(const icaltimetype&)>& found) {
+        for (;;) {
+            const icaltimetype t = w.next();
+            if (icaltime_is_null_time(t))
+                return !w.spent();
+            last = t;
+            if (found(t))
+                return false;
+        }
+    };
+    RuleWalk toNow(rule, start, budget);
+    toNow.startNear(shifted(threshold, -margin));
+    out.ended = walkOn(toNow, [&](const icaltimetype& t) {
+        // Only moments near the threshold are worth the exact local reading.
+        if (fieldSeconds(t) < fieldSeconds(threshold) - margin || toLocal(t, local).addSecs(offset) < now)
+            return false;
+        out.due = toLocal(t, local).addSecs(offset);
+        return true;
+    });
+    const auto never = [](const icaltimetype&) { return false; };
+    if (finite && out.due) {
+        // On to the end; a rule that ends at a moment far ahead starts anew near it.
+        icaltimetype until = rule.until;
+        if (start.zone && until.zone && until.zone != start.zone)
+            until = icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start.zone));
+        if (rule.count == 0 && fieldSeconds(until) - margin > fieldSeconds(last)) {
+            RuleWalk toEnd(rule, start, budget);
+            toEnd.startNear(shifted(until, -margin));
+            out.ended = walkOn(toEnd, never);
+        } else {
+            out.ended = walkOn(toNow, never);
+        }
+    }
+    if (!icaltime_is_null_time(last))
+        out.last = toLocal(last, local).addSecs(offset);
+    return out;
+}
+
+} // namespace IcalRuleWalk
