@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].text(EvField::EvUID), u"abc"_s);
         // 10:00 UTC in the local zone, 10 minutes before.
-        const QDateTime alarm = QDateTime(QDate(2027, 1, 1), QTime(10, 0), QTimeZone::utc()).toLocalTime().addSecs(-600);
+        const QDateTime alarm =
+            QDateTime(QDate(2027, 1, 1), QTime(10, 0), QTimeZone::utc()).toLocalTime().addSecs(-600);
         QCOMPARE(saved[0].date(EvField::EvDate), alarm.date());
         QCOMPARE(saved[0].time(EvField::EvTime), alarm.time().msecsSinceStartOfDay());
 

@@ -143,7 +143,8 @@ private slots:
         QVERIFY2(o.ok && o.localChanges == 0, qPrintable(o.message));
     }
 
-    // `nudgel --sync` without a running copy: the program's own home, its plugin, its exit code.
+    // `nudgel --sync` without a running copy: the program's own home, its plugin, its exit code. Events written
+    // without UIDs (a file from before them) keep the UIDs of their first read: a second sync sends nothing.
     void commandLineSync()
     {
         const QString url = qEnvironmentVariable("RADICALE_URL");
@@ -157,25 +158,50 @@ private slots:
         s.CAFile = qEnvironmentVariable("RADICALE_CA");
         QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
         QDir().mkpath(EventStore::defaultFolder());
-        QVERIFY(
-            EventFile::write(EventStore::defaultFolder() + u"/nudgel.dat"_s,
-                             withLastingIdentities({makeEvent(u"From the command line"_s, EvNotification, m_day, 9)})));
+        const QString events = EventStore::defaultFolder() + u"/nudgel.dat"_s;
+        QVERIFY(EventFile::write(events, {makeEvent(u"From the command line"_s, EvNotification, m_day, 9),
+                                          makeEvent(u"Without a UID"_s, EvNotification, m_day, 10)}));
 
+        struct Outcome
+        {
+            int code;
+            QString out;
+            QString err;
+        };
         const auto run = [] {
             QProcess nudgel;
             nudgel.start(qEnvironmentVariable("NUDGEL_BINARY"), {u"--sync"_s});
             nudgel.waitForFinished(120'000);
-            return std::pair{nudgel.exitCode(), QString::fromUtf8(nudgel.readAllStandardError())};
+            return Outcome{nudgel.exitCode(), QString::fromUtf8(nudgel.readAllStandardOutput()),
+                           QString::fromUtf8(nudgel.readAllStandardError())};
         };
-        auto [code, err] = run();
-        QCOMPARE(code, 1);
-        QVERIFY2(err.contains(u"(401)"_s), qPrintable(err));
+        // The UIDs of the two events here (the collection also holds what the other tests left there).
+        const auto uids = [&events] {
+            QStringList out;
+            for (const EventRecord& r : EventFile::read(events).records) {
+                if (r.text(EvField::EvName) == u"From the command line"_s ||
+                    r.text(EvField::EvName) == u"Without a UID"_s)
+                    out << r.text(EvField::EvUID);
+            }
+            return out;
+        };
+        Outcome o = run();
+        QCOMPARE(o.code, 1);
+        QVERIFY2(o.err.contains(u"(401)"_s), qPrintable(o.err));
 
         s.CalDavPas = qEnvironmentVariable("RADICALE_PASSWORD");
         QVERIFY(SettingsIo::SaveSettings(s, 0, store, nullptr));
-        std::tie(code, err) = run();
-        QVERIFY2(code == 0, qPrintable(err));
-        QVERIFY(readByPython(url, s.CalDavUser, s.CalDavPas, s.CAFile).contains(u"From the command line"_s));
+        o = run();
+        QVERIFY2(o.code == 0 && o.out.contains(u"2 sent"_s), qPrintable(o.out + o.err));
+        const QStringList first = uids();
+        QCOMPARE(first.size(), 2);
+        QVERIFY(!first.contains(QString()));
+        o = run();
+        QVERIFY2(o.code == 0 && o.out.contains(u"0 changed here, 0 sent"_s), qPrintable(o.out + o.err));
+        QCOMPARE(uids(), first);
+        const QStringList names = readByPython(url, s.CalDavUser, s.CalDavPas, s.CAFile);
+        QCOMPARE(names.count(u"From the command line"_s), 1);
+        QCOMPARE(names.count(u"Without a UID"_s), 1);
     }
 };
 
