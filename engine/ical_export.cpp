@@ -126,7 +126,6 @@ RuleOut ruleOf(const EventRecord& r, const Context& context)
     return out;
 }
 
-
 bool sameRuleButEnd(icalrecurrencetype a, icalrecurrencetype b)
 {
     a.until = icaltime_null_time();
@@ -144,7 +143,7 @@ struct ZonePart
 {
     icalcomponent* component;
     icalproperty* rule;
-    bool open;          // its rule has no end
+    bool open;           // its rule has no end
     bool joined = false; // its rule was taken up by the one that ends where it starts
 };
 
@@ -286,7 +285,7 @@ icalcomponent* eventOf(const EventRecord& r, const Context& context, icaltimezon
     }
     // Where libical does not know the local zone, the moment goes in UTC.
     const icaltimetype start = zone == icaltimezone_get_utc_timezone() ? icalUtc(firingMoment(date, msecs, local))
-                                                                        : icalLocal(date, msecs, zone);
+                                                                       : icalLocal(date, msecs, zone);
     icalproperty* dtstart = icalproperty_new_dtstart(start);
     if (zone != icaltimezone_get_utc_timezone())
         icalproperty_add_parameter(dtstart, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));

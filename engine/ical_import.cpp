@@ -508,8 +508,7 @@ private:
         }
         const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
         const QString ruleText = fromUtf8(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&rule)));
-        const IcalRuleWalk::Occurrences occ =
-            IcalRuleWalk::walk(ev, start, m_local, shift, m_context.now, m_stepsLeft);
+        const IcalRuleWalk::Occurrences occ = IcalRuleWalk::walk(ev, start, m_local, shift, m_context.now, m_stepsLeft);
         const QDateTime next = occ.due ? *occ.due : occ.last.isValid() ? occ.last : startLocal.addSecs(shift);
         setWhen(r, next);
         QString why;

@@ -10,12 +10,10 @@ using namespace IcalSupport;
 namespace IcalRuleWalk {
 namespace {
 
-
 bool has(const short* byPart)
 {
     return byPart[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
-
 
 // Seconds from one occurrence of a rule of seconds, minutes or hours to the next.
 qint64 unitOf(const icalrecurrencetype& rule)
@@ -107,8 +105,8 @@ icaltimetype inFrameOf(const icaltimetype& start, const QDateTime& now, const QT
 
 } // namespace
 
-// A filter by day or longer on a rule of seconds, minutes or hours, or filters that together may match no day at all (the 30th of February),
-// make it search through centuries for one occurrence; such rules are not walked.
+// A filter by day or longer on a rule of seconds, minutes or hours, or filters that together may match no day at all
+// (the 30th of February), make it search through centuries for one occurrence; such rules are not walked.
 bool walkable(const icalrecurrencetype& rule)
 {
     const bool days = has(rule.by_day) || has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) ||
