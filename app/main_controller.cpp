@@ -6,6 +6,7 @@
 #include "settings/settings_io.h"
 #include "settings/settings_store.h"
 #include "engine/event_origin.h"
+#include "engine/performance_record.h"
 #include "desk/font_picker.h"
 #include "desk/window_system.h"
 #include "engine/ui/notification_window.h"
@@ -53,8 +54,7 @@ TnudForm::~TnudForm()
 void TnudForm::FormDestroy()
 {
     SaveClockSettings();
-    stampLastSeen();
-    SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
+    stopWatching();
 }
 
 void TnudForm::watchSettingsSaves()

@@ -34,7 +34,8 @@ class SettingsStore;
 class SoundOutput;
 class SoundPlayer;
 class SystemClockSetter;
-class TimeOfDayAlarm;
+class MomentAlarm;
+class PerformanceRecord;
 class ClockFace;
 class ColorPicker;
 class DesktopClock;
@@ -125,8 +126,8 @@ public:
     void SnoozeEvent(const QString& name, const QString& customSound, int minutes);
     EventEngine& engine() { return *m_engine; }
     // Catching up with what passed unwatched (not running, asleep, disabled, the clock set forward): recurring
-    // events move on, the missed ones are listed (with ShowMissed), LastSeen is written, and the next event is
-    // armed. Waits while an editing dialog is open; its closing catches up.
+    // events move on, the missed ones are listed (with ShowMissed), and the next event is armed. Waits while an
+    // editing dialog is open; its closing catches up.
     void CatchUp();
     MissedEvents& missedEvents() { return *m_missed; }
     // Opens the "Missed events" window (when there is anything to show).
@@ -137,7 +138,9 @@ public:
     Chimes& chimes() { return *m_chimes; }
     SoundPlayer& soundPlayer() { return *m_soundPlayer; }
     // The hidden alarm clock that goes off for the armed event.
-    TimeOfDayAlarm* AlarmClock = nullptr;
+    MomentAlarm* AlarmClock = nullptr;
+    // What was performed, missed or dealt with, kept beside the event file.
+    PerformanceRecord& performanceRecord() { return *m_record; }
 
     // "E&xit": closes this window, which ends the program.
     void ShutItemClick();
@@ -210,9 +213,14 @@ private:
     void runEditingDialog(const std::function<void()>& runner);
     EventAction* makeNetworkAction(int eventType, QObject* parent);
     void setUpMissedEvents();
-    // Notes now as the last moment the program watched (not while the engine is switched off).
+    // The engine stops watching (switched off, asleep, ending); the moment is kept in the record and, for older
+    // versions and a record that cannot be written, as LastSeen in the settings.
+    void stopWatching();
+    // Notes now as LastSeen in the settings: the mark of a record that cannot be written, and of older versions.
     void stampLastSeen();
-    std::optional<Occurrence> lastSeen() const;
+    // The real moment the program last watched: where the record keeps it, else LastSeen, else when the event
+    // file was last written.
+    std::optional<qint64> lastWatched() const;
     // The tray tooltip's line about what comes next, and the midnight that turns "tomorrow" into "today".
     void updateNextTip();
     // The notification window is made ready (text measured, native window made) only when an event is due
@@ -244,6 +252,7 @@ private:
     std::unique_ptr<SystemClockSetter> m_ownClockSetter;
     std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;
+    std::unique_ptr<PerformanceRecord> m_record;
     EventEngine* m_engine = nullptr;
     MissedEvents* m_missed = nullptr;
     QPointer<MissedEventsWindow> m_missedWindow;

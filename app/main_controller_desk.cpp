@@ -224,12 +224,11 @@ void TnudForm::AboutItemClick()
 
 void TnudForm::DisItemClick()
 {
-    if (!m_settings.Disable) {
-        // Watched until now; what passes from here on is missed until the engine is switched on again.
-        stampLastSeen();
-        SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
-    }
+    // Watched until now; what passes from here on is missed until the engine is switched on again.
+    stopWatching();
     m_settings.Disable = !m_settings.Disable;
+    // Saved at once: a crash must not bring back a switched-off engine, nor switch off one switched on.
+    SettingsIo::SaveValue(m_settings, *m_env.settingsStore, u"Disable");
     TrayPopupMenu->setEngineDisabled(m_settings.Disable);
     NudTrayIcon->setEngineDisabled(m_settings.Disable);
     updateNextTip();

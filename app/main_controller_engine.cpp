@@ -6,11 +6,12 @@
 #include "desk/window_system.h"
 #include "engine/calendar_import_job.h"
 #include "engine/event_engine.h"
+#include "engine/moment_alarm.h"
+#include "engine/performance_record.h"
 #include "engine/snooze.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
-#include "engine/lazy_event_action.h"
 #include "net/network_action_factory.h"
 #include "platform/plugin_loader.h"
 #include "platform/desktop_notifier.h"
@@ -20,6 +21,8 @@
 #include "platform/system_clock_setter.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +53,9 @@ void TnudForm::setUpEngine()
         m_env.dialUpLinks = m_ownDialUpLinks.get();
     }
     m_soundPlayer = new SoundPlayer(m_env.soundOutput, this);
-    AlarmClock = new TimeOfDayAlarm(*m_env.clock, this);
+    AlarmClock = new MomentAlarm(*m_env.clock, this);
+    m_record = std::make_unique<PerformanceRecord>(
+        QFileInfo(m_events.eventFilePath()).absoluteDir().filePath(u"history.db"_s));
     EventEngine::Services services;
     services.clock = m_env.clock;
     services.settings = &m_settings;
@@ -60,11 +65,10 @@ void TnudForm::setUpEngine()
     services.opener = m_env.opener;
     services.power = m_env.power;
     services.alarm = AlarmClock;
+    services.record = m_record.get();
     m_engine = new EventEngine(services, this);
-    for (int type : {EvCheckMail, EvMailMessage, EvTimeSync})
-        m_engine->setAction(
-            type,
-            new LazyEventAction([this, type](QObject* parent) { return makeNetworkAction(type, parent); }, m_engine));
+    // The network clients are a plugin, loaded with the first event that talks to a server.
+    m_engine->setActionMaker([this](int type, QObject* parent) { return makeNetworkAction(type, parent); });
     // An event file another program held at start is read once it is free: its events count from then on.
     connect(&m_events, &EventStore::eventFileLoaded, this, [this] {
         ProcessStartupMessages();
@@ -91,7 +95,6 @@ void TnudForm::setUpEngine()
 
 EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
 {
-    // The network clients are a plugin, loaded with the first event that talks to a server.
     auto* factory = Plugins::find<NetworkActionFactory>(u"network"_s);
     if (!factory)
         return nullptr;
@@ -184,6 +187,7 @@ void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int 
     snoozed.setId(added.id());
     added = snoozed;
     EvTable->post();
+    m_engine->NoteSnoozed(name, EvTable->at(EvTable->positionOf(snoozed.id())));
     SaveSettings();
     SaveEventFile();
     ArmNextEvent();

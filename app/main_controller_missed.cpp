@@ -1,12 +1,13 @@
-// The main controller's side of catching up: moving on what passed unwatched, the list of missed events,
-// LastSeen, sleep and resume, and the tray's line about what comes next.
+// The main controller's side of catching up: what passed unwatched, the list of missed events, the moment the
+// program last watched, sleep and resume, and the tray's line about what comes next.
 #include "app/main_controller.h"
 
 #include "app/tray_icon.h"
 #include "engine/event_engine.h"
 #include "engine/missed_events.h"
 #include "engine/recurrence.h"
-#include "engine/time_of_day_alarm.h"
+#include "engine/moment_alarm.h"
+#include "engine/performance_record.h"
 #include "engine/time_text.h"
 #include "engine/ui/missed_events_window.h"
 #include "engine/ui/notification_window.h"
@@ -31,15 +32,21 @@ void TnudForm::setUpMissedEvents()
     const QString path = QFileInfo(m_events.eventFilePath()).absoluteDir().filePath(u"missed.json"_s);
     m_missed = new MissedEvents(*m_engine, *EvTable, path, this);
     m_missed->load();
+    // What a missed event was is kept; so is what the user did with it.
+    connect(m_missed, &MissedEvents::dismissed, m_engine, &EventEngine::NoteDismissed);
+    connect(m_engine, &EventEngine::missed, this, [this](const QList<MissedEvent>& missed) {
+        if (!m_settings.ShowMissed)
+            return;
+        m_missed->add(missed);
+        showMissedEvents();
+    });
+    m_engine->setLastWatched(lastWatched());
 
     if (!m_env.sleepWatch) {
         m_ownSleepWatch = createSleepWatch();
         m_env.sleepWatch = m_ownSleepWatch.get();
     }
-    connect(m_env.sleepWatch, &SleepWatch::aboutToSleep, this, [this] {
-        stampLastSeen();
-        SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
-    });
+    connect(m_env.sleepWatch, &SleepWatch::aboutToSleep, this, &TnudForm::stopWatching);
     // What fell due during the sleep is a missed event, not a late firing: catch up at once, which also plans
     // the alarm anew.
     connect(m_env.sleepWatch, &SleepWatch::resumed, this, &TnudForm::CatchUp);
@@ -62,41 +69,42 @@ void TnudForm::setUpMissedEvents()
     connect(m_prepareAhead, &QTimer::timeout, this, &TnudForm::prepareForNextEvent);
 }
 
-std::optional<Occurrence> TnudForm::lastSeen() const
+std::optional<qint64> TnudForm::lastWatched() const
 {
+    if (const std::optional<qint64> kept = m_record->watchedUntil())
+        return kept;
     const QDateTime stamp = QDateTime::fromString(m_settings.LastSeen, kLastSeenFormat);
     if (stamp.date().isValid() && stamp.time().isValid())
-        return Occurrence{EventFields::dayNumber(stamp.date()), stamp.time().msecsSinceStartOfDay()};
+        return stamp.toMSecsSinceEpoch();
     // Never written (a first start of this version, or a crash before the first save): the event file was
     // last written while the program watched.
     const QFileInfo file(m_events.eventFilePath());
     if (!file.exists())
         return std::nullopt;
-    const QDateTime modified = file.lastModified();
-    return Occurrence{EventFields::dayNumber(modified.date()), modified.time().msecsSinceStartOfDay()};
+    return file.lastModified().toMSecsSinceEpoch();
 }
 
 void TnudForm::stampLastSeen()
 {
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_env.clock->utcMs());
+    m_settings.LastSeen = now.toString(kLastSeenFormat);
+    SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
+}
+
+void TnudForm::stopWatching()
+{
     if (m_settings.Disable)
         return; // a switched-off engine watches nothing: the gap is caught up when it is switched on
-    const LocalTime now = m_env.clock->now();
-    m_settings.LastSeen = QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)).toString(kLastSeenFormat);
+    m_engine->StopWatching();
+    stampLastSeen();
 }
 
 void TnudForm::CatchUp()
 {
     if (m_settings.Disable || m_editingOpen)
         return;
-    const std::optional<Occurrence> since = m_settings.ShowMissed ? lastSeen() : std::nullopt;
-    const QList<MissedEvent> missed = m_engine->MoveOnPastEvents(since);
+    m_engine->CatchUp();
     stampLastSeen();
-    SettingsIo::SaveLastSeen(m_settings, *m_env.settingsStore);
-    if (m_settings.ShowMissed)
-        m_missed->add(missed);
-    ArmNextEvent();
-    if (!missed.isEmpty())
-        showMissedEvents();
 }
 
 void TnudForm::showMissedEvents()

@@ -21,6 +21,9 @@ struct ArmedEvent
     QString MailBody;
     // The record itself, found again by its identity even when the table was sorted or edited meanwhile.
     quint64 RecordId = 0;
+    // The event's lasting identity (EvUID), and the real moment this occurrence falls due (ms since 1970 UTC).
+    QString Uid;
+    qint64 DueUtc = 0;
     // False for an event that acts only on another machine: it is advanced here as there, but not performed.
     bool PerformsHere = true;
 };

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 struct ArmedEvent;
 
-// An event action that ends some time after it starts (it talks to a server). The firing starts it and finishes
-// the event's record when the action says it has ended; the program goes on meanwhile.
+// The action of one performance of an event that ends some time after it starts (it talks to a server). The
+// firing starts it and goes on; the performance record gets its outcome when it ends, and the action goes then.
 class EventAction : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Starts the action for the event. Must end with exactly one finished(), also on any failure.
+    // Starts the action for the event. Must end with exactly one finished(), also on any failure, and never
+    // before start() has returned.
     virtual void start(const ArmedEvent& event) = 0;
 
 signals:
-    void finished();
+    // `ok` false when the action failed; `text` says what happened, in words.
+    void finished(bool ok, const QString& text);
 };

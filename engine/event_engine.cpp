@@ -6,9 +6,10 @@
 #include "engine/event_origin.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
+#include "engine/event_texts.h"
 #include "engine/local_moment.h"
+#include "engine/moment_alarm.h"
 #include "engine/recurrence.h"
-#include "engine/time_of_day_alarm.h"
 #include "engine/time_text.h"
 #include "platform/clock.h"
 #include "platform/opener.h"
@@ -19,16 +20,11 @@
 #include <QSet>
 
 #include <algorithm>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
-{
-    connect(m_s.alarm, &TimeOfDayAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
-}
 
 namespace {
 // The system request of each kind of shutdown; nothing for a value that names none.
@@ -47,7 +43,23 @@ std::optional<PowerRequest> powerRequestFor(int shutType)
         return std::nullopt;
     }
 }
+
 } // namespace
+
+EventEngine::EventEngine(const Services& services, QObject* parent) : QObject(parent), m_s(services)
+{
+    connect(m_s.alarm, &MomentAlarm::alarm, this, &EventEngine::AlarmClockAlarm);
+    connect(m_s.alarm, &MomentAlarm::looked, this, &EventEngine::alarmLooked);
+    // The table as it is now is known; every change from here on is seen as it is made.
+    {
+        const OwnChange own(*this);
+        tableChanged();
+    }
+    connect(m_s.table, &EvTable::contentsChanged, this, &EventEngine::tableChanged);
+    // What a previous run began and never finished; taken now, before this run begins anything.
+    if (m_s.record)
+        m_unfinished = m_s.record->unfinished();
+}
 
 int EventEngine::slotOf(int eventType)
 {
@@ -63,44 +75,30 @@ int EventEngine::slotOf(int eventType)
     }
 }
 
-void EventEngine::setAction(int eventType, EventAction* action)
-{
-    const int slot = slotOf(eventType);
-    if (slot < 0)
-        return;
-    if (m_actions[slot])
-        disconnect(m_actions[slot], nullptr, this, nullptr);
-    m_actions[slot] = action;
-    if (action)
-        connect(action, &EventAction::finished, this, [this, slot] { actionFinished(slot); });
-}
-
 Occurrence EventEngine::writtenMoment(const EventRecord& r)
 {
     return {r.day(EvField::EvDate), r.time(EvField::EvTime)};
 }
 
-Occurrence EventEngine::realMoment(Occurrence written)
+qint64 EventEngine::nowUtc() const
 {
-    // Only a day on which daylight saving time changes can skip a time of day.
-    if (!LocalMoment::offsetChangesOn(EventFields::fromDayNumber(written.day)))
-        return written;
-    const int msecs = LocalMoment::firstAtOrAfter(EventFields::fromDayNumber(written.day), written.msecs);
-    return msecs < 0 ? Occurrence{written.day + 1, 0} : Occurrence{written.day, msecs};
+    return m_s.clock->utcMs();
 }
 
-ArmedEvent EventEngine::armedFrom(const EventRecord& r, int pos) const
+ArmedEvent EventEngine::armedFrom(const EventRecord& r, Occurrence written) const
 {
     ArmedEvent a = m_armed; // fields a type does not use keep their earlier contents
-    a.DueDate = r.date(EvField::EvDate);
-    a.DueTime = r.time(EvField::EvTime);
+    a.DueDate = EventFields::fromDayNumber(written.day);
+    a.DueTime = written.msecs;
+    a.DueUtc = LocalMoment::realMs(written);
     a.Name = r.text(EvField::EvName);
     a.Line = a.Name + u" - " + longTimeText(a.DueTime);
     a.CustomSound = r.text(EvField::EvCS);
     a.Type = r.number(EvField::EvType);
     a.ShutType = r.number(EvField::EvShutType);
-    a.Position = pos;
+    a.Position = m_s.table->positionOf(r.id());
     a.RecordId = r.id();
+    a.Uid = r.text(EvField::EvUID);
     a.PerformsHere = EventOrigin::performsHere(r, m_s.settings->MachineId);
     if (a.Type == EvLaunch) {
         a.Target = r.text(EvField::EvPath);
@@ -120,105 +118,446 @@ bool EventEngine::isArmable(const EventRecord& r)
     return r.number(EvField::EvType) != EvStartupMessage && !r.flag(EvField::EvInactive);
 }
 
+Occurrence EventEngine::floorOf(const EventRecord& r, Occurrence from) const
+{
+    const auto it = m_floor.constFind(r.id());
+    return it != m_floor.cend() && *it > from ? *it : from;
+}
+
+std::optional<Occurrence> EventEngine::firstAfter(const EventRecord& r, Occurrence from)
+{
+    const Occurrence written = writtenMoment(r);
+    if (written > from)
+        return written;
+    if (!r.flag(EvField::EvRec))
+        return std::nullopt;
+    // A recurring event still written at or before the mark (an edit, or a clock set back): its occurrences up
+    // to the mark are passed over.
+    const MoveOnResult step = MoveOnPast(r, from, from);
+    if (step.fate == MoveOnResult::Fate::Moved)
+        return step.at;
+    return std::nullopt;
+}
+
+// ---- arming ----
+
 void EventEngine::ArmNextEvent()
 {
-    const auto tell = qScopeGuard([this] { emit armed(); });
-    Settings& settings = *m_s.settings;
-    if (settings.Disable)
-        return;
-    EvTable& table = *m_s.table;
-    table.post();
-    if (table.isEmpty()) {
-        m_s.alarm->setEnabled(false);
+    if (m_s.settings->Disable) {
+        stopIfDisabled();
+        emit armed();
         return;
     }
-    const LocalTime now = m_s.clock->now();
-    const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
+    m_s.table->post();
+    const std::optional<qint64> jumped = lookAtClock();
+    if (!m_handled && !jumped) {
+        m_handled = nowUtc(); // the first look: nothing was due before it
+    } else if (m_stopped || jumped) {
+        CatchUp(jumped);
+        return;
+    }
+    arm();
+    emit armed();
+}
 
-    // The earliest active event strictly in the future, and every other event due at that same real moment: times
-    // the clock skips when daylight saving time starts fall due when it reaches the end of the gap. A real moment
-    // is the first time the clock shows at or after the written one, so it keeps the written order, and a written
-    // moment is past exactly when its real one is (the clock never shows a skipped time): the table is walked by
-    // the written moments, and the time zone, slow to ask, is asked once.
-    QList<int> due;
+void EventEngine::arm()
+{
+    EvTable& table = *m_s.table;
+    const QList<EventRecord>& records = table.storedRecords();
+    const Occurrence from = LocalMoment::dueMark(*m_handled);
+
+    // The earliest active event after the watched mark, and every other event due at that same real moment:
+    // times the clock skips when daylight saving time starts fall due when it reaches the end of the gap. A
+    // written moment's real one keeps the written order, so the table is walked by the written moments, and the
+    // time zone, slow to ask, is asked for the earliest only.
+    QList<std::pair<int, Occurrence>> due;
     Occurrence earliest;
-    for (int pos = 0; pos < table.recordCount(); ++pos) {
-        const EventRecord& r = table.at(pos);
+    for (int i = 0; i < records.size(); ++i) {
+        const EventRecord& r = records[i];
         if (!isArmable(r))
             continue;
-        const Occurrence written = writtenMoment(r);
-        if (written <= current)
+        const std::optional<Occurrence> first = firstAfter(r, floorOf(r, from));
+        if (!first)
             continue;
-        if (due.isEmpty() || written < earliest) {
-            due = {pos};
-            earliest = written;
-        } else if (written == earliest) {
-            due.append(pos);
+        if (due.isEmpty() || *first < earliest) {
+            due = {{i, *first}};
+            earliest = *first;
+        } else if (*first == earliest) {
+            due.append({i, *first});
         }
     }
+    m_due.clear();
     if (due.isEmpty()) {
         m_s.alarm->setEnabled(false);
         return;
     }
-    const Occurrence real = realMoment(earliest);
-    if (real != earliest) {
+    const Occurrence reading = LocalMoment::dueReading(earliest);
+    if (reading != earliest) {
         // Skipped: everything written from there to the end of the gap falls due with it.
         due.clear();
-        for (int pos = 0; pos < table.recordCount(); ++pos) {
-            const EventRecord& r = table.at(pos);
-            const Occurrence written = writtenMoment(r);
-            if (isArmable(r) && written >= earliest && written <= real)
-                due.append(pos);
+        for (int i = 0; i < records.size(); ++i) {
+            const EventRecord& r = records[i];
+            const std::optional<Occurrence> first = isArmable(r) ? firstAfter(r, floorOf(r, from)) : std::nullopt;
+            if (first && *first >= earliest && *first <= reading)
+                due.append({i, *first});
         }
-        earliest = real;
     }
-
-    m_due.clear();
-    for (int pos : std::as_const(due))
-        m_due.append(armedFrom(table.at(pos), pos));
+    for (const auto& [index, written] : std::as_const(due))
+        m_due.append(armedFrom(records[index], written));
     m_armed = m_due.first();
-    m_armedMoment = earliest;
-    const int secs = m_armed.DueTime / 1000;
-    m_s.alarm->setAlarmTime(secs / 3600, secs / 60 % 60, secs % 60);
+    // A moment already passed (the program was busy) goes off at once.
+    m_s.alarm->setMoment(LocalMoment::realMs(earliest));
     m_s.alarm->setEnabled(true);
 }
 
-QList<ArmedEvent> EventEngine::dueNow(const LocalTime& now)
+// ---- firing ----
+
+void EventEngine::AlarmClockAlarm()
 {
-    // What was armed, and whatever else fell due between the armed moment and this going-off (the alarm may go off
-    // a little after its second), in the order of their moments.
-    QList<ArmedEvent> due = m_due;
-    QSet<quint64> known;
-    for (const ArmedEvent& a : std::as_const(due))
-        known.insert(a.RecordId);
-    const Occurrence current{EventFields::dayNumber(now.date), now.msecs};
-    if (current <= m_armedMoment)
-        return due;
-    const EvTable& table = *m_s.table;
-    QList<std::pair<Occurrence, int>> late;
-    for (int pos = 0; pos < table.recordCount(); ++pos) {
-        const EventRecord& r = table.at(pos);
-        if (!isArmable(r) || known.contains(r.id()))
-            continue;
-        // Both bounds are moments the clock showed, so the written moment tells as well as the real one (see
-        // ArmNextEvent), and only the few late events need the time zone.
-        const Occurrence written = writtenMoment(r);
-        if (written > m_armedMoment && written <= current)
-            late.append({realMoment(written), pos});
+    if (m_s.settings->Disable) {
+        stopIfDisabled();
+        return;
     }
-    std::stable_sort(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [when, pos] : std::as_const(late))
-        due.append(armedFrom(table.at(pos), pos));
+    m_s.table->post();
+    const std::optional<qint64> jumped = lookAtClock();
+    if (!m_handled || m_stopped || jumped) {
+        CatchUp(jumped);
+        return;
+    }
+    const qint64 now = nowUtc();
+    qCDebug(lcTiming, "event due at %lld fired %lld ms late", m_s.alarm->moment(), now - m_s.alarm->moment());
+    performDue(now);
+    arm();
+    emit armed();
+}
+
+QList<EventEngine::Due> EventEngine::dueBetween(Occurrence from, Occurrence to, Change& change,
+                                                QList<MissedEvent>& surplus) const
+{
+    QList<Due> due;
+    const QList<EventRecord>& records = m_s.table->storedRecords();
+    for (int i = 0; i < records.size(); ++i) {
+        const EventRecord& r = records[i];
+        if (!isArmable(r))
+            continue;
+        const std::optional<Occurrence> first = firstAfter(r, floorOf(r, from));
+        if (!first || *first > to)
+            continue;
+        change.last = r.id();
+        if (!r.flag(EvField::EvRec)) {
+            due.append({r.id(), i, *first, LocalMoment::dueReading(*first)});
+            if (r.flag(EvField::EvDelete))
+                change.removed.append(r.id());
+            continue;
+        }
+        // Every occurrence up to `to`, as firing at each would advance the record, up to the bound.
+        const RecurrencePeriod period = RecurrencePeriod::of(r);
+        const bool useFin = r.flag(EvField::EVRecUseFinDate);
+        const Occurrence fin{r.day(EvField::EvRecFinDate), 0};
+        Occurrence current = *first;
+        std::optional<Occurrence> next;
+        bool finished = false;
+        for (int count = 0;; ++count) {
+            if (count == kMostPerGoingOff) {
+                // A long stall: the rest in one computed step, listed as missed.
+                const MoveOnResult rest = MoveOnPast(movedTo(r, current), to, from);
+                surplus.append({movedTo(r, rest.lastPassed), rest.passed});
+                if (rest.fate == MoveOnResult::Fate::Moved)
+                    next = rest.at;
+                finished = rest.fate == MoveOnResult::Fate::Finished;
+                current = rest.fate == MoveOnResult::Fate::Finished ? rest.at : current;
+                break;
+            }
+            due.append({r.id(), i, current, LocalMoment::dueReading(current)});
+            const Occurrence step = NextOccurrence(current, period);
+            if (useFin && step > fin) {
+                finished = true; // the finish date refuses the step
+                break;
+            }
+            if (step <= current)
+                break; // a period that never moves on: the record is rewritten in place
+            if (step > to) {
+                next = step;
+                break;
+            }
+            current = step;
+        }
+        if (finished && r.flag(EvField::EvDelete))
+            change.removed.append(r.id());
+        else if (next)
+            change.advanced.append(movedTo(r, *next));
+        else if (current != writtenMoment(r))
+            change.advanced.append(movedTo(r, current));
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return std::tie(a.reading, a.stored, a.written) < std::tie(b.reading, b.stored, b.written);
+    });
     return due;
 }
+
+void EventEngine::performDue(qint64 upTo)
+{
+    if (!m_handled)
+        m_handled = upTo;
+    if (upTo <= *m_handled)
+        return;
+    const Occurrence from = LocalMoment::dueMark(*m_handled);
+    const Occurrence to = LocalMoment::dueMark(upTo);
+    // Moved before anything is performed: a going-off that comes meanwhile (a nested event loop) does not
+    // perform these again.
+    m_handled = upTo;
+    if (to <= from)
+        return; // the second pass of a repeated hour: all of it fell due in the first
+    Change change;
+    QList<MissedEvent> surplus;
+    const QList<Due> due = dueBetween(from, to, change, surplus);
+    if (due.isEmpty())
+        return;
+
+    // Every performance is noted, in one durable step, before the first action starts.
+    const qint64 now = nowUtc();
+    struct Planned
+    {
+        ArmedEvent event;
+        PerformanceKind kind;
+    };
+    QList<Planned> planned;
+    QList<Performance> entries;
+    const EvTable& table = *m_s.table;
+    for (const Due& d : due) {
+        const EventRecord& r = table.at(table.positionOf(d.id));
+        ArmedEvent event = armedFrom(r, d.written);
+        if (!event.PerformsHere)
+            continue; // another machine acts; this copy only moves on
+        if (m_s.record && m_s.record->has(event.Uid, d.written))
+            continue; // done already (the clock was set back over it): never twice
+        const PerformanceKind kind =
+            now - event.DueUtc >= kLateAfterMs ? PerformanceKind::PerformedLate : PerformanceKind::Performed;
+        entries.append(entryFor(r, d.written, event.DueUtc, kind));
+        planned.append({std::move(event), kind});
+    }
+    const QList<qint64> ids = m_s.record ? m_s.record->beginAll(entries) : QList<qint64>(entries.size(), 0);
+
+    bool finishedRecords = false;
+    const auto finishRecords = [&] {
+        if (std::exchange(finishedRecords, true))
+            return;
+        applyChange(change);
+        saveAfterFiring();
+    };
+    for (qsizetype i = 0; i < planned.size(); ++i) {
+        if (planned[i].event.Type == EvShutdown) {
+            // Everything is on disk before the system is asked to go down.
+            finishRecords();
+            m_s.store->finishSaves();
+        }
+        perform(planned[i].event, ids.value(i), planned[i].kind);
+    }
+    finishRecords();
+    if (!surplus.isEmpty()) {
+        if (m_s.record) {
+            QList<Performance> notes;
+            for (const MissedEvent& m : std::as_const(surplus)) {
+                Performance p = entryFor(m.record, writtenMoment(m.record),
+                                         LocalMoment::realMs(writtenMoment(m.record)), PerformanceKind::Missed);
+                p.count = m.count;
+                p.startedUtc = now;
+                notes.append(p);
+            }
+            m_s.record->addAll(notes);
+        }
+        emit missed(surplus);
+    }
+}
+
+Performance EventEngine::entryFor(const EventRecord& r, Occurrence written, qint64 dueUtc, PerformanceKind kind) const
+{
+    Performance p;
+    p.uid = r.text(EvField::EvUID);
+    p.name = r.text(EvField::EvName);
+    p.type = r.number(EvField::EvType);
+    p.action = EventTexts::actionText(r);
+    p.due = written;
+    p.dueUtc = dueUtc;
+    p.startedUtc = nowUtc();
+    p.kind = kind;
+    return p;
+}
+
+void EventEngine::perform(const ArmedEvent& event, qint64 entry, PerformanceKind kind)
+{
+    const Settings& settings = *m_s.settings;
+    switch (event.Type) {
+    case EvNotification:
+        // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
+        if (settings.Show)
+            m_s.host->PostEventNotification(event);
+        if (settings.Sound)
+            m_s.host->PlayEventSound(event.CustomSound);
+        endEntry(entry, kind, true, QString());
+        return;
+    case EvLaunch: {
+        const bool ok = event.Target.isEmpty() || m_s.opener->open(event.Target, event.Params);
+        if (!ok)
+            tellActionFailed(u"Cannot start: "_s + event.Target);
+        endEntry(entry, kind, ok, ok ? QString() : u"Cannot start: "_s + event.Target);
+        return;
+    }
+    case EvOpenUrl: {
+        const bool tried = !event.Target.isEmpty() && m_s.opener->hasBrowser();
+        const bool ok = !tried || m_s.opener->openUrl(event.Target);
+        if (!ok)
+            tellActionFailed(u"Cannot open: "_s + event.Target);
+        endEntry(entry, kind, ok, ok ? QString() : u"Cannot open: "_s + event.Target);
+        return;
+    }
+    case EvShutdown: {
+        const std::optional<PowerRequest> request = powerRequestFor(event.ShutType);
+        // Noted first: the program may not outlive the request.
+        endEntry(entry, kind, true, request ? u"Requested"_s : u"No such kind of shutdown"_s);
+        if (request && !m_s.power->request(*request))
+            endEntry(entry, kind, false, u"The system refused it"_s);
+        return;
+    }
+    case EvCheckMail:
+    case EvTimeSync:
+    case EvMailMessage:
+        startAction(event, entry, kind);
+        return;
+    default:
+        endEntry(entry, kind, true, QString());
+        return;
+    }
+}
+
+void EventEngine::startAction(const ArmedEvent& event, qint64 entry, PerformanceKind kind)
+{
+    const int slot = slotOf(event.Type);
+    EventAction* action = m_makeAction ? m_makeAction(event.Type, this) : nullptr;
+    if (!action) {
+        endEntry(entry, kind, false, u"The program's network part cannot be loaded"_s);
+        return;
+    }
+    // Each performance has an action of its own, which goes once it has ended: later firings never wait for it,
+    // and nothing it still receives can reach an action that is gone. Its end is taken from the event loop, so the
+    // action goes only after whatever signal of its own announced the end has returned.
+    ++m_running[slot];
+    connect(
+        action, &EventAction::finished, this,
+        [this, action, slot, entry, kind](bool ok, const QString& text) {
+            --m_running[slot];
+            endEntry(entry, kind, ok, text);
+            action->deleteLater();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    action->start(event);
+}
+
+void EventEngine::endEntry(qint64 entry, PerformanceKind kind, bool ok, const QString& text)
+{
+    if (m_s.record && entry > 0)
+        m_s.record->finish(entry, ok ? kind : PerformanceKind::Failed, text, nowUtc());
+}
+
+void EventEngine::tellActionFailed(const QString& line)
+{
+    // A target that names nothing is told, not passed over: the user relied on it being opened.
+    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
+    m_s.host->PostNotification(line);
+}
+
+bool EventEngine::applyChange(const Change& change)
+{
+    // All records in one step: the table is sorted once, however many fell due together.
+    if (change.last == 0)
+        return false;
+    EvTable& table = *m_s.table;
+    table.post();
+    // Records removed by an edit meanwhile are left out.
+    QList<EventRecord> advanced;
+    for (const EventRecord& r : change.advanced) {
+        if (table.positionOf(r.id()) >= 0) {
+            // Only the date and time change: an edit of other fields meanwhile stays.
+            advanced.append(movedTo(table.at(table.positionOf(r.id())), writtenMoment(r)));
+        }
+    }
+    QList<quint64> removed;
+    for (quint64 id : change.removed) {
+        if (table.positionOf(id) >= 0)
+            removed.append(id);
+    }
+    // The cursor ends on the record finished last, as finishing each in turn would leave it.
+    {
+        const OwnChange own(*this);
+        table.applyChanges(advanced, removed, change.last);
+    }
+    m_s.store->followInBackup(advanced, removed);
+    if (!removed.isEmpty())
+        emit eventDeleted();
+    return !advanced.isEmpty() || !removed.isEmpty();
+}
+
+void EventEngine::saveAfterFiring()
+{
+    m_s.table->post();
+    m_s.host->SaveSettings();
+    m_s.store->SaveEventFile();
+    m_s.host->SaveClockSettings();
+}
+
+// ---- by the user ----
+
+void EventEngine::RunNow(const EventRecord& record)
+{
+    const Occurrence written = writtenMoment(record);
+    ArmedEvent event = armedFrom(record, written);
+    event.RecordId = 0; // no record to finish: it moved on, or stays as it is
+    if (!event.PerformsHere)
+        return;
+    if (event.Type == EvShutdown) {
+        saveAfterFiring();
+        m_s.store->finishSaves();
+    }
+    const qint64 entry =
+        m_s.record ? m_s.record->begin(entryFor(record, written, event.DueUtc, PerformanceKind::RunNow)) : 0;
+    perform(event, entry, PerformanceKind::RunNow);
+}
+
+void EventEngine::NoteDismissed(const QList<EventRecord>& records)
+{
+    if (!m_s.record)
+        return;
+    QList<Performance> notes;
+    for (const EventRecord& r : records) {
+        const Occurrence written = writtenMoment(r);
+        notes.append(entryFor(r, written, LocalMoment::realMs(written), PerformanceKind::Dismissed));
+    }
+    m_s.record->addAll(notes);
+}
+
+void EventEngine::NoteSnoozed(const QString& name, const EventRecord& snoozed)
+{
+    if (!m_s.record)
+        return;
+    const Occurrence written = writtenMoment(snoozed);
+    Performance p = entryFor(snoozed, written, LocalMoment::realMs(written), PerformanceKind::Snoozed);
+    p.name = name;
+    p.text = u"Until "_s + occurrenceText(snoozed.date(EvField::EvDate), written.msecs);
+    m_s.record->add(p);
+}
+
+// ---- the spec's single steps, and the start-up pass ----
 
 void EventEngine::DeleteCurrentEvent()
 {
     EvTable& table = *m_s.table;
     if (table.isEmpty())
         return;
-    table.deleteRecord();
-    table.post();
+    {
+        const OwnChange own(*this);
+        table.deleteRecord();
+        table.post();
+    }
     m_s.store->SaveEventFile();
     emit eventDeleted();
 }
@@ -258,155 +597,6 @@ void EventEngine::FinishFiredEvent()
     }
 }
 
-bool EventEngine::finishRecords(const QList<quint64>& ids)
-{
-    // All records in one step: the table is sorted once and the file saved once, however many fell due together.
-    EvTable& table = *m_s.table;
-    table.post();
-    QList<EventRecord> advanced;
-    QList<quint64> removed;
-    QSet<quint64> seen;
-    quint64 last = 0;
-    for (quint64 id : ids) {
-        const int pos = table.positionOf(id);
-        if (pos < 0 || seen.contains(id))
-            continue;
-        seen.insert(id);
-        last = id;
-        const EventRecord& r = table.at(pos);
-        Occurrence next;
-        switch (fateOf(r, next)) {
-        case Fate::Delete:
-            removed.append(id);
-            break;
-        case Fate::Advance: {
-            EventRecord moved = r;
-            moved.setDay(EvField::EvDate, next.day);
-            moved.setTime(EvField::EvTime, next.msecs);
-            advanced.append(std::move(moved));
-            break;
-        }
-        case Fate::Leave:
-            break;
-        }
-    }
-    if (last == 0)
-        return false;
-    // The cursor ends on the record finished last, as finishing each in turn would leave it.
-    table.applyChanges(advanced, removed, last);
-    m_s.store->followInBackup(advanced, removed);
-    if (!removed.isEmpty())
-        emit eventDeleted();
-    return !advanced.isEmpty() || !removed.isEmpty();
-}
-
-void EventEngine::saveAfterFiring()
-{
-    m_s.table->post();
-    m_s.host->SaveSettings();
-    m_s.store->SaveEventFile();
-    m_s.host->SaveClockSettings();
-}
-
-void EventEngine::AlarmClockAlarm()
-{
-    if (m_s.settings->Disable)
-        return;
-    const LocalTime now = m_s.clock->now();
-    if (now.date != m_armed.DueDate)
-        return;
-    qCDebug(lcTiming, "event due %d ms after midnight fired %d ms late", m_armed.DueTime / 1000 * 1000,
-            now.msecs - m_armed.DueTime / 1000 * 1000);
-    // Events due at the same moment are all performed, one after the other, and finished and saved together.
-    const QList<ArmedEvent> due = dueNow(now);
-    bool unsaved = false;
-    for (const ArmedEvent& event : due) {
-        switch (perform(event)) {
-        case Outcome::Finish:
-            m_fired.append(event.RecordId);
-            unsaved = true;
-            break;
-        case Outcome::Waiting:
-            unsaved = true;
-            break;
-        case Outcome::Saved:
-            unsaved = false;
-            break;
-        }
-    }
-    finishRecords(std::exchange(m_fired, {}));
-    if (unsaved)
-        saveAfterFiring();
-    ArmNextEvent();
-}
-
-EventEngine::Outcome EventEngine::perform(const ArmedEvent& event)
-{
-    const Settings& settings = *m_s.settings;
-    if (!event.PerformsHere)
-        return Outcome::Finish; // another machine acts; this copy only moves on
-
-    switch (event.Type) {
-    case EvNotification:
-        // The window first: it is on screen before the sound (which may first have to load its plugin) starts.
-        if (settings.Show)
-            m_s.host->PostEventNotification(event);
-        if (settings.Sound)
-            m_s.host->PlayEventSound(event.CustomSound);
-        break;
-    case EvLaunch:
-        if (!event.Target.isEmpty() && !m_s.opener->open(event.Target, event.Params))
-            tellActionFailed(u"Cannot start: "_s + event.Target);
-        break;
-    case EvOpenUrl:
-        if (!event.Target.isEmpty() && m_s.opener->hasBrowser() && !m_s.opener->openUrl(event.Target))
-            tellActionFailed(u"Cannot open: "_s + event.Target);
-        break;
-    case EvShutdown:
-        // Everything is on disk before the system is asked to go down.
-        m_fired.append(event.RecordId);
-        finishRecords(std::exchange(m_fired, {}));
-        saveAfterFiring();
-        m_s.store->finishSaves();
-        if (const std::optional<PowerRequest> request = powerRequestFor(event.ShutType))
-            m_s.power->request(*request);
-        return Outcome::Saved;
-    case EvCheckMail:
-    case EvTimeSync:
-    case EvMailMessage: {
-        const int slot = slotOf(event.Type);
-        if (m_actions[slot] && !m_busy[slot]) {
-            // The record is finished when the action ends; the program goes on meanwhile.
-            m_busy[slot] = true;
-            m_waitingRecord[slot] = event.RecordId;
-            m_actions[slot]->start(event);
-            return Outcome::Waiting;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return Outcome::Finish;
-}
-
-void EventEngine::tellActionFailed(const QString& line)
-{
-    // A target that names nothing is told, not passed over: the user relied on it being opened.
-    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
-    m_s.host->PostNotification(line);
-}
-
-void EventEngine::actionFinished(int slot)
-{
-    if (!m_busy[slot])
-        return;
-    m_busy[slot] = false;
-    finishRecords({m_waitingRecord[slot]});
-    saveAfterFiring();
-    ArmNextEvent();
-}
-
 void EventEngine::ProcessStartupMessages()
 {
     const Settings& settings = *m_s.settings;
@@ -415,19 +605,9 @@ void EventEngine::ProcessStartupMessages()
     if (table.isEmpty())
         return;
     const LocalTime now = m_s.clock->now();
-    // Each record present now is visited once, though advancing may move it and deleting removes it.
-    QList<quint64> ids;
-    ids.reserve(table.recordCount());
-    for (int pos = 0; pos < table.recordCount(); ++pos)
-        ids.append(table.at(pos).id());
-
     bool firstSound = true;
-    QList<quint64> finished;
-    for (quint64 id : std::as_const(ids)) {
-        const int pos = table.positionOf(id);
-        if (pos < 0)
-            continue;
-        const EventRecord& r = table.at(pos);
+    Change change;
+    for (const EventRecord& r : table.storedRecords()) {
         if (r.number(EvField::EvType) != EvStartupMessage || r.date(EvField::EvDate) != now.date ||
             r.flag(EvField::EvInactive))
             continue;
@@ -440,11 +620,23 @@ void EventEngine::ProcessStartupMessages()
             if (settings.Sound && firstSound)
                 m_s.host->PlayEventSound(QString());
             firstSound = false;
-            finished.append(id);
-        } else if (now.msecs > end) {
-            finished.append(id);
+        } else if (now.msecs <= end) {
+            continue;
+        }
+        // Finished as a firing finishes a record: one step.
+        change.last = r.id();
+        Occurrence next;
+        switch (fateOf(r, next)) {
+        case Fate::Delete:
+            change.removed.append(r.id());
+            break;
+        case Fate::Advance:
+            change.advanced.append(movedTo(r, next));
+            break;
+        case Fate::Leave:
+            break;
         }
     }
-    if (finishRecords(finished))
+    if (applyChange(change))
         m_s.store->SaveEventFile();
 }

@@ -2,29 +2,42 @@
 
 #include "engine/armed_event.h"
 #include "engine/missed_event.h"
+#include "engine/performance_record.h"
 #include "engine/recurrence.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
 #include <array>
+#include <utility>
+#include <functional>
 #include <optional>
 
 class Clock;
 class EventRecord;
-struct LocalTime;
 class EngineHost;
 class EvTable;
 class EventAction;
 class EventStore;
+class MomentAlarm;
 class Opener;
 class Power;
-class TimeOfDayAlarm;
 struct Settings;
 
 // The scheduler and the firing of events. It arms one alarm for the next due event, performs the event when the
 // alarm goes off, moves it on (advance, delete or leave it), saves, and arms the next one. It also runs the
 // start-up pass over the startup messages.
+//
+// Exactly once. The engine keeps the real moment up to which it has dealt with everything due (the watched
+// mark). While the program runs, is switched on and the machine is awake, every occurrence whose moment passes
+// is performed, late if the program was busy when its second came, never dropped. Occurrences that pass while
+// the program does not watch (not running, switched off, asleep, or the wall clock set forward over them) are
+// moved on and listed as missed, never performed by themselves. Each performance is written to the performance
+// record before its action starts and gets its outcome when it ends; an occurrence the record knows is never
+// performed again by itself (after a crash, or a clock set back), and one begun without an outcome is listed as
+// interrupted at the next start. An occurrence written into the past while the program watched (an edit) is
+// neither performed nor missed.
 class EventEngine : public QObject
 {
     Q_OBJECT
@@ -38,13 +51,17 @@ public:
         EngineHost* host = nullptr;
         Opener* opener = nullptr;
         Power* power = nullptr;
-        TimeOfDayAlarm* alarm = nullptr; // the alarm clock the engine arms; its alarm() is connected here
+        MomentAlarm* alarm = nullptr; // the alarm clock the engine arms; its alarm() is connected here
+        PerformanceRecord* record = nullptr;
     };
+
+    // Makes the action of one performance of an event that talks to a server (Check mailbox, Time
+    // synchronization, Mail message), owned by `parent`; null when it cannot be made.
+    using ActionMaker = std::function<EventAction*(int eventType, QObject* parent)>;
 
     explicit EventEngine(const Services& services, QObject* parent = nullptr);
 
-    // The network actions of the types that talk to a server (Check mailbox, Time synchronization, Mail message).
-    void setAction(int eventType, EventAction* action);
+    void setActionMaker(ActionMaker maker) { m_makeAction = std::move(maker); }
 
     void ArmNextEvent();
     void DeleteCurrentEvent();
@@ -53,28 +70,56 @@ public:
     void AlarmClockAlarm();
     void ProcessStartupMessages();
 
+    // Before the first catching up: the program last watched until this real moment (the end of its previous
+    // run), so what fell due since then was missed.
+    void setLastWatched(std::optional<qint64> utcMs);
+    // Catches up with what passed unwatched: since the last watched moment given above (at start), since the
+    // engine stopped watching (switched off, asleep), and over any sleep or forward setting of the wall clock
+    // the engine notices itself. What fell due before that was still watched is performed (late); what passed
+    // unwatched is moved on, noted in the record and reported through missed(), never performed; recurring
+    // events written into the past meanwhile move on silently. At the first catching up, the performances a
+    // previous run began and never finished are reported as interrupted. Then arms.
+    void CatchUp(std::optional<qint64> unwatchedFrom = std::nullopt);
+    // Stops watching (switched off, about to sleep, ending): what is due is performed first, and the watched mark
+    // is kept, so the next catching up knows what passed unwatched.
+    void StopWatching();
+    bool isWatching() const { return !m_stopped; }
+    std::optional<qint64> watchedUntil() const { return m_handled; }
+
     // Moves every active recurring event whose due moment has passed on to its first occurrence after now, and
     // finishes those whose finish date stops them, exactly as firing at every occurrence would; saves once when
-    // anything changed. Returns the events due after `since` (the last moment the program was watching), or
-    // none when `since` is not given. Arms nothing: the caller arms afterwards.
+    // anything changed. Returns the events due after `since` (a written local moment, the last one the program
+    // watched), or none when `since` is not given. Arms nothing and notes nothing.
     QList<MissedEvent> MoveOnPastEvents(std::optional<Occurrence> since);
-    // Performs an event's action as its firing would, but leaves its record alone.
+    // Performs an event's action as its firing would (noted as "run now"), but leaves its record alone.
     void RunNow(const EventRecord& record);
+    // Notes in the record that the user dismissed a missed or interrupted occurrence, or snoozed a notification.
+    void NoteDismissed(const QList<EventRecord>& records);
+    void NoteSnoozed(const QString& name, const EventRecord& snoozed);
 
     // The event the alarm is set for; the firing performs it and every other event due at the very same moment.
     const ArmedEvent& armedEvent() const { return m_armed; }
     const QList<ArmedEvent>& dueEvents() const { return m_due; }
 
-    // An action of that kind is still waiting for its server; another of the same kind is not started.
-    bool MailCheckBusy() const { return m_busy[kMailCheck]; }
-    bool SyncBusy() const { return m_busy[kSync]; }
-    bool MailSendBusy() const { return m_busy[kMailSend]; }
+    // Actions of that kind are still waiting for their servers. Another one of the kind still starts: each
+    // performance has an action of its own.
+    bool MailCheckBusy() const { return m_running[kMailCheck] > 0; }
+    bool SyncBusy() const { return m_running[kSync] > 0; }
+    bool MailSendBusy() const { return m_running[kMailSend] > 0; }
+
+    // At most this many occurrences of one recurring event are performed in one going-off (after a long stall);
+    // the rest are listed as missed.
+    static constexpr int kMostPerGoingOff = 100;
+    // A performance this long after its moment counts as late.
+    static constexpr qint64 kLateAfterMs = 60'000;
 
 signals:
     // The record under the cursor was deleted by the engine (an open editor shows the next one, or none).
     void eventDeleted();
     // An arming ended (whatever it found): what comes next may have changed.
     void armed();
+    // Occurrences passed unwatched (or were interrupted): the missed list takes them.
+    void missed(const QList<MissedEvent>& events);
 
 private:
     enum ActionSlot
@@ -86,12 +131,6 @@ private:
     };
     static int slotOf(int eventType);
 
-    enum class Outcome
-    {
-        Finish,  // performed: its record is to be finished
-        Waiting, // a network action runs; its record is finished when it ends
-        Saved,   // finished and saved already (a shutdown saves before it asks)
-    };
     enum class Fate
     {
         Leave,
@@ -103,25 +142,87 @@ private:
     static bool isArmable(const EventRecord& r);
     // An event's date and time as written.
     static Occurrence writtenMoment(const EventRecord& r);
-    // The real moment a written one falls due: itself, or for a time the clock skips that day, the end of the gap
-    // (the first moment the clock shows after it).
-    static Occurrence realMoment(Occurrence written);
-    ArmedEvent armedFrom(const EventRecord& r, int pos) const;
-    QList<ArmedEvent> dueNow(const LocalTime& now);
+    ArmedEvent armedFrom(const EventRecord& r, Occurrence written) const;
 
-    Outcome perform(const ArmedEvent& event);
-    // Finishes the records of these identities (advance, delete or leave) in one step; true when any changed.
-    bool finishRecords(const QList<quint64>& ids);
+    // One occurrence that fell due, and what its record becomes once the going-off is done.
+    struct Due
+    {
+        quint64 id = 0;
+        int stored = 0; // position in the stored order
+        Occurrence written;
+        Occurrence reading; // when the clock reaches it: itself, or the end of a skipped hour
+    };
+    struct Change
+    {
+        QList<EventRecord> advanced;
+        QList<quint64> removed;
+        quint64 last = 0;
+    };
+    // The occurrences written in (from, to] of every armable record, in the order they fall due (then the stored
+    // order); `change` gets what finishing them does, `surplus` the occurrences beyond kMostPerGoingOff.
+    QList<Due> dueBetween(Occurrence from, Occurrence to, Change& change, QList<MissedEvent>& surplus) const;
+    // The first occurrence of a record after the mark `from` (its own moment, or one a recurrence reaches).
+    static std::optional<Occurrence> firstAfter(const EventRecord& r, Occurrence from);
+
+    qint64 nowUtc() const;
+    // Compares the wall clock with the steady clock since the last look: the start of a span the engine did not
+    // watch (the machine slept, or the clock was set forward), if there was one. A clock set back lowers the
+    // watched mark: what comes again is checked against the record.
+    std::optional<qint64> lookAtClock();
+    // The engine finds itself switched off: it has stopped watching.
+    void stopIfDisabled();
+    // Performs what fell due up to `upTo` (a real moment) since the watched mark, and moves the mark there.
+    void performDue(qint64 upTo);
+    // Moves on what passed in (from, to] (real moments), notes the missed occurrences and gives them; the mark
+    // moves to `to`.
+    QList<MissedEvent> reportMissed(qint64 from, qint64 to);
+    // Moves every recurring event due at or before the mark `now` on, and gives the occurrences after the mark
+    // `since` that `recorded` (by identity) does not know; one-offs the record shows performed and deleted on
+    // completion go.
+    QList<MissedEvent> moveOnPast(Occurrence since, Occurrence now, const QHash<QString, QList<Occurrence>>& recorded);
+    // The record shows this one-off occurrence performed (its action ran, whatever its outcome).
+    bool performedIn(const EventRecord& r, Occurrence due) const;
+    QList<MissedEvent> interruptedRuns();
+    // Sees a change of the table: a record that is new or was moved by an edit gets a floor at now.
+    void tableChanged();
+    // The mark from which a record's occurrences count: the watched mark, or the record's floor when later.
+    Occurrence floorOf(const EventRecord& r, Occurrence from) const;
+    // The alarm looked at the clock without going off: a jump is noticed within its longest plan.
+    void alarmLooked();
+    // The engine's own changes of the table (advancing, deleting, moving on) are no edits.
+    struct OwnChange
+    {
+        explicit OwnChange(EventEngine& e) : engine(e), was(std::exchange(e.m_ownChange, true)) {}
+        ~OwnChange() { engine.m_ownChange = was; }
+        EventEngine& engine;
+        bool was;
+    };
+    void arm();
+    void keepMark();
+
+    // Starts the action of one occurrence whose entry `entry` is begun; the outcome is written when it ends.
+    void perform(const ArmedEvent& event, qint64 entry, PerformanceKind kind);
+    void startAction(const ArmedEvent& event, qint64 entry, PerformanceKind kind);
+    void endEntry(qint64 entry, PerformanceKind kind, bool ok, const QString& text);
+    Performance entryFor(const EventRecord& r, Occurrence written, qint64 dueUtc, PerformanceKind kind) const;
+    // Finishes the records (advance, delete or leave) in one step; true when any changed.
+    bool applyChange(const Change& change);
     void tellActionFailed(const QString& line);
     void saveAfterFiring();
-    void actionFinished(int slot);
 
     Services m_s;
+    ActionMaker m_makeAction;
     ArmedEvent m_armed;
-    Occurrence m_armedMoment;
     QList<ArmedEvent> m_due;
-    QList<quint64> m_fired; // performed in this going-off, not yet finished
-    std::array<EventAction*, kSlotCount> m_actions{};
-    std::array<bool, kSlotCount> m_busy{};
-    std::array<quint64, kSlotCount> m_waitingRecord{};
+    std::optional<qint64> m_handled; // the watched mark
+    bool m_stopped = false;
+    bool m_interruptedReported = false;
+    QList<Performance> m_unfinished; // begun by an earlier run and never finished
+    bool m_sampled = false;
+    qint64 m_sampleUtc = 0;
+    qint64 m_sampleSteady = 0;
+    std::array<int, kSlotCount> m_running{};
+    QHash<quint64, Occurrence> m_known; // each record's moment as last seen
+    QHash<quint64, Occurrence> m_floor; // records written into the past: their occurrences count after this
+    bool m_ownChange = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/event_listing.h"
 
 #include "engine/event_origin.h"
+#include "engine/local_moment.h"
 #include "engine/recurrence.h"
 
 #include <QJsonArray>
@@ -110,20 +111,32 @@ QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& n
     if (engineDisabled)
         return due;
     const Occurrence from = occurrenceOf(now);
+    // The first occurrence of each active event after now: a recurring event still written in the past is next
+    // due at its first occurrence to come, as the scheduler arms it.
+    QList<std::pair<qsizetype, Occurrence>> upcoming;
     Occurrence earliest;
-    for (const EventRecord& r : records) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const EventRecord& r = records[i];
         if (r.number(EvField::EvType) == EvStartupMessage || r.flag(EvField::EvInactive) ||
             !EventOrigin::performsHere(r, thisMachine))
             continue;
-        const Occurrence when = occurrenceOf(r);
-        if (when <= from)
+        const QList<Occurrence> next = UpcomingOccurrences(r, from, 1);
+        if (next.isEmpty())
             continue;
-        if (due.isEmpty() || when < earliest) {
-            due = {r};
-            earliest = when;
-        } else if (when == earliest) {
-            due.append(r);
-        }
+        upcoming.append({i, next.first()});
+        if (upcoming.size() == 1 || next.first() < earliest)
+            earliest = next.first();
+    }
+    // Everything written from the earliest moment to the moment the clock really reaches it (the end of a
+    // skipped hour) is performed then.
+    const Occurrence reading = LocalMoment::dueReading(earliest);
+    for (const auto& [index, when] : std::as_const(upcoming)) {
+        if (when < earliest || when > reading)
+            continue;
+        EventRecord r = records[index];
+        r.setDay(EvField::EvDate, reading.day);
+        r.setTime(EvField::EvTime, reading.msecs);
+        due.append(r);
     }
     return due;
 }

@@ -28,8 +28,9 @@ QString listText(const QList<EventRecord>& records, const LocalTime& now, const 
 QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine);
 
 // The events performed next here: the earliest active, non-startup event strictly after now that is performed on
-// this machine, and every other such event due at that same moment, in table order. Empty when the engine is
-// disabled or none is due.
+// this machine, and every other such event performed at that same real moment (a time the clock skips falls due
+// at the end of the gap), in table order. Each copy carries the date and time at which it is performed. Empty when
+// the engine is disabled or none is due.
 QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled,
                            const QString& thisMachine);
 // One line per event of nextDue: due, a tab and the name.

@@ -1,5 +1,8 @@
 #include "engine/local_moment.h"
 
+#include "engine/event_record.h"
+#include "engine/recurrence.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -48,6 +51,59 @@ int firstAtOrAfter(QDate date, int msecs, const QTimeZone& zone)
     return firstShown(date, msecs, [date, &zone](int ms) {
         return QDateTime(date, QTime::fromMSecsSinceStartOfDay(ms), zone).isValid();
     });
+}
+
+Occurrence dueReading(Occurrence written)
+{
+    // Only a day on which daylight saving time changes can skip a time of day.
+    const QDate date = EventFields::fromDayNumber(written.day);
+    if (!offsetChangesOn(date))
+        return written;
+    const int msecs = firstAtOrAfter(date, written.msecs);
+    return msecs < 0 ? Occurrence{written.day + 1, 0} : Occurrence{written.day, msecs};
+}
+
+Occurrence readingAt(qint64 utcMs)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMs);
+    return {EventFields::dayNumber(local.date()), local.time().msecsSinceStartOfDay()};
+}
+
+qint64 realMs(Occurrence written)
+{
+    const Occurrence due = dueReading(written);
+    const QDate date = EventFields::fromDayNumber(due.day);
+    const QDateTime local(date, QTime::fromMSecsSinceStartOfDay(due.msecs));
+    if (!local.isValid()) // a date beyond what the time zone knows: read as UTC
+        return linearMs(due) - linearMs({EventFields::dayNumber(QDate(1970, 1, 1)), 0});
+    qint64 real = local.toMSecsSinceEpoch();
+    // A reading shown twice: the first pass, an offset change earlier, whichever of the two the conversion chose.
+    if (offsetChangesOn(date)) {
+        const qint64 shift = qint64(date.startOfDay().offsetFromUtc() - date.endOfDay().offsetFromUtc()) * 1000;
+        if (shift > 0 && readingAt(real - shift) == due)
+            real -= shift;
+    }
+    return real;
+}
+
+Occurrence dueMark(qint64 utcMs)
+{
+    const Occurrence reading = readingAt(utcMs);
+    if (!offsetChangesOn(EventFields::fromDayNumber(reading.day)) || realMs(reading) == utcMs)
+        return reading;
+    // The second pass of a repeated hour: the mark stays at the last reading before the clock was turned back,
+    // found by halving between the first pass of this reading (the earlier offset) and now (the later one).
+    qint64 before = realMs(reading);
+    qint64 after = utcMs;
+    const int earlierOffset = QDateTime::fromMSecsSinceEpoch(before).offsetFromUtc();
+    while (after - before > 1) {
+        const qint64 middle = before + (after - before) / 2;
+        if (QDateTime::fromMSecsSinceEpoch(middle).offsetFromUtc() == earlierOffset)
+            before = middle;
+        else
+            after = middle;
+    }
+    return readingAt(before);
 }
 
 } // namespace LocalMoment

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDate>
+#include <QtGlobal>
 
 class QTimeZone;
+struct Occurrence;
 
-// Local times of day that the wall clock may skip: the hour lost when daylight saving time starts.
+// Local times of day that the wall clock may skip (the hour lost when daylight saving time starts) or show twice
+// (the hour repeated when it ends), and the real moments written local times stand for.
 namespace LocalMoment {
 
 // Whether the local clock shows this time of day (milliseconds since midnight) on that date.
@@ -20,5 +23,21 @@ bool offsetChangesOn(QDate date);
 int firstAtOrAfter(QDate date, int msecs);
 // The same on the clock of a given time zone.
 int firstAtOrAfter(QDate date, int msecs, const QTimeZone& zone);
+
+// The written moment an event falls due at: itself, or for a time the clock skips that day, the end of the gap.
+Occurrence dueReading(Occurrence written);
+
+// The real moment (milliseconds since 1970 UTC) at which a written local moment falls due: the first time the
+// local clock shows it, which for the hour shown twice when daylight saving time ends is the first pass, and for
+// a time the clock skips is the end of the gap. Written moments that are in order fall due in that order.
+qint64 realMs(Occurrence written);
+
+// The latest written moment that has fallen due by the real moment `utcMs`: the local reading then, except in
+// the second pass of a repeated hour, where every time of that hour fell due in its first pass already. A written
+// moment fell due by `utcMs` exactly when it is at or before this mark.
+Occurrence dueMark(qint64 utcMs);
+
+// The local reading of a real moment.
+Occurrence readingAt(qint64 utcMs);
 
 } // namespace LocalMoment

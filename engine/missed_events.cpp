@@ -5,6 +5,7 @@
 #include "platform/own_file.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,21 +52,20 @@ EventRecord recordFromJson(const QJsonObject& fields)
     return record;
 }
 
-// The record in the table that is this entry's one-off event, unchanged since it was missed.
-bool sameEvent(const EventRecord& a, const EventRecord& b)
+// Entries of one event merge: the same identity and the same kind of entry. Events from before identities
+// existed merge when every field but the date and time, which move on, is alike.
+QString mergeKey(const MissedEvent& m)
 {
-    return a == b;
-}
-
-// Recurring entries of one event are merged: all fields alike but the date and time, which move on.
-bool sameRecurringEvent(const EventRecord& a, const EventRecord& b)
-{
-    if (!a.flag(EvField::EvRec) || !b.flag(EvField::EvRec))
-        return false;
-    EventRecord x = a;
-    x.setValue(EvField::EvDate, b.value(EvField::EvDate));
-    x.setValue(EvField::EvTime, b.value(EvField::EvTime));
-    return x == b;
+    const EventRecord& r = m.record;
+    const QString kind = m.interrupted ? u"interrupted:"_s : u"missed:"_s;
+    if (!r.text(EvField::EvUID).isEmpty())
+        return kind + r.text(EvField::EvUID);
+    if (!r.flag(EvField::EvRec))
+        return QString(); // an old one-off: never merged
+    EventRecord x = r;
+    x.setNull(EvField::EvDate);
+    x.setNull(EvField::EvTime);
+    return kind + QString::fromUtf8(QJsonDocument(recordToJson(x)).toJson(QJsonDocument::Compact));
 }
 } // namespace
 
@@ -88,7 +88,8 @@ void MissedEvents::load()
             const QJsonObject fields = entry.value(u"event").toObject();
             if (fields.isEmpty())
                 continue;
-            m_entries.append({recordFromJson(fields), std::max<qint64>(1, entry.value(u"count").toInteger(1))});
+            m_entries.append({recordFromJson(fields), std::max<qint64>(1, entry.value(u"count").toInteger(1)),
+                              entry.value(u"interrupted").toBool()});
         }
     }
     emit changed();
@@ -97,8 +98,12 @@ void MissedEvents::load()
 void MissedEvents::save()
 {
     QJsonArray list;
-    for (const MissedEvent& m : std::as_const(m_entries))
-        list.append(QJsonObject{{u"count"_s, m.count}, {u"event"_s, recordToJson(m.record)}});
+    for (const MissedEvent& m : std::as_const(m_entries)) {
+        QJsonObject entry{{u"count"_s, m.count}, {u"event"_s, recordToJson(m.record)}};
+        if (m.interrupted)
+            entry.insert(u"interrupted"_s, true);
+        list.append(entry);
+    }
     QSaveFile file(m_path);
     // Nothing but our own regular file is removed or replaced.
     if (const QString refused = OwnFile::replaceRefusal(m_path); !refused.isEmpty()) {
@@ -116,30 +121,49 @@ void MissedEvents::add(const QList<MissedEvent>& missed)
 {
     if (missed.isEmpty())
         return;
+    // One look-up per entry, not a walk over the list: a long list takes new entries as fast as a short one.
+    QHash<QString, qsizetype> rows;
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (const QString key = mergeKey(m_entries[i]); !key.isEmpty())
+            rows.insert(key, i);
+    }
     for (const MissedEvent& m : missed) {
-        auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                               [&](const MissedEvent& e) { return sameRecurringEvent(e.record, m.record); });
-        if (it == m_entries.end()) {
+        const QString key = mergeKey(m);
+        const auto it = key.isEmpty() ? rows.cend() : rows.constFind(key);
+        if (it == rows.cend()) {
+            if (!key.isEmpty())
+                rows.insert(key, m_entries.size());
             m_entries.append(m);
         } else {
-            it->count += m.count;
-            it->record = m.record;
+            MissedEvent& e = m_entries[*it];
+            e.count += m.count;
+            e.record = m.record;
         }
     }
     save();
 }
 
-void MissedEvents::finish(const MissedEvent& entry)
+void MissedEvents::finish(const QList<MissedEvent>& entries)
 {
-    // A one-off event deleted on completion goes now; every other event stays as it is.
-    const EventRecord& r = entry.record;
-    if (r.flag(EvField::EvRec) || !r.flag(EvField::EvDelete))
-        return;
-    for (int pos = 0; pos < m_table.recordCount(); ++pos) {
-        if (sameEvent(m_table.at(pos), r)) {
+    // A one-off event deleted on completion goes now; every other event stays as it is. The table's records are
+    // looked up by their identity once, however many entries there are.
+    QHash<QString, quint64> byUid;
+    const QList<EventRecord>& records = m_table.storedRecords();
+    for (const EventRecord& r : records)
+        byUid.insert(r.text(EvField::EvUID), r.id());
+    for (const MissedEvent& entry : entries) {
+        const EventRecord& r = entry.record;
+        if (r.flag(EvField::EvRec) || !r.flag(EvField::EvDelete))
+            continue;
+        // The very event as it was missed: not one edited since.
+        int pos = m_table.positionOf(byUid.value(r.text(EvField::EvUID)));
+        if (r.text(EvField::EvUID).isEmpty()) { // listed before events had identities
+            const auto it = std::find(records.cbegin(), records.cend(), r);
+            pos = it == records.cend() ? -1 : m_table.positionOf(it->id());
+        }
+        if (pos >= 0 && m_table.at(pos) == r) {
             m_table.moveTo(pos);
             m_engine.DeleteCurrentEvent();
-            return;
         }
     }
 }
@@ -151,7 +175,7 @@ void MissedEvents::runNow(int row)
     const MissedEvent entry = m_entries.takeAt(row);
     save(); // off the list before its action runs: a shutdown may end the program
     m_engine.RunNow(entry.record);
-    finish(entry);
+    finish({entry});
 }
 
 void MissedEvents::dismiss(int row)
@@ -160,7 +184,8 @@ void MissedEvents::dismiss(int row)
         return;
     const MissedEvent entry = m_entries.takeAt(row);
     save();
-    finish(entry);
+    emit dismissed({entry.record});
+    finish({entry});
 }
 
 void MissedEvents::runAll()
@@ -171,17 +196,19 @@ void MissedEvents::runAll()
         (m.isShutdown() ? kept : run).append(m);
     m_entries = kept;
     save();
-    for (const MissedEvent& m : std::as_const(run)) {
+    for (const MissedEvent& m : std::as_const(run))
         m_engine.RunNow(m.record);
-        finish(m);
-    }
+    finish(run);
 }
 
 void MissedEvents::dismissAll()
 {
-    const QList<MissedEvent> all = m_entries;
-    m_entries.clear();
+    const QList<MissedEvent> all = std::exchange(m_entries, {});
     save();
+    QList<EventRecord> records;
+    records.reserve(all.size());
     for (const MissedEvent& m : all)
-        finish(m);
+        records.append(m.record);
+    emit dismissed(records);
+    finish(all);
 }

@@ -14,7 +14,8 @@ class EvTable;
 //
 // Running an entry performs its action as the firing would, without moving its event again; running or
 // dismissing a one-off event with "Delete on completion" removes that event from the table. Shutdown entries
-// are never part of "Run all".
+// are never part of "Run all". Entries of one event are merged (by its identity): missed occurrences count up,
+// an interrupted performance stays an entry of its own.
 class MissedEvents : public QObject
 {
     Q_OBJECT
@@ -42,9 +43,12 @@ public:
 
 signals:
     void changed();
+    // The user dismissed entries (their events as they were due).
+    void dismissed(const QList<EventRecord>& records);
 
 private:
-    void finish(const MissedEvent& entry);
+    // One-off events with "Delete on completion" among these go from the table.
+    void finish(const QList<MissedEvent>& entries);
     void save();
 
     EventEngine& m_engine;

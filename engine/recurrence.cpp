@@ -25,6 +25,14 @@ qint64 addMonths(qint64 dayNumber, qint64 count)
 }
 } // namespace
 
+EventRecord movedTo(const EventRecord& record, Occurrence at)
+{
+    EventRecord moved = record;
+    moved.setDay(EvField::EvDate, at.day);
+    moved.setTime(EvField::EvTime, at.msecs);
+    return moved;
+}
+
 qint64 linearMs(Occurrence moment)
 {
     return moment.day * EventFields::kMsPerDay + moment.msecs;

@@ -57,6 +57,9 @@ struct MoveOnResult
 // Also counts the occurrences that lie after `since` (the last moment the program was watching).
 MoveOnResult MoveOnPast(const EventRecord& record, Occurrence now, Occurrence since);
 
+// A copy of the record with its date and time set to the moment.
+EventRecord movedTo(const EventRecord& record, Occurrence at);
+
 // Linear wall-clock milliseconds of a moment, and back.
 qint64 linearMs(Occurrence moment);
 Occurrence fromLinearMs(qint64 ms);

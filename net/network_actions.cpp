@@ -24,12 +24,34 @@ template <typename Config> Config mailServer(const Settings& settings, const QSt
     config.caCertificates = extraCertificateAuthorities(settings.CAFile);
     return config;
 }
+struct Guarded
+{
+    DialUpGuard& guard;
+    const Settings& settings;
+};
+
+// The action ends when its client does, with the words for either outcome: from the event loop, never inside
+// the client's socket signal (see MailCheckAction), and after the dial-up guard.
+template <typename Client>
+void endWhenDone(EventAction& action, Client& client, void (Client::*done)(bool), Guarded guarded, QString success,
+                 QString failure)
+{
+    QObject::connect(
+        &client, done, &action,
+        [&action, guarded, success, failure](bool ok) {
+            guarded.guard.after(guarded.settings.BreakRC);
+            emit action.finished(ok, ok ? success : failure);
+        },
+        Qt::QueuedConnection);
+}
 } // namespace
 
 MailCheckAction::MailCheckAction(const Settings& settings, EngineHost& host, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_host(host), m_guard(links)
 {
-    connect(&m_checker, &MailChecker::finished, this, &MailCheckAction::done);
+    // Queued, here and below: the end is handled from the event loop, never inside the socket's own signal, so
+    // nothing the program does with it (a window, a sound, the action going) runs while the socket delivers.
+    connect(&m_checker, &MailChecker::finished, this, &MailCheckAction::done, Qt::QueuedConnection);
 }
 
 void MailCheckAction::start(const ArmedEvent& event)
@@ -48,16 +70,17 @@ void MailCheckAction::done(int count)
         if (m_settings.Show)
             m_host.PostNotification(m_event.Line + u" New messages:"_s + QString::number(count));
     }
-    emit finished();
+    if (count < 0)
+        emit finished(false, u"The mailbox could not be checked"_s);
+    else
+        emit finished(true, count == 1 ? u"1 message waiting"_s : QString::number(count) + u" messages waiting"_s);
 }
 
 MailSendAction::MailSendAction(const Settings& settings, const Clock& clock, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_guard(links), m_sender(clock)
 {
-    connect(&m_sender, &MMSender::finished, this, [this] {
-        m_guard.after(m_settings.BreakRC);
-        emit finished();
-    });
+    endWhenDone(*this, m_sender, &MMSender::finished, {m_guard, m_settings}, u"Accepted by the server"_s,
+                u"Not sent"_s);
 }
 
 void MailSendAction::start(const ArmedEvent& event)
@@ -72,10 +95,7 @@ void MailSendAction::start(const ArmedEvent& event)
 TimeSyncAction::TimeSyncAction(const Settings& settings, SystemClockSetter& setter, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_guard(links), m_syncer(setter)
 {
-    connect(&m_syncer, &TimeSyncer::finished, this, [this] {
-        m_guard.after(m_settings.BreakRC);
-        emit finished();
-    });
+    endWhenDone(*this, m_syncer, &TimeSyncer::finished, {m_guard, m_settings}, u"Clock set"_s, u"Clock not set"_s);
 }
 
 void TimeSyncAction::start(const ArmedEvent&)

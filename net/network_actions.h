@@ -11,9 +11,9 @@ class Clock;
 class EngineHost;
 struct Settings;
 
-// The three event actions that talk to a server, as the event engine starts them. Each reads its settings when
-// it starts, keeps the dial-up guard around its exchange, and ends with finished() whatever happened; failures
-// are silent.
+// The three event actions that talk to a server, as the event engine starts them: one object for one
+// performance. Each reads its settings when it starts, keeps the dial-up guard around its exchange, and ends with
+// finished() whatever happened, saying whether it succeeded; failures are not shown.
 
 // "Check mailbox": when messages wait, the event's sound and its line with " New messages:<count>".
 class MailCheckAction final : public EventAction

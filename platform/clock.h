@@ -24,6 +24,12 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual LocalTime now() const = 0;
+    // The real moment, in milliseconds since 1970-01-01 00:00 UTC. Unlike the local reading it never repeats when
+    // daylight saving time ends.
+    virtual qint64 utcMs() const = 0;
+    // A steady count of milliseconds: it is not moved when the wall clock is set, and it stands still while the
+    // machine sleeps. Only differences between two readings mean anything.
+    virtual qint64 steadyMs() const = 0;
 
     QDate today() const { return now().date; }
     int timeOfDay() const { return now().msecs; }
@@ -34,5 +40,7 @@ class RealClock final : public Clock
 {
 public:
     LocalTime now() const override;
+    qint64 utcMs() const override;
+    qint64 steadyMs() const override;
     static RealClock& instance();
 };

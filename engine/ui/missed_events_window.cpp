@@ -4,12 +4,16 @@
 #include "engine/missed_events.h"
 #include "engine/time_text.h"
 
+#include <QAbstractTableModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +26,125 @@ QString dueText(const EventRecord& r)
     return QLocale::system().toString(r.date(EvField::EvDate), shortDateFormat()) + u' ' +
            longTimeText(r.time(EvField::EvTime));
 }
+
+bool isButtonColumn(int column)
+{
+    return column == MissedEventsWindow::RunColumn || column == MissedEventsWindow::DismissColumn;
+}
+} // namespace
+
+// The list's rows as a table model; each text is made when the view asks for it (only visible rows are asked).
+class MissedEventsModel final : public QAbstractTableModel
+{
+public:
+    explicit MissedEventsModel(const MissedEvents& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
+
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_list.entries().size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : MissedEventsWindow::ColumnCount;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_list.entries().size() || role != Qt::DisplayRole)
+            return {};
+        const MissedEvent& m = m_list.entries()[index.row()];
+        switch (index.column()) {
+        case MissedEventsWindow::NameColumn:
+            return m.record.text(EvField::EvName);
+        case MissedEventsWindow::DueColumn:
+            return dueText(m.record);
+        case MissedEventsWindow::ActionColumn:
+            return EventTexts::actionText(m.record);
+        case MissedEventsWindow::CountColumn:
+            return m.interrupted ? u"interrupted"_s : QLocale::system().toString(m.count);
+        case MissedEventsWindow::RunColumn:
+            return u"Run now"_s;
+        case MissedEventsWindow::DismissColumn:
+            return u"Dismiss"_s;
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const QStringList titles = {u"Event"_s, u"Missed at"_s, u"Action"_s, u"Times"_s, QString(), QString()};
+        return titles.value(section);
+    }
+
+private:
+    const MissedEvents& m_list;
+};
+
+namespace {
+// Draws the "Run now" and "Dismiss" cells as push buttons and reports a click on one.
+class RowButtonDelegate final : public QStyledItemDelegate
+{
+public:
+    using Clicked = std::function<void(const QModelIndex&)>;
+    RowButtonDelegate(Clicked clicked, QObject* parent) : QStyledItemDelegate(parent), m_clicked(std::move(clicked)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!isButtonColumn(index.column()))
+            return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.text = index.data().toString();
+        button.state = QStyle::State_Enabled | (m_pressed == index ? QStyle::State_Sunken : QStyle::State_Raised);
+        const QWidget* widget = option.widget;
+        (widget ? widget->style() : QApplication::style())
+            ->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!isButtonColumn(index.column()))
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionButton button;
+        button.text = index.data().toString();
+        const QSize text = option.fontMetrics.size(Qt::TextShowMnemonic, button.text);
+        const QWidget* widget = option.widget;
+        return (widget ? widget->style() : QApplication::style())
+            ->sizeFromContents(QStyle::CT_PushButton, &button, text, widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!isButtonColumn(index.column()))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = index;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const bool clicked = m_pressed == index && option.rect.contains(static_cast<QMouseEvent*>(event)->pos());
+            m_pressed = QPersistentModelIndex();
+            if (clicked)
+                m_clicked(index);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Clicked m_clicked;
+    QPersistentModelIndex m_pressed;
+};
 } // namespace
 
 void MissedEventsWindow::setNextAnswer(std::optional<bool> answer)
@@ -35,14 +158,28 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
     setWindowTitle(u"Missed events"_s);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    missedList = new QTableWidget(0, ColumnCount, this);
+    m_model = new MissedEventsModel(m_list, this);
+    missedList = new QTableView(this);
     missedList->setObjectName(u"missedList"_s);
-    missedList->setHorizontalHeaderLabels({u"Event"_s, u"Missed at"_s, u"Action"_s, u"Times"_s, QString(), QString()});
+    missedList->setModel(m_model);
     missedList->verticalHeader()->hide();
     missedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     missedList->setSelectionMode(QAbstractItemView::NoSelection);
+    missedList->setWordWrap(false);
+    missedList->setItemDelegate(new RowButtonDelegate(
+        [this](const QModelIndex& index) {
+            // Queued: the click's own handling ends before the list (and the model) changes.
+            const int row = index.row();
+            const bool run = index.column() == RunColumn;
+            QMetaObject::invokeMethod(
+                this, [this, row, run] { run ? runRow(row) : dismissRow(row); }, Qt::QueuedConnection);
+        },
+        missedList));
+    // Column widths from the first rows only: measuring every row of a long list would take longer than showing it.
+    missedList->horizontalHeader()->setResizeContentsPrecision(100);
     missedList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     missedList->horizontalHeader()->setSectionResizeMode(ActionColumn, QHeaderView::Stretch);
+    missedList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     runAllButton = new QPushButton(u"&Run all"_s, this);
     runAllButton->setObjectName(u"runAllButton"_s);
@@ -70,25 +207,8 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
 
 void MissedEventsWindow::refill()
 {
+    m_model->reload();
     const QList<MissedEvent>& entries = m_list.entries();
-    missedList->setRowCount(0);
-    missedList->setRowCount(static_cast<int>(entries.size()));
-    for (int row = 0; row < entries.size(); ++row) {
-        const MissedEvent& m = entries[row];
-        missedList->setItem(row, NameColumn, new QTableWidgetItem(m.record.text(EvField::EvName)));
-        missedList->setItem(row, DueColumn, new QTableWidgetItem(dueText(m.record)));
-        missedList->setItem(row, ActionColumn, new QTableWidgetItem(EventTexts::actionText(m.record)));
-        missedList->setItem(row, CountColumn, new QTableWidgetItem(QLocale::system().toString(m.count)));
-        auto* run = new QPushButton(u"Run now"_s, missedList);
-        run->setObjectName(u"runNowButton"_s);
-        auto* dismiss = new QPushButton(u"Dismiss"_s, missedList);
-        dismiss->setObjectName(u"dismissButton"_s);
-        // Every change of the list fills the rows anew, so a row's buttons always know their row.
-        connect(run, &QPushButton::clicked, this, [this, row] { runRow(row); });
-        connect(dismiss, &QPushButton::clicked, this, [this, row] { m_list.dismiss(row); });
-        missedList->setCellWidget(row, RunColumn, run);
-        missedList->setCellWidget(row, DismissColumn, dismiss);
-    }
     runAllButton->setEnabled(
         std::any_of(entries.begin(), entries.end(), [](const auto& m) { return !m.isShutdown(); }));
     dismissAllButton->setEnabled(!entries.isEmpty());
@@ -104,6 +224,11 @@ void MissedEventsWindow::runRow(int row)
     if (m.isShutdown() && !confirmShutdown(m.record.text(EvField::EvName)))
         return;
     m_list.runNow(row);
+}
+
+void MissedEventsWindow::dismissRow(int row)
+{
+    m_list.dismiss(row);
 }
 
 bool MissedEventsWindow::confirmShutdown(const QString& name)

@@ -5,12 +5,15 @@
 #include <optional>
 
 class MissedEvents;
+class MissedEventsModel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // "Missed events": one row per event that passed unwatched (name, the moment missed, the action in words, how
-// many times), each with "Run now" and "Dismiss", and "Run all" / "Dismiss all" below. The window only shows
-// the list and passes the user's choices on; running a shutdown row asks first.
+// many times, or "interrupted" for an action a previous run began and never finished), each with "Run now" and
+// "Dismiss", and "Run all" / "Dismiss all" below. The window only shows the list and passes the user's choices
+// on; running a shutdown row asks first. The rows are a model's, and the row buttons are drawn, not made: a list
+// of tens of thousands opens as fast as a short one.
 class MissedEventsWindow : public QWidget
 {
     Q_OBJECT
@@ -31,14 +34,18 @@ public:
     // The answer the next confirmation gives without asking (tests); nothing: ask the user.
     static void setNextAnswer(std::optional<bool> answer);
 
-    QTableWidget* missedList = nullptr;
+    QTableView* missedList = nullptr;
     QPushButton* runAllButton = nullptr;
     QPushButton* dismissAllButton = nullptr;
 
+    // What a row's "Run now" and "Dismiss" do.
+    void runRow(int row);
+    void dismissRow(int row);
+
 private:
     void refill();
-    void runRow(int row);
     bool confirmShutdown(const QString& name);
 
     MissedEvents& m_list;
+    MissedEventsModel* m_model = nullptr;
 };

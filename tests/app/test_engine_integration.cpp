@@ -63,7 +63,8 @@ private slots:
         QStringList lines;
         for (int i = 0; i < program->notificationWindow().nudList->count(); ++i)
             lines << program->notificationWindow().nudList->item(i)->text();
-        QCOMPARE(lines, (QStringList{u"Stretch - 16:00:00"_s, u"Tea - 16:00:00"_s}));
+        // Due together: performed in the event file's order, as `nudgel --list` prints them.
+        QCOMPARE(lines, (QStringList{u"Tea - 16:00:00"_s, u"Stretch - 16:00:00"_s}));
         QVERIFY(m_sound.log().join(u'\n').contains(u"/sounds/kettle.wav"_s));
 
         const QList<EventRecord> saved = EventFile::read(m_folder + u"/nudgel.dat"_s).records;

@@ -6,6 +6,7 @@
 #include "app/tray_icon.h"
 #include "engine/event_file.h"
 #include "engine/missed_events.h"
+#include "engine/performance_record.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/missed_events_window.h"
 #include "engine/ui/notification_window.h"
@@ -17,7 +18,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -55,18 +56,24 @@ class TestMissedEventsProgram : public QObject
         MissedEventsWindow* window = nud.missedEventsWindow();
         if (!window || !window->isVisible())
             return out;
-        for (int row = 0; row < window->missedList->rowCount(); ++row) {
+        const QAbstractItemModel* model = window->missedList->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column <= MissedEventsWindow::CountColumn; ++column)
-                cells << window->missedList->item(row, column)->text();
+                cells << model->index(row, column).data().toString();
             out << cells.join(u" | "_s);
         }
         return out;
     }
 
-    static QPushButton* rowButton(TnudForm& nud, int row, int column)
+    // A click on a row's "Run now" or "Dismiss", as the user makes it; its effect follows from the event loop.
+    static void clickRow(TnudForm& nud, int row, int column)
     {
-        return qobject_cast<QPushButton*>(nud.missedEventsWindow()->missedList->cellWidget(row, column));
+        QTableView* list = nud.missedEventsWindow()->missedList;
+        const QModelIndex index = list->model()->index(row, column);
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -91,7 +98,7 @@ private slots:
         QCOMPARE(EventFile::read(eventFile()).records.first().date(EvField::EvDate), m_today.addDays(1));
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(7, 30));
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Pills, tomorrow 07:30"_s);
-        QCOMPARE(nud.settings().LastSeen, u"2026-05-09T15:00:00.000"_s);
+        QCOMPARE(nud.performanceRecord().watchedUntil(), m_run.clock.utcMs()); // watched from the start on
 
         m_run.clock.set(m_today.addDays(1), hm(7, 30) + 20);
         nud.AlarmClock->check();
@@ -136,10 +143,13 @@ private slots:
         TnudForm& nud = program->mainController();
         nud.DisItemClick();
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel! (disabled)"_s);
+        // On disk at once: a crash does not bring the engine back on.
+        QCOMPARE(TestSupport::readJson(m_run.settingsPath).value(u"Disable").toInt(), 1);
         m_run.clock.set(m_today, hm(10, 0));
         nud.AlarmClock->check();
         QVERIFY(rows(nud).isEmpty());
         nud.DisItemClick();
+        QCOMPARE(TestSupport::readJson(m_run.settingsPath).value(u"Disable").toInt(), 0);
         QCOMPARE(rows(nud), QStringList{u"Call | 9 May 2026 09:00:00 | Notification | 1"_s});
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
     }
@@ -157,16 +167,54 @@ private slots:
         auto program = m_run.start();
         TnudForm& nud = program->mainController();
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea, today 09:00"_s);
-        if (resume)
+        if (resume) {
             emit m_sleep.aboutToSleep();
-        m_run.clock.set(m_today, hm(11, 0));
-        if (resume)
+            m_run.clock.sleep(2 * 3'600'000);
             emit m_sleep.resumed();
-        else
+        } else {
+            m_run.clock.jump(m_today, hm(11, 0));
             emit nud.AlarmClock->wallClockWatch()->clockChanged();
+        }
         QCOMPARE(rows(nud), QStringList{u"Tea | 9 May 2026 09:00:00 | Notification | 1"_s});
         QVERIFY(!program->notificationWindow().isVisible()); // listed, not fired late
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: Tea, tomorrow 09:00"_s);
+    }
+
+    // The program watches while a dialog is open: closing it (OK or Cancel) lists nothing that fired meanwhile
+    // or before, and an event just written at a moment already past (the wizard's default is now) is neither
+    // listed nor performed.
+    void editingListsNothing_data()
+    {
+        QTest::addColumn<bool>("addsEventAtNow");
+        QTest::newRow("a dialog closed after a firing") << false;
+        QTest::newRow("a new event at the current time") << true;
+    }
+    void editingListsNothing()
+    {
+        QFETCH(bool, addsEventAtNow);
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Call"_s, m_today, hm(9, 0))}));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        m_run.clock.set(m_today, hm(9, 0) + 200);
+        nud.AlarmClock->check();
+        QVERIFY(program->notificationWindow().isVisible()); // performed while watched
+        m_run.clock.set(m_today, hm(10, 0));
+        nud.setPropertiesRunner([&] {
+            if (!addsEventAtNow)
+                return;
+            EvTable& table = nud.table();
+            table.append();
+            EventRecord now = simpleRecord(u"Now"_s, m_today, hm(10, 0));
+            now.setId(table.buffer().id());
+            table.buffer() = now;
+            table.post();
+            nud.SaveEventFile();
+            m_run.clock.advance(5'000); // Finish comes a few seconds later
+        });
+        nud.PropItemClick();
+        QVERIFY(rows(nud).isEmpty());
+        QCOMPARE(program->notificationWindow().nudList->count(), 1);
+        QVERIFY(!nud.AlarmClock->isEnabled());
     }
 
     void withShowMissedOffEventsMoveOnSilently()
@@ -198,11 +246,11 @@ private slots:
         QCOMPARE(rows(nud).first(), u"Bye | 9 May 2026 01:00:00 | Shutdown: Reboot | 1"_s);
 
         MissedEventsWindow::setNextAnswer(false);
-        rowButton(nud, 0, MissedEventsWindow::RunColumn)->click();
+        clickRow(nud, 0, MissedEventsWindow::RunColumn);
         QVERIFY(m_run.log.calls.filter(u"Power"_s).isEmpty());
         QCOMPARE(rows(nud).size(), 3);
 
-        rowButton(nud, 1, MissedEventsWindow::DismissColumn)->click(); // Call
+        clickRow(nud, 1, MissedEventsWindow::DismissColumn); // Call
         QCOMPARE(rows(nud).size(), 2);
         nud.missedEventsWindow()->runAllButton->click(); // Web only
         QCOMPARE(m_run.log.calls.filter(u"Url:"_s), QStringList{u"Url:https://example.org/"_s});
@@ -210,7 +258,7 @@ private slots:
         QVERIFY(!nud.missedEventsWindow()->runAllButton->isEnabled());
 
         MissedEventsWindow::setNextAnswer(true);
-        rowButton(nud, 0, MissedEventsWindow::RunColumn)->click();
+        clickRow(nud, 0, MissedEventsWindow::RunColumn);
         QCOMPARE(m_run.log.calls.filter(u"Power"_s), QStringList{u"Power:Reboot"_s});
         QVERIFY(!nud.missedEventsWindow()->isVisible());
         QVERIFY(nud.missedEvents().isEmpty());

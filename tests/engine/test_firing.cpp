@@ -337,11 +337,12 @@ private slots:
         QCOMPARE(f.table.at(0).date(EvField::EvDate), kToday.addDays(1));
     }
 
-    void networkActionFinishesTheRecordWhenItEnds()
+    // Firing never waits for a server: the record moves on at once, the next event is armed and fires at its
+    // second, a second action of the same kind starts beside the first, and each outcome reaches the record when
+    // its action ends (from the event loop, after which the action is gone).
+    void networkActionsNeverHoldUpFiring()
     {
         EngineFixture f(kToday, hm(15, 0));
-        FakeAction check(f.log, u"Check"_s);
-        f.engine->setAction(EvCheckMail, &check);
         EventRecord first = daily(makeEvent(u"Mail"_s, EvCheckMail, hm(16, 0)));
         EventRecord second = makeEvent(u"Mail again"_s, EvCheckMail, hm(16, 1));
         second.setFlag(EvField::EvDelete, true);
@@ -349,27 +350,26 @@ private slots:
         f.engine->ArmNextEvent();
 
         f.advanceTo(hm(16, 0));
-        QCOMPARE(check.started, 1);
+        QCOMPARE(f.actions.size(), 1);
         QVERIFY(f.engine->MailCheckBusy());
-        QCOMPARE(f.find(u"Mail"_s)->date(EvField::EvDate), kToday); // not moved on while the action runs
+        QCOMPARE(f.find(u"Mail"_s)->date(EvField::EvDate), kToday.addDays(1)); // moved on at once
+        QCOMPARE(f.savedRecords().first().date(EvField::EvDate), kToday.addDays(1));
 
-        // A second check while the first waits is skipped, but its record is finished as usual.
         f.advanceTo(hm(16, 1));
-        QCOMPARE(check.started, 1);
+        QCOMPARE(f.actions.size(), 2); // not skipped while the first still waits
         QVERIFY(!f.find(u"Mail again"_s));
-        // Other events still fire meanwhile.
         f.advanceTo(hm(16, 2));
         QVERIFY(f.log.calls.contains(u"Post:Tea - 16:02:00"_s));
+        QCOMPARE(f.recorded(), (QStringList{u"Mail: started"_s, u"Mail again: started"_s, u"Tea: performed"_s}));
 
-        f.log.calls.clear();
-        check.end();
-        QVERIFY(!f.engine->MailCheckBusy());
-        QCOMPARE(f.find(u"Mail"_s)->date(EvField::EvDate), kToday.addDays(1));
-        QCOMPARE(f.log.calls, (QStringList{u"SaveSettings"_s, u"SaveClockSettings"_s}));
-        QCOMPARE(f.savedRecords().size(), 2);
+        f.actions[1]->end(false, u"refused"_s);
+        f.actions[0]->end(true, u"3 messages waiting"_s);
+        QVERIFY(f.engine->MailCheckBusy()); // ends are taken from the event loop
+        QTRY_VERIFY(!f.engine->MailCheckBusy());
+        QCOMPARE(f.recorded(), (QStringList{u"Mail: performed: 3 messages waiting"_s, u"Mail again: failed: refused"_s,
+                                            u"Tea: performed"_s}));
+        QTRY_VERIFY(f.actions[0].isNull() && f.actions[1].isNull());
         QCOMPARE(f.engine->armedEvent().Line, u"Mail - 16:00:00"_s); // armed for tomorrow
-        check.end();                                                 // a stray second end changes nothing
-        QCOMPARE(f.find(u"Mail"_s)->date(EvField::EvDate), kToday.addDays(1));
     }
 
     void firedRecordIsFoundByIdentityAfterEdits()

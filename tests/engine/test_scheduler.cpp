@@ -1,6 +1,7 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -131,7 +132,8 @@ private slots:
         QCOMPARE(f.engine->dueEvents().size(), 2);
         f.advanceTo(hm(16, 0));
         const QStringList posts = f.log.calls.filter(u"Post:"_s);
-        QCOMPARE(posts, (QStringList{u"Post:beta - 16:00:00"_s, u"Post:alpha - 16:00:00"_s}));
+        // In the table's stored order (as `nudgel --list` prints it), whatever order the list is sorted in.
+        QCOMPARE(posts, (QStringList{u"Post:alpha - 16:00:00"_s, u"Post:beta - 16:00:00"_s}));
         QCOMPARE(f.engine->armedEvent().Line, u"gamma - 16:00:01"_s);
     }
 
@@ -150,9 +152,12 @@ private slots:
         // Arming while disabled leaves the alarm as it was.
         f.engine->ArmNextEvent();
         QCOMPARE(f.alarm.alarmTime(), QTime(16, 0));
-        // Enabling arms the next event; the missed one is never performed.
+        // Enabling arms the next event; the missed one is never performed, but listed.
         f.settings.Disable = false;
+        QSignalSpy missed(f.engine.get(), &EventEngine::missed);
         f.engine->ArmNextEvent();
+        QCOMPARE(missed.count(), 1);
+        QCOMPARE(missed.first().first().value<QList<MissedEvent>>().first().record.text(EvField::EvName), u"Tea"_s);
         QCOMPARE(f.alarm.alarmTime(), QTime(17, 0));
         f.advanceTo(hm(17, 0));
         QCOMPARE(f.log.calls.filter(u"Post:"_s), QStringList{u"Post:Later - 17:00:00"_s});

@@ -11,6 +11,7 @@ EngineFixture::EngineFixture(QDate today, int msecs) : clock(today, msecs)
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nudgel");
     QDir(folder).removeRecursively();
     store = std::make_unique<EventStore>(table, folder);
+    record = std::make_unique<PerformanceRecord>(folder + QStringLiteral("/history.db"));
     EventEngine::Services s;
     s.clock = &clock;
     s.settings = &settings;
@@ -20,7 +21,28 @@ EngineFixture::EngineFixture(QDate today, int msecs) : clock(today, msecs)
     s.opener = &opener;
     s.power = &power;
     s.alarm = &alarm;
+    s.record = record.get();
     engine = std::make_unique<EventEngine>(s);
+    engine->setActionMaker([this](int type, QObject* parent) {
+        const QString name = type == EvCheckMail  ? QStringLiteral("Check")
+                             : type == EvTimeSync ? QStringLiteral("Sync")
+                                                  : QStringLiteral("Mail");
+        auto* action = new FakeAction(log, name, parent);
+        actions.append(action);
+        return action;
+    });
+}
+
+QStringList EngineFixture::recorded() const
+{
+    QStringList out;
+    QList<Performance> entries = record->latest(PerformanceRecord::kMaxEntries);
+    std::reverse(entries.begin(), entries.end());
+    for (const Performance& p : std::as_const(entries)) {
+        out << p.name + QStringLiteral(": ") + PerformanceRecord::kindName(p.kind) +
+                   (p.text.isEmpty() ? QString() : QStringLiteral(": ") + p.text);
+    }
+    return out;
 }
 
 void EngineFixture::load(const QList<EventRecord>& records)

@@ -7,11 +7,13 @@
 #include "engine/event_engine.h"
 #include "engine/event_store.h"
 #include "engine/event_table.h"
-#include "engine/time_of_day_alarm.h"
+#include "engine/moment_alarm.h"
+#include "engine/performance_record.h"
 #include "tests/support/manual_clock.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -88,13 +90,16 @@ private:
 class FakeAction final : public EventAction
 {
 public:
-    FakeAction(CallLog& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    FakeAction(CallLog& log, QString name, QObject* parent = nullptr)
+        : EventAction(parent), m_log(log), m_name(std::move(name))
+    {
+    }
     void start(const ArmedEvent& event) override
     {
         m_log.calls << m_name + u':' + event.Line;
         ++started;
     }
-    void end() { emit finished(); }
+    void end(bool ok = true, const QString& text = QString()) { emit finished(ok, text); }
     int started = 0;
 
 private:
@@ -116,6 +121,11 @@ struct EngineFixture
     QStringList names() const;
     // The records as saved in nudgel.dat.
     QList<EventRecord> savedRecords() const;
+    // The network actions the engine made (fakes that end when told), in the order they were started; an ended
+    // one is gone once the event loop has run.
+    QList<QPointer<FakeAction>> actions;
+    // The outcome the record holds for each entry, oldest first: "name: kind[: text]".
+    QStringList recorded() const;
     const EventRecord* find(const QString& name) const;
 
     CallLog log;
@@ -126,7 +136,8 @@ struct EngineFixture
     FakeHost host{log};
     FakeOpener opener{log};
     FakePower power{log};
-    TimeOfDayAlarm alarm{clock};
+    MomentAlarm alarm{clock};
+    std::unique_ptr<PerformanceRecord> record;
     std::unique_ptr<EventEngine> engine;
 };
 
