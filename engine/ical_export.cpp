@@ -119,8 +119,9 @@ RuleOut ruleOf(const EventRecord& r, const Context& context)
     if (p.minutes % 1440 == 0 || p.months != 0) {
         const QDateTime from = context.now.isValid() ? context.now : QDateTime::currentDateTimeUtc();
         if (skippedSomeDay(r.time(EvField::EvTime), localZone(context), from))
-            out.caveat = u"on a day the clock skips its time, other programs show it after the skipped hour; here it "
-                         "comes as the clock leaves the gap"_s;
+            out.caveat += (out.caveat.isEmpty() ? QString() : u"; "_s) +
+                          u"on a day the clock skips its time, other programs show it after the skipped hour; here "
+                          "it comes as the clock leaves the gap"_s;
     }
     out.rule = rule;
     return out;

@@ -508,14 +508,9 @@ private:
         }
         const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
         const QString ruleText = fromUtf8(icalrecurrencetype_as_string(const_cast<icalrecurrencetype*>(&rule)));
-        const IcalRuleWalk::Occurrences occ = IcalRuleWalk::walk(ev, start, m_local, shift, m_context.now, m_stepsLeft);
-        const QDateTime next = occ.due ? *occ.due : occ.last.isValid() ? occ.last : startLocal.addSecs(shift);
-        setWhen(r, next);
         QString why;
         std::optional<Period> period = exactPeriod(rule, startLocal);
-        if (!IcalRuleWalk::walkable(rule))
-            why = u"its occurrences cannot be worked out"_s;
-        else if (absolute)
+        if (absolute)
             why = u"its alarm is at a fixed moment"_s;
         else if (!period)
             why = u"the program cannot repeat it exactly"_s;
@@ -525,6 +520,13 @@ private:
         else if (icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY) ||
                  icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY))
             why = u"it has added or left-out dates"_s;
+        // The end of the rule matters only to a repetition that is kept.
+        const IcalRuleWalk::Occurrences occ =
+            IcalRuleWalk::walk(ev, start, m_local, shift, m_context.now, why.isEmpty(), m_stepsLeft);
+        if (!occ.walked)
+            why = u"its occurrences cannot be worked out"_s;
+        const QDateTime next = occ.due ? *occ.due : occ.last.isValid() ? occ.last : startLocal.addSecs(shift);
+        setWhen(r, next);
         if (why.isEmpty()) {
             setPeriod(r, *period);
             const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);

@@ -3,6 +3,7 @@
 #include "engine/ical_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace IcalSupport;
@@ -21,6 +22,17 @@ qint64 unitOf(const icalrecurrencetype& rule)
     const qint64 unit = rule.freq == ICAL_HOURLY_RECURRENCE ? 3600 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 1;
     return unit * std::max<short>(rule.interval, 1);
 }
+
+// Whether the rule picks days (BYDAY, BYMONTHDAY, ...): each of its steps costs libical a search through the
+// days of a week, a month or a year, some ten times a plain step.
+bool picksDays(const icalrecurrencetype& rule)
+{
+    return has(rule.by_day) || has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) ||
+           has(rule.by_month) || has(rule.by_set_pos);
+}
+constexpr int kDayPickingCost = 10;
+// A rule with a count is not followed from a start further back than this.
+constexpr int kMaxYearsCounted = 200;
 
 // A time of the file's frame (its zone, UTC, or floating) moved by seconds, its fields read as they stand.
 icaltimetype shifted(icaltimetype t, qint64 seconds)
@@ -45,7 +57,7 @@ class RuleWalk
 {
 public:
     RuleWalk(const icalrecurrencetype& rule, icaltimetype start, int& budget)
-        : m_rule(rule), m_start(start), m_budget(budget)
+        : m_rule(rule), m_start(start), m_budget(budget), m_cost(picksDays(rule) ? kDayPickingCost : 1)
     {
     }
 
@@ -53,8 +65,16 @@ public:
     // at the start otherwise.
     bool startNear(icaltimetype from)
     {
+        if (m_rule.count > 0 || fieldSeconds(from) <= fieldSeconds(m_start)) {
+            m_it.reset(icalrecur_iterator_new(m_rule, m_start));
+            return bool(m_it);
+        }
+        // The calendar repeats itself every 400 years to the weekday: a start whole such cycles (times the
+        // interval) later has the very same occurrences from there on, and libical does not search from year 1.
+        const int cycle = 400 * std::max<short>(m_rule.interval, 1);
+        m_start.year += (from.year - m_start.year) / cycle * cycle;
         m_it.reset(icalrecur_iterator_new(m_rule, m_start));
-        if (!m_it || m_rule.count > 0 || fieldSeconds(from) <= fieldSeconds(m_start))
+        if (!m_it || fieldSeconds(from) <= fieldSeconds(m_start))
             return bool(m_it);
         if (m_rule.freq >= ICAL_DAILY_RECURRENCE) {
             icalrecur_iterator_set_start(m_it.get(), from);
@@ -74,7 +94,7 @@ public:
             return icaltime_null_time();
         }
         ++m_steps;
-        --m_budget;
+        m_budget -= m_cost;
         return icalrecur_iterator_next(m_it.get());
     }
     bool spent() const { return m_spent; }
@@ -83,6 +103,7 @@ private:
     icalrecurrencetype m_rule;
     icaltimetype m_start;
     int& m_budget;
+    int m_cost; // of one step, in the budget's units
     Iterator m_it;
     int m_steps = 0;
     bool m_spent = false;
@@ -105,12 +126,40 @@ icaltimetype inFrameOf(const icaltimetype& start, const QDateTime& now, const QT
 
 } // namespace
 
-// A filter by day or longer on a rule of seconds, minutes or hours, or filters that together may match no day at all
-// (the 30th of February), make it search through centuries for one occurrence; such rules are not walked.
+// Whether some month of the rule has some day of its BYMONTHDAY (not the 30th of February, nor the 31st of April).
+bool someMonthHasTheDay(const icalrecurrencetype& rule)
+{
+    if (!has(rule.by_month_day))
+        return true;
+    constexpr int kLongest[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) {
+        bool inRule = !has(rule.by_month);
+        for (int i = 0; i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+            inRule = inRule || rule.by_month[i] == m;
+        for (int i = 0; inRule && i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (std::abs(rule.by_month_day[i]) <= kLongest[m - 1])
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether libical finds each occurrence, the first one too, in a few steps of its own. A rule that may match no day
+// at all (the 30th of February, the 7th Monday of a month) makes it search for centuries, and so does a filter by
+// day or longer on a rule of seconds, minutes or hours, for every occurrence: such rules are not walked. A filter by
+// month on a weekly or monthly rule, and more than one kind of day in a rule, are rare enough to be refused too.
 bool walkable(const icalrecurrencetype& rule)
 {
-    const bool days = has(rule.by_day) || has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) ||
-                      has(rule.by_month) || has(rule.by_set_pos);
+    const bool days = picksDays(rule);
+    const int dayKinds = int(has(rule.by_month_day)) + int(has(rule.by_year_day)) + int(has(rule.by_week_no));
+    if (dayKinds > 1 || !someMonthHasTheDay(rule))
+        return false;
+    // A position in a set that may be small: only the first four and the last four of a month's or a year's days.
+    for (int i = 0; i < ICAL_BY_SETPOS_SIZE && rule.by_set_pos[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        if (std::abs(rule.by_set_pos[i]) > 4 || dayKinds > 0 ||
+            (rule.freq != ICAL_MONTHLY_RECURRENCE && rule.freq != ICAL_YEARLY_RECURRENCE))
+            return false;
+    }
     switch (rule.freq) {
     case ICAL_SECONDLY_RECURRENCE:
         return !days && !has(rule.by_hour) && !has(rule.by_minute) && !has(rule.by_second);
@@ -119,8 +168,7 @@ bool walkable(const icalrecurrencetype& rule)
     case ICAL_HOURLY_RECURRENCE: // minutes and seconds are spread over each hour
         return !days && !has(rule.by_hour);
     case ICAL_DAILY_RECURRENCE: // only weekdays are picked
-        if (has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no) || has(rule.by_month) ||
-            has(rule.by_set_pos))
+        if (dayKinds > 0 || has(rule.by_month))
             return false;
         for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
             if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
@@ -128,9 +176,9 @@ bool walkable(const icalrecurrencetype& rule)
         }
         return true;
     case ICAL_WEEKLY_RECURRENCE:
-        return !has(rule.by_month_day) && !has(rule.by_year_day) && !has(rule.by_week_no);
     case ICAL_MONTHLY_RECURRENCE:
-        return !(has(rule.by_month) && (has(rule.by_month_day) || has(rule.by_year_day) || has(rule.by_week_no)));
+        return !has(rule.by_month) && !has(rule.by_year_day) && !has(rule.by_week_no) &&
+               (rule.freq == ICAL_MONTHLY_RECURRENCE || !has(rule.by_month_day));
     case ICAL_YEARLY_RECURRENCE:
         return true;
     default:
@@ -139,18 +187,20 @@ bool walkable(const icalrecurrencetype& rule)
 }
 
 Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, qint64 offset, const QDateTime& now,
-                 int& budget)
+                 bool toEnd, int& budget)
 {
     Occurrences out;
     icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY));
-    if (!walkable(rule))
+    const icaltimetype threshold = inFrameOf(start, now.addSecs(-offset), local);
+    // A count is counted from the start: a rule with one that starts centuries ago would be walked all the way.
+    if (!walkable(rule) || (rule.count > 0 && start.year < threshold.year - kMaxYearsCounted))
         return out;
+    out.walked = true;
     // How far before the moment looked for a walk starts: wall-clock times of one frame misorder real moments by at
     // most the hour a change of daylight saving time repeats; a rule of days starts a day or two early.
     const qint64 margin =
-        rule.freq >= ICAL_DAILY_RECURRENCE ? 2 * 86'400 : std::min<qint64>(2 * 3600, 1000 * unitOf(rule));
+        rule.freq >= ICAL_DAILY_RECURRENCE ? 2 * 86'400 : std::min<qint64>(2 * 3600, 100 * unitOf(rule));
     const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
-    const icaltimetype threshold = inFrameOf(start, now.addSecs(-offset), local);
     icaltimetype last = icaltime_null_time();
     // Steps to the end of the walk; true when the rule ended, false when the steps were spent first.
     const auto walkOn = [&last](RuleWalk& w, const std::function<bool(const icaltimetype&)>& found) {
@@ -173,15 +223,15 @@ Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, 
         return true;
     });
     const auto never = [](const icaltimetype&) { return false; };
-    if (finite && out.due) {
+    if (toEnd && finite && out.due) {
         // On to the end; a rule that ends at a moment far ahead starts anew near it.
         icaltimetype until = rule.until;
         if (start.zone && until.zone && until.zone != start.zone)
             until = icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start.zone));
         if (rule.count == 0 && fieldSeconds(until) - margin > fieldSeconds(last)) {
-            RuleWalk toEnd(rule, start, budget);
-            toEnd.startNear(shifted(until, -margin));
-            out.ended = walkOn(toEnd, never);
+            RuleWalk nearEnd(rule, start, budget);
+            nearEnd.startNear(shifted(until, -margin));
+            out.ended = walkOn(nearEnd, never);
         } else {
             out.ended = walkOn(toNow, never);
         }
