@@ -2,6 +2,7 @@
 
 #include "edit/properties_services.h"
 #include "engine/calendar_import.h"
+#include "engine/calendar_import_job.h"
 #include "engine/event_table.h"
 #include "engine/ical_calendar.h"
 #include "platform/clock.h"
@@ -64,24 +65,36 @@ void exportClick(const PropertiesServices& s, QWidget* page)
         tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, u"%1 cannot be written: %2"_s.arg(*path, failure));
 }
 
-void importClick(const PropertiesServices& s, QWidget* page)
+// The file is read and parsed on a thread of its own (a pipe may take up to a minute, a large file seconds), so
+// the dialog stays usable; the events land in the table, and the box opens, when it is done. Closing the dialog
+// meanwhile drops the import.
+void importClick(const PropertiesServices& s, QWidget* page, QPushButton* button)
 {
     const std::optional<QString> path = askPath(page, false);
     if (!path)
         return;
-    const CalendarImport::Outcome outcome = CalendarImport::importFile(*path, *s.table, contextOf(s));
-    if (!outcome.ok) {
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
-        return;
-    }
-    tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
+    auto* job = new CalendarImportJob(*path, contextOf(s), page);
+    button->setEnabled(false);
+    QObject::connect(job, &CalendarImportJob::finished, page,
+                     [s, page, button, job](const ICalendar::ImportResult& result) {
+                         job->deleteLater();
+                         button->setEnabled(true);
+                         const CalendarImport::Outcome outcome = CalendarImport::merge(result, *s.table);
+                         if (!outcome.ok) {
+                             tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
+                             return;
+                         }
+                         tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
+                     });
+    job->start();
 }
 } // namespace
 
 void connect(const PropertiesServices& services, QWidget* page, QPushButton* exportButton, QPushButton* importButton)
 {
     QObject::connect(exportButton, &QPushButton::clicked, page, [services, page] { exportClick(services, page); });
-    QObject::connect(importButton, &QPushButton::clicked, page, [services, page] { importClick(services, page); });
+    QObject::connect(importButton, &QPushButton::clicked, page,
+                     [services, page, importButton] { importClick(services, page, importButton); });
 }
 
 void setNextPath(std::optional<QString> path)

@@ -2,9 +2,14 @@
 #include "edit_fixture.h"
 #include "tests/support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace TestSupport;
@@ -15,11 +20,11 @@ const QByteArray kLunch = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN
                           "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n"
                           "END:VEVENT\r\nEND:VCALENDAR\r\n";
 
-// The box the last click left open, closed after reading.
+// The box the last click left open (an import's comes once the file is read), closed after reading.
 QString takeBox(TcfgForm& form, const QString& name)
 {
-    auto* box = form.findChild<QMessageBox*>(name);
-    if (!box)
+    QMessageBox* box = nullptr;
+    if (!QTest::qWaitFor([&] { return (box = form.findChild<QMessageBox*>(name)) != nullptr; }, 20'000))
         return {};
     const QString text = box->text();
     box->close();
@@ -77,6 +82,44 @@ private slots:
         QTest::mouseClick(form.findChild<QPushButton*>(u"cfgImportButton"_s), Qt::LeftButton);
         QVERIFY(!form.findChild<QMessageBox*>());
         QCOMPARE(e.f.table.storedRecords(), before);
+    }
+
+    // A pipe picked in the file dialog is waited for off the dialog's thread: the dialog goes on (Import... is
+    // off meanwhile), and the events and the report come once a writer gives the calendar. Closing the dialog
+    // while nothing writes ends the wait at once and changes nothing.
+    void pipeDoesNotStopTheDialog()
+    {
+        const QString fifo = m_dir.filePath(u"pipe.ics"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        {
+            EditFixture e;
+            TcfgForm& form = e.open(withLastingIdentities({simpleRecord(u"Tea"_s, QDate(2026, 5, 10), 0)}));
+            auto* importButton = form.findChild<QPushButton*>(u"cfgImportButton"_s);
+            CalendarFileButtons::setNextPath(fifo);
+            QTest::mouseClick(importButton, Qt::LeftButton);
+            QVERIFY(!importButton->isEnabled());
+            // A writer can open the pipe only once the import has it open for reading.
+            int writer = -1;
+            QVERIFY(QTest::qWaitFor(
+                [&] { return (writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+                20'000));
+            QCOMPARE(e.f.table.recordCount(), 1);
+            QCOMPARE(::write(writer, kLunch.constData(), kLunch.size()), kLunch.size());
+            ::close(writer);
+            const QString report = takeBox(form, u"cfgImportReport"_s);
+            QVERIFY2(report.startsWith(u"1 events added, 0 updated."_s), qPrintable(report));
+            QCOMPARE(e.f.table.recordCount(), 2);
+            QVERIFY(importButton->isEnabled());
+        }
+        EditFixture e;
+        TcfgForm& form = e.open(withLastingIdentities({simpleRecord(u"Tea"_s, QDate(2026, 5, 10), 0)}));
+        CalendarFileButtons::setNextPath(fifo);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"cfgImportButton"_s), Qt::LeftButton);
+        QElapsedTimer closing;
+        closing.start();
+        e.form.reset();
+        QVERIFY2(closing.elapsed() < 10'000, qPrintable(QString::number(closing.elapsed())));
+        QCOMPARE(e.f.table.recordCount(), 1);
     }
 
     // "Perform on" shows where the current event acts and changes it; an event of another machine says so.
