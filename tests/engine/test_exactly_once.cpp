@@ -9,8 +9,9 @@
 // performed by itself; never both; a performance a kill interrupted is listed as interrupted and never begun
 // again.
 //
-// NUDGEL_MODEL_SEEDS=n runs seeds 1 to n (a few by default), NUDGEL_MODEL_SEED=s runs that one seed; a failing
-// seed is printed with its zone and the first things that went wrong.
+// NUDGEL_MODEL_SEEDS=n runs n seeds (a few by default) from NUDGEL_MODEL_FIRST_SEED (1 unless set), so a long run
+// can be split over seed ranges; NUDGEL_MODEL_SEED=s runs that one seed; a failing seed is printed with its zone
+// and the first things that went wrong.
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
 #include "engine/event_store.h"
@@ -41,6 +42,9 @@ constexpr qint64 kSecond = 1000;
 constexpr qint64 kMinute = 60 * kSecond;
 constexpr qint64 kHour = 60 * kMinute;
 constexpr qint64 kDay = 24 * kHour;
+// The record of performances is made large enough to hold the whole year (a busy seed performs well over the
+// program's own bound), so every occurrence's entry can be checked at the end.
+constexpr int kRecordSize = 1'000'000;
 
 // ---- the reference: occurrences worked out on their own ----
 
@@ -349,8 +353,7 @@ void World::start()
     Running& r = *m_run;
     r.store = std::make_unique<EventStore>(r.table, m_folder);
     r.store->LoadEventFile();
-    // Large enough to hold the whole year, so every occurrence's entry can be checked at the end.
-    r.record = std::make_unique<PerformanceRecord>(m_folder + u"/history.db"_s, 1'000'000);
+    r.record = std::make_unique<PerformanceRecord>(m_folder + u"/history.db"_s, kRecordSize);
     r.alarm = std::make_unique<MomentAlarm>(m_clock);
     EventEngine::Services s;
     s.clock = &m_clock;
@@ -665,7 +668,7 @@ void World::check(QStringList& problems)
     // What the record holds of each occurrence: begun by the program itself, or listed as missed.
     std::map<std::pair<QString, RefOccurrence>, int> begun;
     QSet<QString> seenUids;
-    for (const Performance& p : record.latest(PerformanceRecord::kMaxEntries)) {
+    for (const Performance& p : record.latest(kRecordSize)) {
         const RefOccurrence o{EventFields::fromDayNumber(p.due.day), p.due.msecs, 0};
         switch (p.kind) {
         case PerformanceKind::Started:
@@ -720,7 +723,7 @@ void World::check(QStringList& problems)
         }
     }
     // Every performance a kill cut short is listed as interrupted.
-    for (const Performance& p : record.latest(PerformanceRecord::kMaxEntries)) {
+    for (const Performance& p : record.latest(kRecordSize)) {
         if (p.kind != PerformanceKind::Interrupted)
             continue;
         const QString at = p.uid + u'@' + EventFields::fromDayNumber(p.due.day).toString(Qt::ISODate) + u'T' +
@@ -750,7 +753,10 @@ private slots:
             const int count = qEnvironmentVariableIsSet("NUDGEL_MODEL_SEEDS")
                                   ? qEnvironmentVariableIntValue("NUDGEL_MODEL_SEEDS")
                                   : 6;
-            for (int s = 1; s <= count; ++s)
+            const int first = qEnvironmentVariableIsSet("NUDGEL_MODEL_FIRST_SEED")
+                                  ? qEnvironmentVariableIntValue("NUDGEL_MODEL_FIRST_SEED")
+                                  : 1;
+            for (int s = first; s < first + count; ++s)
                 seeds << quint32(s);
         }
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/model"_s;
