@@ -203,8 +203,11 @@ bool PerformanceRecord::prepareSchema()
     // and outlives a killed program at once; a power cut may lose the last entries, never the file's consistency.
     // (Synced, each entry would cost a firing several milliseconds on a busy disk; an occurrence whose entry a power
     // cut took is listed as missed, never performed again by itself.)
-    const bool settings = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                                       nullptr) == SQLITE_OK;
+    // The record is written far more than read: a small page cache (256 KiB, SQLite's default is 2 MiB) keeps the
+    // running program's memory flat as the file grows to its bound.
+    const bool settings =
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-256;", nullptr,
+                     nullptr, nullptr) == SQLITE_OK;
     if (!settings || sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     // The table must be ours: a file whose table lacks our columns is not.

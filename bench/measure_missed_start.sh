@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Measures a start of the program with a missed list at its size bound (missed.json of 8 MB: about 40,000
+# events, each listed once) against a start with no missed list: from exec until the program answers a request
+# (its windows made, the Missed events window among them), headless (Release build) on a private session bus.
+# Usage: bench/measure_missed_start.sh [rounds, default 5]   (run ./dev bench first, or it builds;
+# NUDGEL_BINARY picks another build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROUNDS=${1:-5}
+BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
+[ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
+. bench/measure_home.sh
+ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+wait_name() {
+    local i
+    for ((i = 0; i < 6000; i++)); do
+        bus_has io.github.Nudgel && return 0
+        kill -0 "$APP" 2>/dev/null || { echo "the program ended before it took its bus name" >&2; return 1; }
+        sleep 0.005
+    done
+    echo "the program took no bus name within 30 s" >&2
+    return 1
+}
+
+# The list as the program writes it: one line of compact JSON, one entry per event (each its own identity),
+# as many as fit under the bound.
+/usr/bin/python3 - "$home/missed-full.json" <<'PY'
+import json, sys
+bound = 8 * 1024 * 1024
+entries, size = [], len('{"missed":[]}')
+i = 0
+while True:
+    e = {"count": 1 + i % 5, "event": {"EvName": "Missed event %d" % i, "EvDate": "2026-12-%02d" % (1 + i % 28),
+         "EvTime": (i * 7919) % 86400000, "EvType": 0, "EvRec": i % 3 == 0,
+         "EvRecDays": 1 if i % 3 == 0 else 0, "EvUID": "00000000-0000-4000-8000-%012d" % i, "EvHost": "*"}}
+    piece = len(json.dumps(e, separators=(",", ":"))) + 1
+    if size + piece >= bound:
+        break
+    entries.append(e)
+    size += piece
+    i += 1
+open(sys.argv[1], "w").write(json.dumps({"missed": entries}, separators=(",", ":")))
+print("%d entries, %d bytes" % (len(entries), size))
+PY
+
+# start WITH-LIST: one start until the program answers; prints the milliseconds.
+start() {
+    rm -f "$XDG_DATA_HOME/nudgel/missed.json"
+    [ "$1" = yes ] && cp "$home/missed-full.json" "$XDG_DATA_HOME/nudgel/missed.json"
+    local t
+    t=$(date +%s%N)
+    "$BIN" >/dev/null 2>&1 & APP=$!
+    wait_name
+    "$BIN" --list >/dev/null # answered once the program is up
+    ms "$t"
+    "$BIN" --quit; wait $APP; APP=
+}
+start no >/dev/null # the first start makes the settings and the event file
+plain=() full=()
+for ((i = 0; i < ROUNDS; i++)); do
+    plain+=("$(start no)")
+    full+=("$(start yes)")
+done
+echo "start with no missed list:            median $(printf '%s\n' "${plain[@]}" | median) ms (${plain[*]})"
+echo "start with the missed list at its bound: median $(printf '%s\n' "${full[@]}" | median) ms (${full[*]})"
