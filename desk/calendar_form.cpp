@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -41,7 +42,37 @@ QCalendarWidget* TnudCalForm::nudCalendar()
     // Grown for its calendar, it still lies wholly on the desktop.
     move(DeskStyle::placeOnDesktop(pos(), frameSize()));
     m_calendar->setSelectedDate(m_day);
+    markReadably();
     return m_calendar;
+}
+
+void TnudCalForm::markReadably()
+{
+    // Weekends keep the calendar's red where it reads on the day cells, and take the nearest red that does on a
+    // dark (or otherwise unlucky) palette; today, marked by the selection, gets its text the same way.
+    const QPalette palette = m_calendar->palette();
+    const QColor cells = palette.color(QPalette::Base);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = m_calendar->weekdayTextFormat(day);
+        format.setForeground(DeskStyle::readableOn(QColor(Qt::red), cells));
+        m_calendar->setWeekdayTextFormat(day, format);
+    }
+    QPalette marked = palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = palette.color(group, QPalette::Highlight);
+        marked.setColor(group, QPalette::HighlightedText,
+                        DeskStyle::readableOn(palette.color(group, QPalette::HighlightedText), highlight));
+    }
+    if (marked != palette)
+        m_calendar->setPalette(marked);
+}
+
+void TnudCalForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A theme switched while the calendar is up (light to dark) gets its marks chosen again.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) && m_calendar)
+        markReadably();
 }
 
 void TnudCalForm::setVisible(bool visible)

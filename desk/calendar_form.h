@@ -33,9 +33,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Its title bar is known only once shown: the whole frame is kept on the desktop then.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormClose();
+    // Weekend days and today's mark in colours that read on the calendar's own background.
+    void markReadably();
 
     Settings& m_settings;
     QDate m_day;

@@ -10,6 +10,9 @@ class QWidget;
 // point size and four style flags. These helpers turn them into Qt's types and back.
 namespace DeskStyle {
 
+// The smallest contrast of text against its background that people with low vision still read.
+inline constexpr double kReadableContrast = 4.5;
+
 QColor colorFromPacked(int packed);
 int packedFromColor(const QColor& color);
 
@@ -25,6 +28,13 @@ struct FontStyle
 QFont makeFont(const QString& family, int pointSize, FontStyle style);
 int boundedPointSize(int pointSize);
 FontStyle styleOf(const QFont& font);
+
+// Contrast ratio of two colours (1 to 21) from their relative luminance, as accessibility guidelines measure it.
+double contrast(const QColor& a, const QColor& b);
+// `preferred` where it reads on `background` (a contrast of at least `minimum`); otherwise the colour nearest to it,
+// moved towards black or white, whichever reads better there, just far enough to reach `minimum` (or as far as it
+// goes, when even black or white does not).
+QColor readableOn(const QColor& preferred, const QColor& background, double minimum = kReadableContrast);
 
 // The window's background colour; its children are drawn over it.
 void setBackground(QWidget& widget, const QColor& color);

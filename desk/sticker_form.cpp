@@ -125,14 +125,22 @@ void TStickerForm::applyText()
     // The hint is only shown: the stored text stays empty.
     const bool empty = m_settings.StickerText.isEmpty();
     StickerLabel->setText(empty ? emptyHint() : displayText(m_settings.StickerText));
-    QPalette palette = StickerLabel->palette();
-    palette.setColor(QPalette::WindowText, empty ? QColor(Qt::gray) : m_textColor);
-    StickerLabel->setPalette(palette);
+    applyTextColor();
     // Measuring text loads the font machinery, which a program waiting with a hidden note does without: a
     // hidden note is fitted when it is next shown or measured.
     m_fitted = false;
     if (isVisible())
         fitToText();
+}
+
+void TStickerForm::applyTextColor()
+{
+    QPalette palette = StickerLabel->palette();
+    // The hint is a soft shade of the note's own colour, just dark (or light) enough to be read on it.
+    const QColor note = DeskStyle::colorFromPacked(m_settings.StickerColor);
+    palette.setColor(QPalette::WindowText,
+                     m_settings.StickerText.isEmpty() ? DeskStyle::readableOn(note, note) : m_textColor);
+    StickerLabel->setPalette(palette);
 }
 
 void TStickerForm::setNoteFont(const QFont& font, const QColor& textColor)
@@ -157,6 +165,7 @@ void TStickerForm::setNoteColor(const QColor& color)
 {
     m_settings.StickerColor = DeskStyle::packedFromColor(color);
     DeskStyle::setBackground(*this, color);
+    applyTextColor();
     emit noteColorChanged(color);
 }
 

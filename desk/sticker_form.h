@@ -26,7 +26,7 @@ public:
     // text measures as one space, so the note never vanishes.
     static QSize noteSize(const QFont& font, const QString& text);
 
-    // The grey text an empty note shows so it can be found; never stored as its text.
+    // The hint an empty note shows so it can be found (in a shade of the note's colour); never stored as its text.
     static QString emptyHint();
     // Shows `StickerText` and fits the window to it (after the Properties dialog changed the text); a hidden
     // note is fitted when it is shown.
@@ -68,6 +68,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The text's colour: the chosen one, or for the hint one read from the note's colour.
+    void applyTextColor();
     void FormClose();
     void FormDestroy();
     void fitToText();

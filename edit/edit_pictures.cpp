@@ -2,6 +2,7 @@
 
 #include "resources/artwork.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,15 @@ QIcon tabPicture(int page)
 }
 
 } // namespace EditPictures
+
+void EditPictures::dress(QAbstractButton* button, Picture picture)
+{
+    button->setIcon(icon(picture));
+    // Reached by Tab on every desktop, also where the theme sends Tab only to the controls that take clicks too.
+    button->setFocusPolicy(Qt::StrongFocus);
+    if (button->text().isEmpty() && button->accessibleName().isEmpty())
+        button->setAccessibleName(button->toolTip());
+}
 
 PictureView::PictureView(EditPictures::Picture picture, int side, QWidget* parent)
     : QWidget(parent), m_picture(picture), m_icon(EditPictures::icon(picture)), m_side(side)

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QWidget>
 
+class QAbstractButton;
+
 // The small pictures of the editing dialogs: the program's SVG pictures (resources/pictures/), or the desktop
 // theme's icon where one means the same. They stay sharp at any size and pixel ratio; disabled ones are greyed
 // and faded.
@@ -27,6 +29,9 @@ enum class Picture
 };
 
 QIcon icon(Picture picture);
+// Gives a picture button its picture and a place in the Tab order; one that shows no text is named for screen
+// readers by its tooltip.
+void dress(QAbstractButton* button, Picture picture);
 
 // The pictures of the four pages of the Properties dialog, in page order.
 QIcon tabPicture(int page);

@@ -74,8 +74,8 @@ void TcfgForm::buildEventsPage()
     for (QTimeEdit* picker : {cfgTimePicker, IBTimePicker, IETimePicker})
         picker->setDisplayFormat(longTimeFormat());
     for (QToolButton* browse : {cfgCSButton, cfgPathButton})
-        browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
-    cfgCSTestButton->setIcon(EditPictures::icon(EditPictures::Picture::Test));
+        EditPictures::dress(browse, EditPictures::Picture::Browse);
+    EditPictures::dress(cfgCSTestButton, EditPictures::Picture::Test);
     cfgAddButton->setIcon(EditPictures::icon(EditPictures::Picture::Add));
     cfgRemoveButton->setIcon(EditPictures::icon(EditPictures::Picture::Remove));
     cfgstupPanel->setTitleBox(IntervalCheckBox);
@@ -89,8 +89,8 @@ void TcfgForm::buildEventsPage()
     EvGrid->installEventFilter(this);
     HostChoice::attach(cfgHostCombo, *m_s.table, *m_s.settings);
     CalendarFileButtons::connect(m_s, cfgEventsSheet, cfgExportButton, cfgImportButton);
-    setTabOrder(IETimePicker, EvGrid);
-    setTabOrder(EvGrid, ScheduleButton);
+    // Tab walks the left column top to bottom, then the list and its buttons beside it, then the panel below.
+    setTabOrder(cfgCSTestButton, EvGrid);
 
     m_binder->bind(cfgEvEdit, EvField::EvName);
     m_binder->bind(cfgInactiveCheckBox, EvField::EvInactive);

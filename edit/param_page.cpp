@@ -42,9 +42,9 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
     cfgAlarm30Panel->setTitleBox(Alarm30mCheckBox);
     cfgAlarm1hPanel->setTitleBox(Alarm1hCheckBox);
     for (QToolButton* browse : {cfgS15Button, cfgS30Button, cfgS1hButton, cfgSMainButton})
-        browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
+        EditPictures::dress(browse, EditPictures::Picture::Browse);
     for (QToolButton* test : {Alarm15mTestButton, Alarm30mTestButton, Alarm1hTestButton, cfgTestButton})
-        test->setIcon(EditPictures::icon(EditPictures::Picture::Test));
+        EditPictures::dress(test, EditPictures::Picture::Test);
     // "Start at login" and "Also show as desktop notification", beside the event switches.
     desktopSwitches.create(this, soundRow, showRow, {cfgSoundCheckBox, cfgShowMessageCheckBox, cfgShowMissedCheckBox});
 

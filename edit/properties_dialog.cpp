@@ -116,4 +116,8 @@ void TcfgForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     DeskStyle::centreOnScreen(*this);
+    // A keyboard user starts where the work is: in the list of events (also an empty one: the fields of an event
+    // are switched off until there is one, and "Add" is the next Tab stop; Enter stays "OK").
+    if (!event->spontaneous())
+        EvGrid->setFocus(Qt::OtherFocusReason);
 }

@@ -69,7 +69,7 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     for (QTimeEdit* picker : {wizTimePicker, IBTimePicker, IETimePicker})
         picker->setDisplayFormat(longTimeFormat());
     for (QToolButton* browse : {cfgS15Button, cfgCSButton})
-        browse->setIcon(EditPictures::icon(EditPictures::Picture::Browse));
+        EditPictures::dress(browse, EditPictures::Picture::Browse);
     cfgstupPanel->setTitleBox(IntervalCheckBox);
     NextOccurrences::fitHeight(*wizNextList);
 
@@ -156,7 +156,10 @@ QWidget* TnudWizForm::firstField(QWidget* page)
 {
     if (!page)
         return nullptr;
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    // The window's Tab order, not the page's place in it: the form's order puts a field ahead of the page's other
+    // controls (a sound's edit before its Browse button) wherever the page itself stands in the chain.
+    QWidget* const start = page->window();
+    for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus))
             return w;
     }

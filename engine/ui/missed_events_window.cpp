@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -56,7 +58,11 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || index.row() >= m_list.entries().size() || role != Qt::DisplayRole)
+        if (!index.isValid() || index.row() >= m_list.entries().size())
+            return {};
+        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+            return spokenText(index, role);
+        if (role != Qt::DisplayRole)
             return {};
         const MissedEvent& m = m_list.entries()[index.row()];
         switch (index.column()) {
@@ -86,6 +92,23 @@ public:
     }
 
 private:
+    // A row's buttons say which event they act on; a name or action too long for its column is read whole.
+    QVariant spokenText(const QModelIndex& index, int role) const
+    {
+        const QString name = m_list.entries()[index.row()].record.text(EvField::EvName);
+        switch (index.column()) {
+        case MissedEventsWindow::RunColumn:
+            return u"Run %1 now"_s.arg(name);
+        case MissedEventsWindow::DismissColumn:
+            return u"Dismiss %1"_s.arg(name);
+        case MissedEventsWindow::NameColumn:
+        case MissedEventsWindow::ActionColumn:
+            return data(index, Qt::DisplayRole);
+        default:
+            return role == Qt::AccessibleTextRole ? data(index, Qt::DisplayRole) : QVariant();
+        }
+    }
+
     const MissedEvents& m_list;
 };
 
@@ -104,7 +127,8 @@ public:
         QStyleOptionButton button;
         button.rect = option.rect.adjusted(1, 1, -1, -1);
         button.text = index.data().toString();
-        button.state = QStyle::State_Enabled | (m_pressed == index ? QStyle::State_Sunken : QStyle::State_Raised);
+        button.state = QStyle::State_Enabled | (m_pressed == index ? QStyle::State_Sunken : QStyle::State_Raised) |
+                       (option.state & QStyle::State_HasFocus);
         const QWidget* widget = option.widget;
         (widget ? widget->style() : QApplication::style())
             ->drawControl(QStyle::CE_PushButton, &button, painter, widget);
@@ -127,6 +151,15 @@ public:
     {
         if (!isButtonColumn(index.column()))
             return QStyledItemDelegate::editorEvent(event, model, option, index);
+        if (event->type() == QEvent::KeyPress) {
+            // Space presses the button in the cell that has the focus (Enter comes as the view's `activated`).
+            if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space)
+                return false;
+            m_clicked(index);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick)
+            return true; // a double click on a button presses it once, with its first click
         if (event->type() == QEvent::MouseButtonPress) {
             m_pressed = index;
             return true;
@@ -163,21 +196,30 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
     missedList->setObjectName(u"missedList"_s);
     missedList->setModel(m_model);
     missedList->verticalHeader()->hide();
+    missedList->setAccessibleName(u"Missed events"_s);
     missedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     missedList->setSelectionMode(QAbstractItemView::NoSelection);
     missedList->setWordWrap(false);
-    missedList->setItemDelegate(new RowButtonDelegate(
-        [this](const QModelIndex& index) {
-            // Queued: the click's own handling ends before the list (and the model) changes.
-            const int row = index.row();
-            const bool run = index.column() == RunColumn;
-            QMetaObject::invokeMethod(
-                this, [this, row, run] { run ? runRow(row) : dismissRow(row); }, Qt::QueuedConnection);
-        },
-        missedList));
+    // Tab leaves the list for the buttons below; the arrows move between its cells, and Space or Enter presses
+    // the row button that has the focus.
+    missedList->setTabKeyNavigation(false);
+    const auto press = [this](const QModelIndex& index) {
+        if (!isButtonColumn(index.column()))
+            return;
+        // Queued: the click's own handling ends before the list (and the model) changes.
+        const int row = index.row();
+        const bool run = index.column() == RunColumn;
+        QMetaObject::invokeMethod(
+            this, [this, row, run] { run ? runRow(row) : dismissRow(row); }, Qt::QueuedConnection);
+    };
+    missedList->setItemDelegate(new RowButtonDelegate(press, missedList));
+    connect(missedList, &QAbstractItemView::activated, this, press);
     // Column widths from the first rows only: measuring every row of a long list would take longer than showing it.
     missedList->horizontalHeader()->setResizeContentsPrecision(100);
     missedList->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The name and the action share what room is left, elided, with the whole text as a tooltip: a long name
+    // never pushes the moment, the count or the buttons out of sight.
+    missedList->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     missedList->horizontalHeader()->setSectionResizeMode(ActionColumn, QHeaderView::Stretch);
     missedList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
@@ -201,6 +243,7 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
     connect(runAllButton, &QPushButton::clicked, &m_list, &MissedEvents::runAll);
     connect(dismissAllButton, &QPushButton::clicked, &m_list, &MissedEvents::dismissAll);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(&m_list, &MissedEvents::changed, this, &MissedEventsWindow::refill);
     refill();
 }

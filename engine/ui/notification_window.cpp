@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -29,18 +30,23 @@ int choiceFor(int minutes)
     return chosen;
 }
 
-// Every line one fixed height; the width stays the text's own, so long lines can be scrolled to.
+// Every line one fixed height; a line too long for the window is shortened in its middle, so that its start (the
+// event's name) and its end (the time) both show; the whole line is its tooltip.
 class FixedHeightDelegate final : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FixedHeightDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(TnudNotifForm::kItemHeight);
+        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
         return size;
     }
+
+private:
+    QListWidget* m_list;
 };
 } // namespace
 
@@ -63,10 +69,16 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
         afterCreate(*this);
 }
 
+void TnudNotifForm::addLine(const QString& line)
+{
+    auto* item = new QListWidgetItem(line, nudList);
+    item->setToolTip(line);
+}
+
 void TnudNotifForm::PostNotification(const QString& line)
 {
     if (isVisible()) {
-        nudList->addItem(line);
+        addLine(line);
         // A window covered by others would hide the new reminder: it comes to the front, without taking the
         // keyboard from what the user is typing into.
         raise();
@@ -75,7 +87,7 @@ void TnudNotifForm::PostNotification(const QString& line)
     prepare();
     nudList->clear();
     snoozeButton->setEnabled(false);
-    nudList->addItem(line);
+    addLine(line);
     if (m_placed) {
         move(m_lastPos);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -102,15 +114,21 @@ void TnudNotifForm::prepare()
     nudList = new QListWidget(this);
     nudList->setObjectName(u"nudList"_s);
     nudList->setSelectionMode(QAbstractItemView::SingleSelection);
-    nudList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    nudList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    nudList->setAccessibleName(u"Notifications"_s);
+    nudList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nudList->setTextElideMode(Qt::ElideMiddle);
+    nudList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     nudList->setItemDelegate(new FixedHeightDelegate(nudList));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(nudList);
-    nudList->setFixedSize(kClientWidth, kClientHeight);
+    // As high as a whole number of lines: the last one shown is never cut in half.
+    const int frame = 2 * nudList->frameWidth();
+    nudList->setFixedSize(kClientWidth, frame + (kClientHeight - frame) / kItemHeight * kItemHeight);
     addSnoozeControls(layout);
+    // Escape hides it, as the close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     ensurePolished();
     nudList->ensurePolished();

@@ -60,6 +60,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void addLine(const QString& line);
     void addSnoozeControls(QLayout* layout);
     void snoozeButtonClick();
 

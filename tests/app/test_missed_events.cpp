@@ -16,6 +16,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -262,6 +263,59 @@ private slots:
         QCOMPARE(m_run.log.calls.filter(u"Power"_s), QStringList{u"Power:Reboot"_s});
         QVERIFY(!nud.missedEventsWindow()->isVisible());
         QVERIFY(nud.missedEvents().isEmpty());
+    }
+
+    // The keyboard alone: Tab leaves the list, Space and Enter press the row button in focus, Escape closes. A
+    // screen reader hears which event a row button acts on; a long name is elided, never pushing the buttons away.
+    void keyboardAndScreenReaderDealWithTheList()
+    {
+        writeSettings([&](Settings& s) { s.LastSeen = u"2026-05-09T00:00:00.000"_s; });
+        const QString longName = u"Call the garage about the winter tyres and ask them for a date"_s.repeated(3);
+        EventRecord web = simpleRecord(u"Web"_s, m_today, hm(3, 0));
+        web.setNumber(EvField::EvType, EvOpenUrl);
+        web.setText(EvField::EvURL, u"https://example.org/"_s);
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(longName, m_today, hm(2, 0)), web}));
+        auto program = m_run.start();
+        TnudForm& nud = program->mainController();
+        MissedEventsWindow* window = nud.missedEventsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTableView* list = window->missedList;
+        const QAbstractItemModel* model = list->model();
+        QCOMPARE(model->index(1, MissedEventsWindow::RunColumn).data(Qt::AccessibleTextRole).toString(),
+                 u"Run Web now"_s);
+        QCOMPARE(model->index(1, MissedEventsWindow::DismissColumn).data(Qt::AccessibleTextRole).toString(),
+                 u"Dismiss Web"_s);
+        QCOMPARE(model->index(0, MissedEventsWindow::NameColumn).data(Qt::ToolTipRole).toString(), longName);
+        for (const int column : {MissedEventsWindow::CountColumn, MissedEventsWindow::DismissColumn})
+            QVERIFY(list->viewport()->rect().contains(list->visualRect(model->index(0, column))));
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->runAllButton);
+        list->setFocus();
+        list->setCurrentIndex(model->index(0, MissedEventsWindow::DismissColumn));
+        QTest::keyClick(list, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(rows(nud).size(), 1);
+        list->setCurrentIndex(model->index(0, MissedEventsWindow::RunColumn));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_run.log.calls.filter(u"Url:"_s), QStringList{u"Url:https://example.org/"_s});
+        QVERIFY(!window->isVisible());
+    }
+
+    void escapeClosesTheList()
+    {
+        writeSettings([&](Settings& s) { s.LastSeen = u"2026-05-09T00:00:00.000"_s; });
+        QVERIFY(EventFile::write(eventFile(), {simpleRecord(u"Call"_s, m_today, hm(2, 0))}));
+        auto program = m_run.start();
+        MissedEventsWindow* window = program->mainController().missedEventsWindow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(rows(program->mainController()).size(), 0);
+        QCOMPARE(program->mainController().missedEvents().entries().size(), 1); // closed, not dismissed
     }
 
     void theListOutlivesARestartUntilDismissed()

@@ -1,8 +1,12 @@
 #include "desk/calendar_form.h"
 #include "desk/clock_face.h"
+#include "tests/support/contrast.h"
+#include "tests/support/dark_palette.h"
 #include "tests/support/manual_clock.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QTextCharFormat>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,7 +20,39 @@ class TestCalendar : public QObject
 {
     Q_OBJECT
 
+    // Weekend days against the day cells and today's mark against the selection read at 4.5:1 at least.
+    static void checkMarksRead(QCalendarWidget& days)
+    {
+        const QPalette palette = days.palette();
+        for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+            const QColor weekend = days.weekdayTextFormat(day).foreground().color();
+            QVERIFY2(TestSupport::contrast(weekend.rgb(), palette.color(QPalette::Base).rgb()) >= 4.5,
+                     qPrintable(weekend.name()));
+            QVERIFY2(weekend.red() > weekend.green() && weekend.red() > weekend.blue(), qPrintable(weekend.name()));
+        }
+        QVERIFY(TestSupport::contrast(palette.color(QPalette::HighlightedText).rgb(),
+                                      palette.color(QPalette::Highlight).rgb()) >= 4.5);
+    }
+
 private slots:
+    // In a light and a dark palette, and after a switch from light to dark while the calendar is up.
+    void marksReadInLightAndDark()
+    {
+        const QPalette light = QApplication::palette();
+        for (const bool dark : {false, true}) {
+            QApplication::setPalette(dark ? TestSupport::darkPalette() : light);
+            Settings settings;
+            ManualClock clock(QDate(2026, 7, 9), 12 * 3600 * 1000);
+            TnudCalForm calendar(settings, clock);
+            checkMarksRead(*calendar.nudCalendar());
+            if (!dark) {
+                QApplication::setPalette(TestSupport::darkPalette());
+                checkMarksRead(*calendar.nudCalendar());
+            }
+        }
+        QApplication::setPalette(light);
+    }
+
     void firstStart()
     {
         Settings settings;

@@ -2,6 +2,7 @@
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"
 
+#include "tests/support/contrast.h"
 #include "tests/support/fake_dialogs.h"
 #include <QAction>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ class TestSticker : public QObject
     };
 
 private slots:
-    void emptyNoteShowsAGreyHintAtAFindableSize()
+    void emptyNoteShowsAHintAtAFindableSize()
     {
         Fixture f;
         TStickerForm& sticker = f.build();
@@ -56,7 +57,6 @@ private slots:
         QVERIFY(sticker.height() >= 60);
         QCOMPARE(sticker.StickerLabel->geometry(), sticker.rect());
         QCOMPARE(sticker.StickerLabel->text(), u"Right-click to write a note"_s);
-        QCOMPARE(sticker.StickerLabel->palette().color(QPalette::WindowText), QColor(Qt::gray));
         QCOMPARE(sticker.pos(), QPoint(0, 0));
         QCOMPARE(sticker.palette().color(QPalette::Window), QColor(0, 255, 0));
         // The hint is not the note: nothing of it is stored, and a typed text replaces it in the text's colour.
@@ -66,6 +66,29 @@ private slots:
         QCOMPARE(sticker.StickerLabel->text(), u"x"_s);
         QVERIFY(sticker.width() < 120);
         QCOMPARE(sticker.StickerLabel->palette().color(QPalette::WindowText), sticker.noteTextColor());
+    }
+
+    // The hint reads on whatever colour the note has (the default green too), and follows a colour changed later.
+    void hintReadsOnEveryNoteColour_data()
+    {
+        QTest::addColumn<QColor>("note");
+        for (const QColor& note : {QColor(0, 255, 0), QColor(Qt::yellow), QColor(Qt::white), QColor(Qt::black),
+                                   QColor(0, 0, 128), QColor(0x77, 0x77, 0x77), QColor(Qt::red), QColor(Qt::cyan)})
+            QTest::newRow(qPrintable(note.name())) << note;
+    }
+
+    void hintReadsOnEveryNoteColour()
+    {
+        QFETCH(QColor, note);
+        Fixture f;
+        TStickerForm& sticker = f.build();
+        sticker.setNoteColor(note);
+        const QColor hint = sticker.StickerLabel->palette().color(QPalette::WindowText);
+        QVERIFY2(TestSupport::contrast(hint.rgb(), note.rgb()) >= 4.5, qPrintable(hint.name()));
+        // A hint, not the note's text: it stays a shade of the note where there is room for one.
+        if (TestSupport::contrast(qRgb(0, 0, 0), note.rgb()) > 6 ||
+            TestSupport::contrast(qRgb(255, 255, 255), note.rgb()) > 6)
+            QVERIFY2(TestSupport::contrast(hint.rgb(), note.rgb()) < 6, qPrintable(hint.name()));
     }
 
     void sizeFollowsLines_data()

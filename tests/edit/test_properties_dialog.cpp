@@ -151,8 +151,9 @@ private slots:
         QCOMPARE(form.cfgCSButton->toolTip(), u"Browse"_s);
         QCOMPARE(form.cfgCSTestButton->toolTip(), u"Test"_s);
         QCOMPARE(form.cfgPathButton->toolTip(), u"Browse"_s);
-        QCOMPARE(form.cfgCSButton->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form.cfgCSTestButton->focusPolicy(), Qt::NoFocus);
+        // The picture buttons have no text: a screen reader names them by their tooltip.
+        QCOMPARE(form.cfgCSButton->accessibleName(), u"Browse"_s);
+        QCOMPARE(form.cfgCSTestButton->accessibleName(), u"Test"_s);
         QStringList types;
         for (int i = 0; i < form.cfgTypeCombo->count(); ++i)
             types << form.cfgTypeCombo->itemText(i);
@@ -167,18 +168,32 @@ private slots:
         QVERIFY(form.cfgDatePicker->calendarPopup());
         QVERIFY(!form.MMBodyDBMemo->tabChangesFocus());
 
-        // The tab order of the page, from the name to "&Schedule...".
+        // The tab order of the page as it is laid out: the left column top to bottom (the picture buttons too),
+        // then the list and its buttons, then the panel below.
         const QList<QWidget*> order = {
-            form.cfgEvEdit,        form.cfgTypeCombo,  form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgHostCombo,     form.cfgDatePicker, form.cfgTimePicker,       form.cfgRecDBCheckBox,
-            form.cfgCSEdit,        form.cfgAddButton,  form.cfgRemoveButton,     form.cfgExportButton,
-            form.cfgImportButton,  form.cfgPathEdit,   form.cfgParamEdit,        form.cfgShutTypeCombo,
-            form.MMAddressEdit,    form.MMSubjEdit,    form.MMBodyDBMemo,        form.cfgURLEdit,
-            form.IntervalCheckBox, form.IBTimePicker,  form.IETimePicker,        form.EvGrid,
-            form.ScheduleButton,   form.cfgOkButton};
+            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgHostCombo,     form.cfgDatePicker,    form.cfgTimePicker,       form.cfgRecDBCheckBox,
+            form.ScheduleButton,   form.cfgCSEdit,        form.cfgCSButton,         form.cfgCSTestButton,
+            form.EvGrid,           form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
+            form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,       form.cfgParamEdit,
+            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
+            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
+            form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
+        }
+    }
+
+    // Opened, the focus is in the list of events, also an empty one, with "Add" the next Tab stop.
+    void focusStartsOnTheListOrTheName()
+    {
+        for (const bool withEvents : {true, false}) {
+            EditFixture e;
+            TcfgForm& form = withEvents ? e.open({eventOf(u"Tea"_s, EvOpenUrl)}) : e.open();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(QApplication::focusWidget(), form.EvGrid);
+            QCOMPARE(nextTabStop(form.EvGrid), form.cfgAddButton);
         }
     }
 
@@ -190,17 +205,16 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox,
-                                          form.cfgDelCheckBox,   form.cfgHostCombo,
-                                          form.cfgDatePicker,    form.cfgTimePicker,
-                                          form.cfgRecDBCheckBox, form.cfgCSEdit,
-                                          form.cfgAddButton,     form.cfgRemoveButton,
-                                          form.cfgExportButton,  form.cfgImportButton,
-                                          form.cfgURLEdit,       form.EvGrid,
-                                          form.ScheduleButton,   form.cfgOkButton};
-        // The custom sound edit of an "Open URL" event is disabled, and skipped.
+        const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+                                          form.cfgHostCombo,     form.cfgDatePicker,       form.cfgTimePicker,
+                                          form.cfgRecDBCheckBox, form.ScheduleButton,      form.cfgCSEdit,
+                                          form.cfgCSButton,      form.cfgCSTestButton,     form.EvGrid,
+                                          form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
+                                          form.cfgImportButton,  form.cfgURLEdit,          form.cfgOkButton};
+        // The custom sound of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
-        wanted.removeOne(form.cfgCSEdit);
+        QVERIFY(!form.cfgCSEdit->isEnabled());
+        wanted.removeIf([](QWidget* w) { return !w->isEnabled(); });
         for (QWidget* next : std::as_const(wanted)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();

@@ -32,7 +32,8 @@ private slots:
     void notificationAfterClosingStartsAfresh();
     void appendingNeitherScrollsNorActivates();
     void centredFirstThenWhereTheUserLeftIt();
-    void longLineScrollsSideways();
+    void longLinesShowTheirTimeAndWholeLinesOnly();
+    void escapeHides();
     void snoozeTakesTheSelectedEventLineOrTheLatest();
 };
 
@@ -69,7 +70,10 @@ void TestNotificationWindow::lookAndFeel()
     QCOMPARE(form.width(), 442);
     form.prepare(); // as ahead of a due event, or by the first line
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.nudList->size(), QSize(442, 173));
+    QCOMPARE(form.nudList->width(), 442);
+    // As near 173 pixels high as whole lines allow.
+    QVERIFY2(form.nudList->height() <= 173 && form.nudList->height() > 173 - TnudNotifForm::kItemHeight,
+             qPrintable(QString::number(form.nudList->height())));
     QCOMPARE(form.minimumSize(), form.maximumSize()); // fixed size
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -171,16 +175,32 @@ void TestNotificationWindow::centredFirstThenWhereTheUserLeftIt()
     QCOMPARE(form.pos(), QPoint(30, 40));
 }
 
-void TestNotificationWindow::longLineScrollsSideways()
+// A line too long for the window is shortened to fit, its end (the time) in sight and the whole line its tooltip;
+// a full window shows whole lines, none cut in half at the bottom.
+void TestNotificationWindow::longLinesShowTheirTimeAndWholeLinesOnly()
 {
     TnudNotifForm form;
-    form.PostNotification(u"short"_s);
+    form.PostNotification(u"short - 12:00:00"_s);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QScrollBar* bar = form.nudList->horizontalScrollBar();
-    QCOMPARE(bar->maximum(), 0);
-    form.PostNotification(u"A notification line far too long for the box - "_s.repeated(6));
-    QTRY_VERIFY(bar->maximum() > 0);
-    QVERIFY(form.nudList->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+    const QString line = u"A notification line far too long for the box "_s.repeated(6) + u"- 12:00:00"_s;
+    for (int i = 0; i < 20; ++i)
+        form.PostNotification(line);
+    QListWidget* list = form.nudList;
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
+    QCOMPARE(list->item(1)->toolTip(), line);
+    QCOMPARE(list->item(1)->text(), line); // what a screen reader reads
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(list->viewport()->height() % TnudNotifForm::kItemHeight, 0);
+}
+
+void TestNotificationWindow::escapeHides()
+{
+    TnudNotifForm form;
+    form.PostNotification(u"Tea - 12:00:00"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Escape);
+    QTRY_VERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(TestNotificationWindow)
