@@ -44,7 +44,9 @@ open(sys.argv[1], "w").write(json.dumps({"missed": entries}, separators=(",", ":
 print("%d entries, %d bytes" % (len(entries), size))
 PY
 
-# start WITH-LIST: one start until the program answers; prints the milliseconds.
+# CPU time (ms) the program has used so far: on a shared machine the wall time depends on the others, this less.
+cpu_ms() { awk -v hz="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / hz) }' /proc/"$1"/stat; }
+# start WITH-LIST: one start until the program answers; sets `wall` and `cpu` (milliseconds).
 start() {
     rm -f "$XDG_DATA_HOME/nudgel/missed.json"
     [ "$1" = yes ] && cp "$home/missed-full.json" "$XDG_DATA_HOME/nudgel/missed.json"
@@ -53,14 +55,18 @@ start() {
     "$BIN" >/dev/null 2>&1 & APP=$!
     wait_name
     "$BIN" --list >/dev/null # answered once the program is up
-    ms "$t"
+    wall=$(ms "$t") cpu=$(cpu_ms $APP)
     "$BIN" --quit; wait $APP; APP=
 }
-start no >/dev/null # the first start makes the settings and the event file
-plain=() full=()
+start no # the first start makes the settings and the event file
+plain=() full=() plain_cpu=() full_cpu=()
 for ((i = 0; i < ROUNDS; i++)); do
-    plain+=("$(start no)")
-    full+=("$(start yes)")
+    start no; plain+=("$wall"); plain_cpu+=("$cpu")
+    start yes; full+=("$wall"); full_cpu+=("$cpu")
 done
-echo "start with no missed list:            median $(printf '%s\n' "${plain[@]}" | median) ms (${plain[*]})"
-echo "start with the missed list at its bound: median $(printf '%s\n' "${full[@]}" | median) ms (${full[*]})"
+for what in plain full; do
+    declare -n walls=$what cpus=${what}_cpu
+    [ $what = plain ] && label="no missed list:              " || label="the missed list at its bound:"
+    echo "start with $label median $(printf '%s\n' "${walls[@]}" | median) ms wall (${walls[*]}), " \
+        "$(printf '%s\n' "${cpus[@]}" | median) ms CPU (${cpus[*]})"
+done
