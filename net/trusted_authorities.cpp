@@ -1,8 +1,10 @@
 #include "net/trusted_authorities.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -43,20 +45,29 @@ QList<QSslCertificate> readFolder(const QString& path)
     }
     return certificates;
 }
-} // namespace
 
-QList<QSslCertificate> extraCertificateAuthorities(const QString& caFile)
+// What the sources are and when each last changed: a file's or folder's path, modification time and size. A
+// bundle replaced by the system's update, or a certificate added to or removed from a folder, changes it.
+QStringList stampOf(const QString& envFile, const QStringList& folders, const QString& caFile)
+{
+    QStringList stamp;
+    for (const QString& path : QStringList{envFile} + folders + QStringList{caFile}) {
+        const QFileInfo info(path);
+        stamp << path + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'|' +
+                     QString::number(info.size());
+    }
+    return stamp;
+}
+
+QList<QSslCertificate> readAll(const QString& envFile, const QStringList& folders, const QString& caFile)
 {
     QList<QSslCertificate> certificates;
-    const QString envFile = qEnvironmentVariable("SSL_CERT_FILE");
     if (!envFile.isEmpty())
         certificates += readFile(envFile);
-    // Like PATH: several folders, separated by colons.
-    const QStringList folders = qEnvironmentVariable("SSL_CERT_DIR").split(u':', Qt::SkipEmptyParts);
     for (const QString& folder : folders)
         certificates += readFolder(folder);
-    if (!caFile.trimmed().isEmpty())
-        certificates += readFile(caFile.trimmed());
+    if (!caFile.isEmpty())
+        certificates += readFile(caFile);
     // The variables often name the system's own bundle and folder, which hold the same authorities twice.
     QList<QSslCertificate> unique;
     QSet<QSslCertificate> seen;
@@ -67,4 +78,25 @@ QList<QSslCertificate> extraCertificateAuthorities(const QString& caFile)
         }
     }
     return unique;
+}
+} // namespace
+
+QList<QSslCertificate> extraCertificateAuthorities(const QString& caFile)
+{
+    // Reading and parsing a bundle of every public authority (SSL_CERT_FILE often names one) takes a good part of
+    // a second: it is done again only when a source changed, not for every mail, mailbox or time action.
+    static QMutex mutex;
+    static QStringList lastStamp;
+    static QList<QSslCertificate> lastRead;
+    const QString envFile = qEnvironmentVariable("SSL_CERT_FILE");
+    // Like PATH: several folders, separated by colons.
+    const QStringList folders = qEnvironmentVariable("SSL_CERT_DIR").split(u':', Qt::SkipEmptyParts);
+    const QString ownFile = caFile.trimmed();
+    const QStringList stamp = stampOf(envFile, folders, ownFile);
+    const QMutexLocker lock(&mutex);
+    if (stamp != lastStamp) {
+        lastRead = readAll(envFile, folders, ownFile);
+        lastStamp = stamp;
+    }
+    return lastRead;
 }

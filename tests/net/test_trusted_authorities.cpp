@@ -3,6 +3,7 @@
 #include "net/trusted_authorities.h"
 #include "tests/net/test_pki.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +88,22 @@ private slots:
                     : certificate == m_pki.wrongHostCert ? u"wrong"_s
                                                          : u"?"_s);
         QCOMPARE(got, expected);
+    }
+
+    // The authorities are read once and kept, but a bundle the system replaces is read again.
+    void aChangedSourceIsReadAgain()
+    {
+        const QString bundle = m_dir.filePath(u"bundle.pem"_s);
+        writeFile(bundle, m_pki.localCert.toPem());
+        qputenv("SSL_CERT_FILE", QFile::encodeName(bundle));
+        QCOMPARE(extraCertificateAuthorities({}), QList<QSslCertificate>{m_pki.localCert});
+        QCOMPARE(extraCertificateAuthorities({}), QList<QSslCertificate>{m_pki.localCert});
+        writeFile(bundle, m_pki.wrongHostCert.toPem());
+        QFile file(bundle);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(extraCertificateAuthorities({}), QList<QSslCertificate>{m_pki.wrongHostCert});
     }
 };
 
