@@ -21,6 +21,7 @@
 #include "platform/system_clock_setter.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -202,24 +203,30 @@ void TnudForm::importCalendar(const QString& path, std::function<void(const Cale
         path, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}}, this);
     connect(m_importJob, &CalendarImportJob::finished, this,
             [this, done = std::move(done)](const ICalendar::ImportResult& result) {
+                std::optional<CalendarImport::PreparedMerge> prepared = m_importJob->takePrepared();
                 m_importJob->deleteLater();
                 m_importJob.clear();
                 // A dialog opened meanwhile edits the table: its Cancel would take the import back.
                 if (m_editingOpen && result.ok())
                     return done({false, u"Nudgel has a window open: close it, then import again."_s});
-                const CalendarImport::Outcome outcome = CalendarImport::merge(result, *EvTable);
+                const CalendarImport::Outcome outcome = CalendarImport::merge(result, *EvTable, std::move(prepared));
                 if (!outcome.ok)
                     return done(outcome);
                 SaveSettings();
-                ArmNextEvent();
-                // The caller hears of success only once the events are on disk; a save that fails is told to
-                // the caller and shown here.
-                m_events.SaveEventFile([done, text = outcome.text](bool ok, const QString& failure) {
-                    if (ok)
-                        return done({true, text});
-                    done({false, text + u"\nBut the events cannot be saved ("_s + failure +
-                                     u"): they are kept until Nudgel ends. Make room, then import again."_s});
+                // Arming looks at every event: for a large import it is a slice of its own, so that the program's
+                // thread is never held for the swap and the arming together.
+                QTimer::singleShot(0, this, [this, done, text = outcome.text] {
+                    ArmNextEvent();
+                    // The caller hears of success only once the events are on disk; a save that fails is told to
+                    // the caller and shown here.
+                    m_events.SaveEventFile([done, text](bool ok, const QString& failure) {
+                        if (ok)
+                            return done({true, text});
+                        done({false, text + u"\nBut the events cannot be saved ("_s + failure +
+                                         u"): they are kept until Nudgel ends. Make room, then import again."_s});
+                    });
                 });
             });
-    m_importJob->start();
+    // The merged table is made ready on the job's thread too: a large import holds this thread only for a swap.
+    m_importJob->start(EvTable);
 }

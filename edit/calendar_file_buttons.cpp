@@ -75,18 +75,18 @@ void importClick(const PropertiesServices& s, QWidget* page, QPushButton* button
         return;
     auto* job = new CalendarImportJob(*path, contextOf(s), page);
     button->setEnabled(false);
-    QObject::connect(job, &CalendarImportJob::finished, page,
-                     [s, page, button, job](const ICalendar::ImportResult& result) {
-                         job->deleteLater();
-                         button->setEnabled(true);
-                         const CalendarImport::Outcome outcome = CalendarImport::merge(result, *s.table);
-                         if (!outcome.ok) {
-                             tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
-                             return;
-                         }
-                         tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
-                     });
-    job->start();
+    QObject::connect(
+        job, &CalendarImportJob::finished, page, [s, page, button, job](const ICalendar::ImportResult& result) {
+            job->deleteLater();
+            button->setEnabled(true);
+            const CalendarImport::Outcome outcome = CalendarImport::merge(result, *s.table, job->takePrepared());
+            if (!outcome.ok) {
+                tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, outcome.text);
+                return;
+            }
+            tell(page, u"cfgImportReport"_s, QMessageBox::Information, outcome.text);
+        });
+    job->start(s.table);
 }
 } // namespace
 

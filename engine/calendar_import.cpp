@@ -1,7 +1,5 @@
 #include "engine/calendar_import.h"
 
-#include "engine/event_merge.h"
-#include "engine/event_table.h"
 #include "platform/user_path.h"
 
 #include <QSaveFile>
@@ -22,11 +20,19 @@ ICalendar::ImportResult readCalendar(const QString& path, const ICalendar::Conte
     return result;
 }
 
-Outcome merge(const ICalendar::ImportResult& result, EvTable& table)
+PreparedMerge prepareMerge(EvTable::Snapshot snapshot, const QList<EventRecord>& incoming)
+{
+    QList<EventRecord> records = snapshot.records;
+    const MergeCount count = mergeRecords(records, incoming);
+    return {EvTable::prepare(std::move(snapshot), std::move(records)), count};
+}
+
+Outcome merge(const ICalendar::ImportResult& result, EvTable& table, std::optional<PreparedMerge> prepared)
 {
     if (!result.ok())
         return {false, result.error};
-    const MergeCount count = mergeByUid(table, result.records);
+    const MergeCount count =
+        prepared && table.adopt(std::move(prepared->table)) ? prepared->count : mergeByUid(table, result.records);
     QString text = u"%1 events added, %2 updated."_s.arg(count.added).arg(count.updated);
     if (!result.report.isEmpty())
         text += u"\n\n"_s + result.report.join(u'\n');

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/event_merge.h"
+#include "engine/event_table.h"
 #include "engine/ical_calendar.h"
 
 #include <QString>
 
 #include <functional>
-
-class EvTable;
+#include <optional>
 
 // An iCalendar file put into the table by UID, the same way from every place that imports one (the command line,
 // the running copy on its bus, the Properties dialog). Nothing changes unless the whole file reads. Writing one
@@ -29,8 +30,17 @@ inline constexpr int kStreamTimeoutMs = 60'000;
 // names the file. Safe on any thread; `cancelled` ends the wait for a pipe early.
 ICalendar::ImportResult readCalendar(const QString& path, const ICalendar::Context& context,
                                      const std::function<bool()>& cancelled = {});
-// Puts the events read into the table: the counts and the report.
-Outcome merge(const ICalendar::ImportResult& result, EvTable& table);
+// The table as it will be after the merge, made ready off the table's thread (by CalendarImportJob).
+struct PreparedMerge
+{
+    EvTable::Prepared table;
+    MergeCount count;
+};
+PreparedMerge prepareMerge(EvTable::Snapshot snapshot, const QList<EventRecord>& incoming);
+
+// Puts the events read into the table: the counts and the report. A merge made ready beforehand is taken in
+// whole when the table has not changed since; otherwise the events are merged here.
+Outcome merge(const ICalendar::ImportResult& result, EvTable& table, std::optional<PreparedMerge> prepared = {});
 
 Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context& context);
 

@@ -6,12 +6,22 @@
 
 MergeCount mergeByUid(EvTable& table, const QList<EventRecord>& incoming)
 {
-    MergeCount count;
     table.post();
     QList<EventRecord> records = table.storedRecords();
+    const MergeCount count = mergeRecords(records, incoming);
+    table.replaceAll(std::move(records));
+    table.ensureLastingIdentities();
+    return count;
+}
+
+MergeCount mergeRecords(QList<EventRecord>& records, const QList<EventRecord>& incoming)
+{
+    MergeCount count;
     QHash<QString, qsizetype> indexOf;
+    indexOf.reserve(records.size() + incoming.size());
     for (qsizetype i = 0; i < records.size(); ++i)
         indexOf.insert(records[i].text(EvField::EvUID), i);
+    records.reserve(records.size() + incoming.size());
     for (const EventRecord& r : incoming) {
         const QString uid = r.text(EvField::EvUID);
         const auto it = indexOf.constFind(uid);
@@ -24,7 +34,5 @@ MergeCount mergeByUid(EvTable& table, const QList<EventRecord>& incoming)
             ++count.added;
         }
     }
-    table.replaceAll(std::move(records));
-    table.ensureLastingIdentities();
     return count;
 }

@@ -15,3 +15,5 @@ struct MergeCount
 };
 
 MergeCount mergeByUid(EvTable& table, const QList<EventRecord>& incoming);
+// The same on a list of records in stored order (safe on any thread): what the table's records become.
+MergeCount mergeRecords(QList<EventRecord>& records, const QList<EventRecord>& incoming);

@@ -145,48 +145,101 @@ int EvTable::ensureLastingIdentities()
 
 void EvTable::resort()
 {
-    const auto n = static_cast<std::size_t>(m_records.size());
-    m_order.resize(n);
+    m_order = sortedOrder(m_records, m_orderName);
+    reindex();
+}
+
+std::vector<int> EvTable::sortedOrder(const QList<EventRecord>& records, const QString& orderName)
+{
+    const auto n = static_cast<std::size_t>(records.size());
+    std::vector<int> out(n);
     for (std::size_t i = 0; i < n; ++i)
-        m_order[i] = static_cast<int>(i);
-    if (const auto order = orderSpec(m_orderName)) {
+        out[i] = static_cast<int>(i);
+    if (const auto order = orderSpec(orderName)) {
         if (order->key == EvField::EvName) {
             // Names compare by the user's language and still tell upper from lower case.
             QCollator collator;
             collator.setCaseSensitivity(Qt::CaseSensitive);
             std::vector<QCollatorSortKey> keys;
             keys.reserve(n);
-            for (const EventRecord& record : std::as_const(m_records))
+            for (const EventRecord& record : records)
                 keys.push_back(collator.sortKey(record.text(EvField::EvName)));
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
                 const int c = keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
                 return order->descending ? c > 0 : c < 0;
             });
         } else {
             std::vector<qint32> keys;
             keys.reserve(n);
-            for (const EventRecord& record : std::as_const(m_records))
+            for (const EventRecord& record : records)
                 keys.push_back(record.number(order->key));
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            std::stable_sort(out.begin(), out.end(), [&](int a, int b) {
                 const qint32 ka = keys[static_cast<std::size_t>(a)];
                 const qint32 kb = keys[static_cast<std::size_t>(b)];
                 return order->descending ? ka > kb : ka < kb;
             });
         }
     }
-    reindex();
+    return out;
 }
 
 void EvTable::reindex()
 {
-    const std::size_t n = m_order.size();
-    m_positionOf.resize(n);
+    index(m_records, m_order, m_positionOf, m_indexOf);
+}
+
+void EvTable::index(const QList<EventRecord>& records, const std::vector<int>& order, std::vector<int>& positionOf,
+                    QHash<quint64, int>& indexOf)
+{
+    const std::size_t n = order.size();
+    positionOf.resize(n);
     for (std::size_t pos = 0; pos < n; ++pos)
-        m_positionOf[static_cast<std::size_t>(m_order[pos])] = static_cast<int>(pos);
-    m_indexOf.clear();
-    m_indexOf.reserve(static_cast<qsizetype>(n));
-    for (qsizetype i = 0; i < m_records.size(); ++i)
-        m_indexOf.insert(m_records[i].id(), static_cast<int>(i));
+        positionOf[static_cast<std::size_t>(order[pos])] = static_cast<int>(pos);
+    indexOf.clear();
+    indexOf.reserve(static_cast<qsizetype>(n));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        indexOf.insert(records[i].id(), static_cast<int>(i));
+}
+
+EvTable::Snapshot EvTable::snapshot()
+{
+    post();
+    return {m_records, m_orderName, m_nextId};
+}
+
+EvTable::Prepared EvTable::prepare(Snapshot from, QList<EventRecord> records)
+{
+    Prepared out;
+    out.nextId = from.nextId;
+    for (EventRecord& record : records) {
+        record.setId(out.nextId++);
+        giveLastingIdentity(record);
+    }
+    out.order = sortedOrder(records, from.orderName);
+    index(records, out.order, out.positionOf, out.indexOf);
+    out.records = std::move(records);
+    out.from = std::move(from);
+    return out;
+}
+
+bool EvTable::adopt(Prepared prepared)
+{
+    post();
+    // Any change since the snapshot (an edit, an event moved on, another order) made the table's list its own.
+    if (!m_records.isSharedWith(prepared.from.records) || m_orderName != prepared.from.orderName ||
+        m_nextId != prepared.from.nextId)
+        return false;
+    m_buffer = EventRecord();
+    m_records = std::move(prepared.records);
+    m_order = std::move(prepared.order);
+    m_positionOf = std::move(prepared.positionOf);
+    m_indexOf = std::move(prepared.indexOf);
+    m_nextId = prepared.nextId;
+    m_cursor = 0;
+    m_eof = m_records.isEmpty();
+    emit contentsChanged();
+    emit afterScroll();
+    return true;
 }
 
 int EvTable::position() const

@@ -29,6 +29,30 @@ public:
     // Replaces every record (in stored order), e.g. after reading a file. Records get new identities.
     void replaceAll(QList<EventRecord> records);
 
+    // A whole new content made ready on any thread, so that a large one costs the table's thread only a swap: the
+    // records (new identities, every one with a lasting identity), their order and index. prepare() makes it from
+    // a snapshot() of the table; adopt() takes it in, in place of replaceAll(), when the table has not changed
+    // since the snapshot (false, nothing done, otherwise).
+    struct Snapshot
+    {
+        QList<EventRecord> records; // shares the table's, which tells whether the table changed since
+        QString orderName;
+        quint64 nextId = 1;
+    };
+    struct Prepared
+    {
+        Snapshot from;
+        QList<EventRecord> records;
+        std::vector<int> order;
+        std::vector<int> positionOf;
+        QHash<quint64, int> indexOf;
+        quint64 nextId = 1;
+    };
+    // Posts a pending edit or insert first.
+    Snapshot snapshot();
+    static Prepared prepare(Snapshot from, QList<EventRecord> records);
+    bool adopt(Prepared prepared);
+
     // Puts back records taken from storedRecords() earlier, identities included (a backup).
     void restoreAll(QList<EventRecord> records);
     // Adds records before all others in stored order; they get new identities, the others keep theirs.
@@ -111,6 +135,9 @@ signals:
 private:
     void resort();
     void reindex();
+    static std::vector<int> sortedOrder(const QList<EventRecord>& records, const QString& orderName);
+    static void index(const QList<EventRecord>& records, const std::vector<int>& order, std::vector<int>& positionOf,
+                      QHash<quint64, int>& indexOf);
     void postPending();
     void moveCursorTo(int position);
 

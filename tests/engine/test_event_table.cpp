@@ -1,3 +1,4 @@
+#include "engine/event_merge.h"
 #include "engine/event_table.h"
 #include "tests/support/test_support.h"
 
@@ -241,6 +242,82 @@ private slots:
         table.setOrder(u"DTimeIndex"_s);
         QCOMPARE(table.current().text(EvField::EvName), u"bravo"_s);
         QCOMPARE(table.position(), 2);
+    }
+
+    // A merge made ready from a snapshot (on another thread, in the program) is taken in whole only when the table
+    // has not changed since: then it gives what merging in place gives; after any change it is refused and the
+    // table stays as it is.
+    void preparedContentIsTakenOnlyIntoAnUnchangedTable_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("none") << u"none"_s << true;
+        QTest::newRow("an edit posted") << u"edit"_s << false;
+        QTest::newRow("a record added") << u"append"_s << false;
+        QTest::newRow("a record deleted") << u"delete"_s << false;
+        QTest::newRow("another order") << u"order"_s << false;
+        QTest::newRow("an event moved on") << u"due"_s << false;
+    }
+    void preparedContentIsTakenOnlyIntoAnUnchangedTable()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        QList<EventRecord> records = sample();
+        for (qsizetype i = 0; i < records.size(); ++i)
+            records[i].setText(EvField::EvUID, u"uid-%1"_s.arg(i));
+        EventRecord updated = simpleRecord(u"echo"_s, QDate(2026, 5, 4), 0);
+        updated.setText(EvField::EvUID, u"uid-0"_s); // replaces delta
+        const QList<EventRecord> incoming = {updated, simpleRecord(u"foxtrot"_s, QDate(2026, 5, 5), 0)};
+
+        EvTable table;
+        table.setOrder(u"ANameIndex"_s);
+        table.replaceAll(records);
+        EvTable::Snapshot snapshot = table.snapshot();
+        if (change == u"edit") {
+            table.moveTo(0);
+            table.buffer().setText(EvField::EvName, u"zulu"_s);
+        } else if (change == u"append") {
+            table.append();
+            table.buffer().setText(EvField::EvName, u"golf"_s);
+        } else if (change == u"delete") {
+            table.deleteRecord();
+        } else if (change == u"order") {
+            table.setOrder(u"DNameIndex"_s);
+        } else if (change == u"due") {
+            table.setDueMoments({{table.storedRecords()[1].id(), 46'000, 0}});
+        }
+        table.post();
+        const QStringList before = names(table);
+
+        QList<EventRecord> merged = snapshot.records;
+        const MergeCount count = mergeRecords(merged, incoming);
+        QCOMPARE(count.added, 1);
+        QCOMPARE(count.updated, 1);
+        QSignalSpy changed(&table, &EvTable::contentsChanged);
+        QCOMPARE(table.adopt(EvTable::prepare(std::move(snapshot), std::move(merged))), taken);
+        if (!taken) {
+            QCOMPARE(names(table), before);
+            QCOMPARE(changed.count(), 0);
+            return;
+        }
+        QCOMPARE(changed.count(), 1);
+        EvTable inPlace;
+        inPlace.setOrder(u"ANameIndex"_s);
+        inPlace.replaceAll(records);
+        mergeByUid(inPlace, incoming);
+        QCOMPARE(names(table), names(inPlace));
+        QSet<quint64> ids;
+        for (int i = 0; i < table.recordCount(); ++i) {
+            QVERIFY(!table.at(i).text(EvField::EvUID).isEmpty());
+            ids.insert(table.at(i).id());
+            QCOMPARE(table.positionOf(table.at(i).id()), i);
+        }
+        QCOMPARE(ids.size(), 6);
+        // Records posted after the swap get identities of their own.
+        table.append();
+        table.buffer().setText(EvField::EvName, u"golf"_s);
+        table.post();
+        QVERIFY(!ids.contains(table.current().id()));
     }
 };
 
