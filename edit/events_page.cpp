@@ -104,6 +104,7 @@ void TcfgForm::buildEventsPage()
     m_binder->bind(MMSubjEdit, EvField::EvMMSubj);
     m_binder->bind(MMBodyDBMemo, EvField::EvMMBody);
     m_binder->bind(cfgURLEdit, EvField::EvURL);
+    m_binder->bind(cfgLateEdit, EvField::EvLate);
 
     connectEventsPage();
 }
@@ -279,11 +280,12 @@ void TcfgForm::enterNoEventsState()
     }
     showBlank(cfgDatePicker, true);
     showBlank(cfgTimePicker, true);
-    for (QWidget* w : {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
-                       static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker),
-                       static_cast<QWidget*>(cfgEvEdit), static_cast<QWidget*>(cfgInactiveCheckBox),
-                       static_cast<QWidget*>(cfgRemoveButton), static_cast<QWidget*>(cfgDelCheckBox),
-                       static_cast<QWidget*>(cfgRecDBCheckBox), static_cast<QWidget*>(ScheduleButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
+          static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker), static_cast<QWidget*>(cfgEvEdit),
+          static_cast<QWidget*>(cfgInactiveCheckBox), static_cast<QWidget*>(cfgRemoveButton),
+          static_cast<QWidget*>(cfgDelCheckBox), static_cast<QWidget*>(cfgRecDBCheckBox),
+          static_cast<QWidget*>(ScheduleButton), static_cast<QWidget*>(cfgLateEdit)})
         w->setEnabled(false);
     setCustomSoundEnabled(false);
     bringToFront(NonePanel);

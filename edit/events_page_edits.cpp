@@ -80,7 +80,7 @@ void TcfgForm::cfgAddButtonClick()
                        static_cast<QWidget*>(cfgTimePicker), static_cast<QWidget*>(cfgEvEdit),
                        static_cast<QWidget*>(cfgRecDBCheckBox), static_cast<QWidget*>(cfgTypeCombo),
                        static_cast<QWidget*>(cfgInactiveCheckBox), static_cast<QWidget*>(cfgDelCheckBox),
-                       static_cast<QWidget*>(cfgShutTypeCombo)})
+                       static_cast<QWidget*>(cfgShutTypeCombo), static_cast<QWidget*>(cfgLateEdit)})
         w->setEnabled(true);
     EvTable& table = *m_s.table;
     table.append();

@@ -2,9 +2,11 @@
 
 #include "engine/event_table.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +45,32 @@ void FieldBinder::bind(QPlainTextEdit* memo, EvField field)
     });
 }
 
+void FieldBinder::bind(QSpinBox* spin, EvField field, int emptyValue)
+{
+    m_bindings.append({spin, field, emptyValue});
+    connect(spin, &QSpinBox::valueChanged, this,
+            [this, field, emptyValue](int value) { writeNumber(field, value, emptyValue); });
+}
+
+void FieldBinder::bind(QAbstractSlider* slider, EvField field, int emptyValue)
+{
+    m_bindings.append({slider, field, emptyValue});
+    connect(slider, &QAbstractSlider::valueChanged, this,
+            [this, field, emptyValue](int value) { writeNumber(field, value, emptyValue); });
+}
+
+void FieldBinder::writeNumber(EvField field, int value, int emptyValue)
+{
+    if (m_loading || !canWrite())
+        return;
+    EventRecord& record = m_table.buffer();
+    if (value == emptyValue)
+        record.setNull(field);
+    else
+        record.setNumber(field, value);
+    emit edited();
+}
+
 bool FieldBinder::canWrite() const
 {
     return !m_table.isEmpty() || m_table.state() == EvTable::State::Insert;
@@ -71,6 +99,10 @@ void FieldBinder::load()
                 edit->setText(text);
         } else if (auto* box = qobject_cast<QCheckBox*>(b.control)) {
             box->setChecked(record.flag(b.field));
+        } else if (auto* spin = qobject_cast<QSpinBox*>(b.control)) {
+            spin->setValue(record.isNull(b.field) ? b.emptyValue : record.number(b.field));
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(b.control)) {
+            slider->setValue(record.isNull(b.field) ? b.emptyValue : record.number(b.field));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(b.control)) {
             const QString text = record.text(b.field);
             if (memoText(memo->toPlainText()) != text)

@@ -9,6 +9,8 @@ class EvTable;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QAbstractSlider;
+class QSpinBox;
 class QWidget;
 
 // Binds edits, check boxes and memos to fields of the table's current event. A control shows the field's value
@@ -24,6 +26,10 @@ public:
     void bind(QLineEdit* edit, EvField field);
     void bind(QCheckBox* box, EvField field);
     void bind(QPlainTextEdit* memo, EvField field);
+    // Numbers: an empty field shows `emptyValue`, and that value is written back as an empty field, so an event
+    // nobody changed keeps reading as before the field existed.
+    void bind(QSpinBox* spin, EvField field, int emptyValue = 0);
+    void bind(QAbstractSlider* slider, EvField field, int emptyValue = 0);
 
     // Shows the current event's values. A control already showing its value is left as it is (the caret stays).
     void load();
@@ -40,10 +46,12 @@ private:
     {
         QWidget* control;
         EvField field;
+        int emptyValue = 0;
     };
     // Whether a value may be written: there is an event to write into.
     bool canWrite() const;
     void write(EvField field, const QVariant& value);
+    void writeNumber(EvField field, int value, int emptyValue);
 
     EvTable& m_table;
     QList<Binding> m_bindings;

@@ -64,6 +64,9 @@ QByteArray contentKey(const EventRecord& record, const QString& thisMachine)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     for (int i = 0; i < kEvFieldCount; ++i) {
         const auto field = static_cast<EvField>(i);
+        // Fields newer than the host count only when set, so an event's key stays what it was before they came.
+        if (i > static_cast<int>(EvField::EvHost) && record.isNull(field))
+            continue;
         out << qint32(i);
         if (field == EvField::EvHost)
             out << EventOrigin::effectiveHost(record, thisMachine);

@@ -33,9 +33,10 @@ struct Settings;
 // mark). While the program runs, is switched on and the machine is awake, every occurrence whose moment passes
 // is performed, late if the program was busy when its second came, never dropped. Occurrences that pass while
 // the program does not watch (not running, switched off, asleep, or the wall clock set forward over them) are
-// moved on and listed as missed, never performed by themselves. Each performance is written to the performance
-// record before its action starts and gets its outcome when it ends; an occurrence the record knows is never
-// performed again by itself (after a crash, or a clock set back), and one begun without an outcome is listed as
+// moved on and listed as missed, never performed by themselves, unless the event's lateness rule (EvLate) reaches
+// its latest one: then it is performed once, at once, noted as performed late. Each performance is written to the
+// performance record before its action starts and gets its outcome when it ends; an occurrence the record knows is
+// never performed again by itself (after a crash, or a clock set back), and one begun without an outcome is listed as
 // interrupted at the next start. An occurrence written into the past while the program watched (an edit) is
 // neither performed nor missed.
 class EventEngine : public QObject
@@ -179,7 +180,16 @@ private:
     // Moves every recurring event due at or before the mark `now` on, and gives the occurrences after the mark
     // `since` that `recorded` (by identity) does not know; one-offs the record shows performed and deleted on
     // completion go.
-    QList<MissedEvent> moveOnPast(Occurrence since, Occurrence now, const QHash<QString, QList<Occurrence>>& recorded);
+    // With `late` given, an event whose lateness rule reaches its latest passed occurrence goes there instead (once,
+    // at that occurrence, counting those within the rule); its occurrences before the rule's reach are still missed.
+    QList<MissedEvent> moveOnPast(Occurrence since, Occurrence now, const QHash<QString, QList<Occurrence>>& recorded,
+                                  QList<MissedEvent>* late);
+    // The event's lateness rule: how late an occurrence that passed unwatched may still be performed (0: never).
+    static qint64 lateRuleMs(const EventRecord& r);
+    bool lateWithinRule(const EventRecord& r, Occurrence due) const;
+    // Performs what passed unwatched within its lateness rule, noted as performed late; the records moved on
+    // already.
+    void performLate(const QList<MissedEvent>& late);
     // The record shows this one-off occurrence performed (its action ran, whatever its outcome).
     bool performedIn(const EventRecord& r, Occurrence due) const;
     QList<MissedEvent> interruptedRuns();

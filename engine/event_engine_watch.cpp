@@ -3,6 +3,7 @@
 // as interrupted.
 #include "engine/event_engine.h"
 
+#include "engine/event_store.h"
 #include "engine/event_table.h"
 #include "engine/local_moment.h"
 #include "platform/clock.h"
@@ -179,9 +180,11 @@ QList<MissedEvent> EventEngine::reportMissed(qint64 from, qint64 to)
         for (const Performance& p : m_s.record->dueAfter(from))
             recorded[p.uid].append(p.due);
     }
-    QList<MissedEvent> missed = moveOnPast(fromMark, toMark, recorded);
+    QList<MissedEvent> late;
+    QList<MissedEvent> missed = moveOnPast(fromMark, toMark, recorded, &late);
+    const qint64 now = nowUtc();
+    performLate(late);
     if (m_s.record && !missed.isEmpty()) {
-        const qint64 now = nowUtc();
         QList<Performance> notes;
         for (const MissedEvent& m : std::as_const(missed)) {
             const Occurrence due = writtenMoment(m.record);
@@ -199,11 +202,46 @@ QList<MissedEvent> EventEngine::MoveOnPastEvents(std::optional<Occurrence> since
 {
     const LocalTime clockNow = m_s.clock->now();
     const Occurrence now{EventFields::dayNumber(clockNow.date), clockNow.msecs};
-    return moveOnPast(since.value_or(now), now, {});
+    return moveOnPast(since.value_or(now), now, {}, nullptr);
+}
+
+qint64 EventEngine::lateRuleMs(const EventRecord& r)
+{
+    return qint64(std::clamp(r.number(EvField::EvLate), 0, EventFields::kMostLateMinutes)) * 60'000;
+}
+
+bool EventEngine::lateWithinRule(const EventRecord& r, Occurrence due) const
+{
+    const qint64 rule = lateRuleMs(r);
+    return rule > 0 && LocalMoment::realMs(due) >= nowUtc() - rule;
+}
+
+void EventEngine::performLate(const QList<MissedEvent>& late)
+{
+    // Noted, in one durable step, before the first action starts, as a firing does.
+    QList<ArmedEvent> events;
+    QList<Performance> entries;
+    for (const MissedEvent& m : late) {
+        const Occurrence due = writtenMoment(m.record);
+        ArmedEvent event = armedFrom(m.record, due);
+        event.RecordId = 0; // the record moved on, or went, already
+        if (!event.PerformsHere)
+            continue;
+        Performance p = entryFor(m.record, due, event.DueUtc, PerformanceKind::PerformedLate);
+        p.count = m.count;
+        entries.append(p);
+        events.append(std::move(event));
+    }
+    const QList<qint64> ids = m_s.record ? m_s.record->beginAll(entries) : QList<qint64>(entries.size(), 0);
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        if (events[i].Type == EvShutdown)
+            m_s.store->finishSaves();
+        perform(events[i], ids.value(i), PerformanceKind::PerformedLate);
+    }
 }
 
 QList<MissedEvent> EventEngine::moveOnPast(Occurrence since, Occurrence now,
-                                           const QHash<QString, QList<Occurrence>>& recorded)
+                                           const QHash<QString, QList<Occurrence>>& recorded, QList<MissedEvent>* late)
 {
     EvTable& table = *m_s.table;
     table.post();
@@ -221,18 +259,37 @@ QList<MissedEvent> EventEngine::moveOnPast(Occurrence since, Occurrence now,
         if (!r.flag(EvField::EvRec)) {
             if (due <= since)
                 continue;
-            if (!known.contains(due))
+            if (known.contains(due)) {
+                if (r.flag(EvField::EvDelete) && performedIn(r, due))
+                    finished.append(r.id()); // performed before a crash, and not yet removed from the file
+            } else if (late && lateWithinRule(r, due)) {
+                late->append({r, 1});
+                if (r.flag(EvField::EvDelete))
+                    finished.append(r.id());
+            } else {
                 missed.append({r, 1});
-            else if (r.flag(EvField::EvDelete) && performedIn(r, due))
-                finished.append(r.id()); // performed before a crash, and not yet removed from the file
+            }
             continue;
         }
         const MoveOnResult step = MoveOnPast(r, now, since);
         // Of the occurrences counted (the record's own moment onwards), those the record shows done already.
-        const qint64 alreadyDone = std::count_if(
-            known.cbegin(), known.cend(), [&](Occurrence o) { return o >= due && o > since && o <= step.lastPassed; });
-        if (step.missed - alreadyDone > 0)
-            missed.append({movedTo(r, step.lastPassed), step.missed - alreadyDone});
+        const auto doneUpTo = [&](Occurrence last) {
+            return std::count_if(known.cbegin(), known.cend(),
+                                 [&](Occurrence o) { return o >= due && o > since && o <= last; });
+        };
+        const qint64 count = step.missed - doneUpTo(step.lastPassed);
+        if (count > 0 && late && !known.contains(step.lastPassed) && lateWithinRule(r, step.lastPassed)) {
+            // However many passed within the rule, the event is performed once, at its latest occurrence; those
+            // that passed before the rule's reach are missed.
+            const Occurrence reach = LocalMoment::dueMark(nowUtc() - lateRuleMs(r) - 1);
+            const MoveOnResult before = reach < due ? MoveOnResult{} : MoveOnPast(r, reach, since);
+            const qint64 older = before.missed - doneUpTo(before.lastPassed);
+            if (older > 0)
+                missed.append({movedTo(r, before.lastPassed), older});
+            late->append({movedTo(r, step.lastPassed), count - std::max<qint64>(older, 0)});
+        } else if (count > 0) {
+            missed.append({movedTo(r, step.lastPassed), count});
+        }
         if (step.fate == MoveOnResult::Fate::Finished && r.flag(EvField::EvDelete))
             finished.append(r.id());
         else if (step.fate != MoveOnResult::Fate::Unchanged && step.at != due)

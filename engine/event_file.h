@@ -8,7 +8,7 @@
 #include <optional>
 
 // An event file: an SQLite database with one table "events" whose columns carry the field names in field
-// order (a file without the newer columns, EvUID and EvHost, still reads; those fields are then empty). Texts are TEXT,
+// order (a file without the newer columns, from EvUID on, still reads; those fields are then empty). Texts are TEXT,
 // dates ISO text "YYYY-MM-DD", times text "HH:MM:SS.zzz", booleans and numbers INTEGER, an empty field NULL; rows are
 // in the table's stored order.
 namespace EventFile {

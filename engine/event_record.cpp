@@ -34,6 +34,10 @@ const std::array<FieldInfo, kEvFieldCount> kFields = {{
     {u"EvRecFinDate", K::Date, 15},
     {u"EvUID", K::Text, 8},
     {u"EvHost", K::Text, 9},
+    {u"EvLate", K::Integer, 16},
+    {u"EvRepeatMin", K::Integer, 17},
+    {u"EvVolume", K::Integer, 18},
+    {u"EvWake", K::Boolean, 19},
 }};
 
 bool isText(FieldKind kind)
@@ -66,6 +70,12 @@ std::optional<EvField> byName(QStringView name)
             return static_cast<EvField>(i);
     }
     return std::nullopt;
+}
+
+int volumeOf(const EventRecord& record)
+{
+    return record.isNull(EvField::EvVolume) ? kFullVolume
+                                            : std::clamp(record.number(EvField::EvVolume), 0, kFullVolume);
 }
 
 QDate zeroDate()

@@ -9,7 +9,11 @@
 #include <array>
 #include <optional>
 
-// The fields of an event, in stored order: the 24 of every event file, then the identity and the host.
+class EventRecord;
+
+// The fields of an event, in stored order: the 24 of every event file, then the identity and the host, then the
+// lateness rule, the sound's repetition and volume, and the wake-up. A file without the later columns reads them
+// empty, which means what every event did before they existed.
 enum class EvField : int
 {
     EvName,
@@ -36,10 +40,14 @@ enum class EvField : int
     EvMMBody,
     EVRecUseFinDate,
     EvRecFinDate,
-    EvUID,  // the event's lasting identity (a UUID), shared with every copy of it on other machines and servers
-    EvHost, // where the event is performed: empty for its type's default, "*" for every machine, else a machine id
+    EvUID,       // the event's lasting identity (a UUID), shared with every copy of it on other machines and servers
+    EvHost,      // where the event is performed: empty for its type's default, "*" for every machine, else a machine id
+    EvLate,      // minutes an occurrence that passed unwatched may be late and still be performed; empty or 0: never
+    EvRepeatMin, // a notification's sound comes again every so many minutes until the window is acknowledged; 0: once
+    EvVolume,    // the event's sound volume in percent of the system's; empty: 100
+    EvWake,      // the computer is woken from suspend for the event
 };
-inline constexpr int kEvFieldCount = 26;
+inline constexpr int kEvFieldCount = 30;
 
 enum class FieldKind
 {
@@ -89,6 +97,12 @@ inline constexpr int kTextWidth = 256;
 inline constexpr int kMsPerDay = 86'400'000;
 
 const FieldInfo& info(EvField field);
+// The bounds of the newer number fields, and what each reads as when empty.
+inline constexpr int kMostLateMinutes = 10'080; // a week
+inline constexpr int kMostRepeatMinutes = 1'440;
+inline constexpr int kFullVolume = 100;
+// An event's volume in percent (0-100): 100 when empty.
+int volumeOf(const EventRecord& record);
 // The field of a name, found without regard to case ("EvRecUseFinDate" finds EVRecUseFinDate).
 std::optional<EvField> byName(QStringView name);
 // The day every empty date reads as: 30 December 1899.
@@ -136,6 +150,6 @@ public:
 private:
     quint64 m_id = 0;
     std::array<QString, 10> m_texts;
-    std::array<qint32, 16> m_values{};
+    std::array<qint32, 20> m_values{};
     quint32 m_nulls = (1U << kEvFieldCount) - 1; // every field starts empty
 };

@@ -148,7 +148,8 @@ void TnudWizForm::pageShown(int id)
     wizNextButton = qobject_cast<QPushButton*>(button(id == RecPage ? FinishButton : NextButton));
     // Typing goes into the page's first field at once, by Next and by Back alike; a page without one (the
     // welcome page) leaves the focus on Next.
-    if (QWidget* field = firstField(page(id)))
+    // The last page's first field is the switch of its frame, which the focus chain keeps with the frame's title.
+    if (QWidget* field = id == RecPage ? wizRecCheckBox : firstField(page(id)))
         field->setFocus(Qt::TabFocusReason);
 }
 
@@ -244,6 +245,9 @@ void TnudWizForm::writeEvent(EventRecord& record) const
     record.setText(EvField::EvMMSubj, wizMMSubjEdit->text());
     record.setDate(EvField::EvRecFinDate, FinDatePicker->date());
     record.setFlag(EvField::EVRecUseFinDate, UseFinDateCheckBox->isChecked());
+    // Left empty at its default, as an event made before the rule existed reads.
+    if (wizLateEdit->value() > 0)
+        record.setNumber(EvField::EvLate, wizLateEdit->value());
 }
 
 void TnudWizForm::keyPressEvent(QKeyEvent* event)

@@ -43,9 +43,9 @@ QStringList enabledNames(const TcfgForm& form, const QStringList& names)
 
 // The controls that the no-events state disables.
 const QStringList kEventControls = {
-    u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,  u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
-    u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s, u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
-    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s};
+    u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,   u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
+    u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s,  u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
+    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s, u"cfgLateEdit"_s};
 
 void verifyNoEventsState(const TcfgForm& form)
 {
@@ -142,6 +142,7 @@ private slots:
             {u"cfgRemoveButton"_s, u"&Remove"_s},
             {u"ScheduleButton"_s, u"&Schedule..."_s},
             {u"IntervalCheckBox"_s, u"Interva&l"_s},
+            {u"cfgLateLabel"_s, u"Perform if late b&y at most"_s},
         };
         for (const Caption& c : captions) {
             QObject* o = form.findChild<QObject*>(c.name);
@@ -172,7 +173,7 @@ private slots:
         // then the list and its buttons, then the panel below.
         const QList<QWidget*> order = {
             form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgHostCombo,     form.cfgDatePicker,    form.cfgTimePicker,       form.cfgRecDBCheckBox,
+            form.cfgHostCombo,     form.cfgLateEdit, form.cfgDatePicker,    form.cfgTimePicker,       form.cfgRecDBCheckBox,
             form.ScheduleButton,   form.cfgCSEdit,        form.cfgCSButton,         form.cfgCSTestButton,
             form.EvGrid,           form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
             form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,       form.cfgParamEdit,
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
         const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-                                          form.cfgHostCombo,     form.cfgDatePicker,       form.cfgTimePicker,
+                                          form.cfgHostCombo,     form.cfgLateEdit, form.cfgDatePicker,       form.cfgTimePicker,
                                           form.cfgRecDBCheckBox, form.ScheduleButton,      form.cfgCSEdit,
                                           form.cfgCSButton,      form.cfgCSTestButton,     form.EvGrid,
                                           form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
@@ -577,6 +578,8 @@ private slots:
         QTest::mouseClick(form.cfgDelCheckBox, Qt::LeftButton);
         QVERIFY(e.current().flag(EvField::EvDelete));
         QCOMPARE(e.f.table.state(), EvTable::State::Edit);
+        form.cfgLateEdit->setValue(15);
+        QCOMPARE(e.current().number(EvField::EvLate), 15);
 
         // Nothing typed is lost when the user moves to another event.
         clickRow(form.EvGrid, 1);
@@ -586,8 +589,11 @@ private slots:
         QCOMPARE(a->text(EvField::EvMMSubj), QString(256, u's'));
         QCOMPARE(a->text(EvField::EvMMBody).size(), 1000 + 6);
         QVERIFY(a->flag(EvField::EvDelete));
+        QCOMPARE(a->number(EvField::EvLate), 15);
         QCOMPARE(form.cfgEvEdit->text(), u"B"_s);
         QVERIFY(!form.cfgDelCheckBox->isChecked());
+        QCOMPARE(form.cfgLateEdit->value(), 0);
+        QVERIFY(e.f.find(u"B"_s)->isNull(EvField::EvLate));
     }
 
     void recurringEnablesSchedule()

@@ -108,7 +108,8 @@ private slots:
             while (cols.next())
                 names << cols.value(1).toString();
             QCOMPARE(names.size(), kEvFieldCount);
-            QCOMPARE(names.mid(24), (QStringList{u"EvUID"_s, u"EvHost"_s}));
+            QCOMPARE(names.mid(24),
+                     (QStringList{u"EvUID"_s, u"EvHost"_s, u"EvLate"_s, u"EvRepeatMin"_s, u"EvVolume"_s, u"EvWake"_s}));
             QCOMPARE(names.first(), u"EvName"_s);
             QCOMPARE(names[22], u"EVRecUseFinDate"_s);
         }
@@ -193,6 +194,13 @@ private slots:
         const QString gym = table.storedRecords()[1].text(EvField::EvUID);
         QVERIFY(!QUuid::fromString(tea).isNull());
         QVERIFY(tea != gym);
+        // The columns it lacks read as what every event did before they came: never late, one sound at full
+        // volume, no waking.
+        const EventRecord& old = table.storedRecords()[0];
+        QCOMPARE(old.number(EvField::EvLate), 0);
+        QCOMPARE(old.number(EvField::EvRepeatMin), 0);
+        QCOMPARE(EventFields::volumeOf(old), 100);
+        QVERIFY(!old.flag(EvField::EvWake));
         store.finishSaves();
         {
             EvTable again;

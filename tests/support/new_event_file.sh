@@ -10,5 +10,6 @@ CREATE TABLE events (EvName TEXT, EvDate TEXT, EvTime TEXT, EvType INTEGER, EvSh
   EvParam TEXT, EvURL TEXT, EvMMAddress TEXT, EvMMSubj TEXT, EvCS TEXT, EvIntBTime TEXT, EvIntETime TEXT,
   EvInterval INTEGER, EvInactive INTEGER, EvRec INTEGER, EvRecDays INTEGER, EvRecHours INTEGER,
   EvRecMinutes INTEGER, EvRecMonths INTEGER, EvDelete INTEGER, EvMMBody TEXT, EVRecUseFinDate INTEGER,
-  EvRecFinDate TEXT, EvUID TEXT, EvHost TEXT);
+  EvRecFinDate TEXT, EvUID TEXT, EvHost TEXT, EvLate INTEGER, EvRepeatMin INTEGER, EvVolume INTEGER,
+  EvWake INTEGER);
 SQL

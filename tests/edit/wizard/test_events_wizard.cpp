@@ -495,6 +495,7 @@ private slots:
             typeInto(w.wizRecMinutesEdit, u"45"_s);
             QTest::mouseClick(w.UseFinDateCheckBox, Qt::LeftButton);
             w.FinDatePicker->setDate(QDate(2026, 12, 31));
+            typeInto(w.wizLateEdit, u"20"_s);
             QCOMPARE(w.wizNextButton->text(), u"Finish"_s);
             next(w);
         });
@@ -525,6 +526,7 @@ private slots:
         expected[u"EvRecMinutes"_s] = u"45"_s;
         expected[u"EVRecUseFinDate"_s] = u"true"_s;
         expected[u"EvRecFinDate"_s] = u"2026-12-31"_s;
+        expected[u"EvLate"_s] = u"20"_s;
         compareFields(m_f->table.at(0), expected);
         const QList<EventRecord> saved = m_f->savedRecords();
         QCOMPARE(saved.size(), 1);
