@@ -26,8 +26,9 @@ QStringList listed(const QSignalSpy& spy)
     QStringList out;
     for (const QList<QVariant>& args : spy) {
         for (const MissedEvent& m : args.at(0).value<QList<MissedEvent>>())
-            out << u"%1 %2 x%3"_s.arg(m.record.text(EvField::EvName),
-                                      QTime::fromMSecsSinceStartOfDay(m.record.time(EvField::EvTime)).toString(u"hh:mm"_s))
+            out << u"%1 %2 x%3"_s
+                       .arg(m.record.text(EvField::EvName),
+                            QTime::fromMSecsSinceStartOfDay(m.record.time(EvField::EvTime)).toString(u"hh:mm"_s))
                        .arg(m.count);
     }
     return out;
