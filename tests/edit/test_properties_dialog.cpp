@@ -173,13 +173,13 @@ private slots:
         // then the list and its buttons, then the panel below.
         const QList<QWidget*> order = {
             form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgHostCombo,     form.cfgLateEdit, form.cfgDatePicker,    form.cfgTimePicker,       form.cfgRecDBCheckBox,
-            form.ScheduleButton,   form.cfgCSEdit,        form.cfgCSButton,         form.cfgCSTestButton,
-            form.EvGrid,           form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
-            form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,       form.cfgParamEdit,
-            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
-            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
-            form.cfgOkButton};
+            form.cfgHostCombo,     form.cfgLateEdit,      form.cfgDatePicker,       form.cfgTimePicker,
+            form.cfgRecDBCheckBox, form.ScheduleButton,   form.cfgCSEdit,           form.cfgCSButton,
+            form.cfgCSTestButton,  form.EvGrid,           form.cfgAddButton,        form.cfgRemoveButton,
+            form.cfgExportButton,  form.cfgImportButton,  form.cfgPathEdit,         form.cfgPathButton,
+            form.cfgParamEdit,     form.cfgShutTypeCombo, form.MMAddressEdit,       form.MMSubjEdit,
+            form.MMBodyDBMemo,     form.cfgURLEdit,       form.IntervalCheckBox,    form.IBTimePicker,
+            form.IETimePicker,     form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -206,12 +206,12 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-                                          form.cfgHostCombo,     form.cfgLateEdit, form.cfgDatePicker,       form.cfgTimePicker,
-                                          form.cfgRecDBCheckBox, form.ScheduleButton,      form.cfgCSEdit,
-                                          form.cfgCSButton,      form.cfgCSTestButton,     form.EvGrid,
-                                          form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
-                                          form.cfgImportButton,  form.cfgURLEdit,          form.cfgOkButton};
+        const QList<QWidget*> expected = {
+            form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox,  form.cfgHostCombo,
+            form.cfgLateEdit,     form.cfgDatePicker,       form.cfgTimePicker,   form.cfgRecDBCheckBox,
+            form.ScheduleButton,  form.cfgCSEdit,           form.cfgCSButton,     form.cfgCSTestButton,
+            form.EvGrid,          form.cfgAddButton,        form.cfgRemoveButton, form.cfgExportButton,
+            form.cfgImportButton, form.cfgURLEdit,          form.cfgOkButton};
         // The custom sound of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         QVERIFY(!form.cfgCSEdit->isEnabled());
