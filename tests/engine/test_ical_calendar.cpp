@@ -109,6 +109,7 @@ private slots:
             EventRecord r = withIdentity(fullRecord(i), u"uid-%1"_s.arg(i), i % 2 ? u"*"_s : u"machine-b"_s);
             r.setNumber(EvField::EvType, i);
             r.setFlag(EvField::EvInactive, false);
+            r.setNumber(EvField::EvLate, 5 * i); // 0 as well: a set 0 stays set
             records << r;
         }
         EventRecord odd = withIdentity(EventRecord(), u"only-uid"_s);
