@@ -91,6 +91,11 @@ QString BusService::Next()
     return m_dispatcher.next();
 }
 
+QString BusService::History(bool json)
+{
+    return m_dispatcher.history(json);
+}
+
 QString BusService::Import(const QString& path)
 {
     setDelayedReply(true);

@@ -38,6 +38,8 @@ public slots:
     void SetActivationToken(const QString& token);
     QString List(bool json);
     QString Next();
+    // The text `nudgel --history` prints (`json`: one JSON array).
+    QString History(bool json);
     // Imports an iCalendar file (an absolute path) and answers with the report once the events are saved; an
     // error reply with the reason when nothing was imported or the events could not be saved. The file is read
     // and parsed off the program's thread, within the bounds of size and time of every calendar read.

@@ -48,8 +48,10 @@ CommandLineRequest parse(const QStringList& arguments)
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help and end."_s);
     const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the program's version and end."_s);
     const QCommandLineOption list(u"list"_s, u"Print every event: name, due date and time, type, recurrence, state."_s);
-    const QCommandLineOption json(u"json"_s, u"With --list: print one JSON array instead."_s);
+    const QCommandLineOption json(u"json"_s, u"With --list or --history: print one JSON array instead."_s);
     const QCommandLineOption next(u"next"_s, u"Print the next event to be performed; exit code 1 when none is."_s);
+    const QCommandLineOption history(u"history"_s, u"Print what became of each performance of an event, newest "
+                                                   "first: when, event, action, what happened."_s);
     const QCommandLineOption exportTo(u"export"_s, u"Write every event to an iCalendar file."_s, u"file.ics"_s);
     const QCommandLineOption importFrom(u"import"_s, u"Add or update events from an iCalendar file."_s, u"file.ics"_s);
     const QCommandLineOption sync(u"sync"_s, u"Sync the events with the calendar server once; exit code 1 when "
@@ -57,7 +59,7 @@ CommandLineRequest parse(const QStringList& arguments)
     QList<QCommandLineOption> all = {help, version};
     for (const WindowOption& w : windowOptions())
         all.append(QCommandLineOption(w.name, w.description));
-    all << list << json << next << exportTo << importFrom << sync;
+    all << list << json << next << history << exportTo << importFrom << sync;
     parser.addOptions(all);
 
     if (!parser.parse(arguments))
@@ -94,7 +96,8 @@ CommandLineRequest parse(const QStringList& arguments)
         return error(u"--disable and --enable exclude each other."_s);
     const int calendarWork = int(parser.isSet(exportTo)) + int(parser.isSet(importFrom)) + int(parser.isSet(sync));
     if (calendarWork > 0) {
-        if (calendarWork > 1 || !r.commands.isEmpty() || parser.isSet(list) || parser.isSet(next) || parser.isSet(json))
+        if (calendarWork > 1 || !r.commands.isEmpty() || parser.isSet(list) || parser.isSet(next) ||
+            parser.isSet(history) || parser.isSet(json))
             return error(u"--export, --import and --sync go alone."_s);
         if (parser.isSet(exportTo)) {
             r.action = CommandLineRequest::Action::Export;
@@ -107,15 +110,18 @@ CommandLineRequest parse(const QStringList& arguments)
         }
         return r;
     }
-    const bool scripting = parser.isSet(list) || parser.isSet(next);
-    if (parser.isSet(list) && parser.isSet(next))
-        return error(u"--list and --next exclude each other."_s);
-    if (scripting && !r.commands.isEmpty())
-        return error(u"--list and --next cannot be mixed with window commands."_s);
-    if (parser.isSet(json) && !parser.isSet(list))
-        return error(u"--json goes with --list only."_s);
+    const int scripting = int(parser.isSet(list)) + int(parser.isSet(next)) + int(parser.isSet(history));
+    if (scripting > 1)
+        return error(u"--list, --next and --history exclude each other."_s);
+    if (scripting > 0 && !r.commands.isEmpty())
+        return error(u"--list, --next and --history cannot be mixed with window commands."_s);
+    if (parser.isSet(json) && !parser.isSet(list) && !parser.isSet(history))
+        return error(u"--json goes with --list or --history only."_s);
     if (parser.isSet(list)) {
         r.action = CommandLineRequest::Action::List;
+        r.json = parser.isSet(json);
+    } else if (parser.isSet(history)) {
+        r.action = CommandLineRequest::Action::History;
         r.json = parser.isSet(json);
     } else if (parser.isSet(next)) {
         r.action = CommandLineRequest::Action::Next;

@@ -26,6 +26,7 @@ struct CommandLineRequest
         Version, // print `text`, exit 0
         List,    // print every event (`json` for one JSON array)
         Next,    // print the next event to be performed
+        History, // print the performance record, newest first (`json` for one JSON array)
         Export,  // write every event to the iCalendar file `text`
         Import,  // add or update events from the iCalendar file `text`
         Sync,    // one sync with the calendar server

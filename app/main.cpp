@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
         print(stdout, request.text);
         return 0;
     case CommandLineRequest::Action::List:
-    case CommandLineRequest::Action::Next: {
+    case CommandLineRequest::Action::Next:
+    case CommandLineRequest::Action::History: {
         // A script's question needs neither a display nor the tray program.
         QCoreApplication core(argc, argv);
         return ScriptCommands::run(request);

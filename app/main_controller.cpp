@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 
 #include "app/error_box.h"
+#include "app/history_window.h"
 #include "settings/password_vault.h"
 #include "settings/save_failure_notice.h"
 #include "settings/settings_io.h"
@@ -47,6 +48,7 @@ TnudForm::TnudForm(const AppEnvironment& env, QWidget* parent)
 TnudForm::~TnudForm()
 {
     FormDestroy();
+    delete m_historyWindow; // it reads the performance record, which goes with this window
     // The store outlives this window.
     m_env.settingsStore->setSaveFailureHandler({});
 }
@@ -89,7 +91,10 @@ void TnudForm::watchSettingsSaves()
 
 void TnudForm::showRegistryError()
 {
-    ErrorBox::show(u"Nudgel!"_s, u"Error in system registry"_s);
+    // The first line as it always was; the second says which file and why, so the user can mend it.
+    const QString problem = m_env.settingsStore->openProblem();
+    ErrorBox::show(u"Nudgel!"_s,
+                   problem.isEmpty() ? u"Error in system registry"_s : u"Error in system registry\n"_s + problem);
 }
 
 void TnudForm::LoadSettings()
@@ -123,9 +128,13 @@ void TnudForm::fetchPassword()
 {
     if (m_passwordFetched)
         return;
+    // A keyring that does not answer (locked, absent) is asked again next time; until it gave the password, saving
+    // leaves what it holds alone.
+    const std::optional<QString> stored = m_settings.Pas.isEmpty() ? m_env.vault->readPassword() : m_settings.Pas;
+    if (!stored)
+        return;
     m_passwordFetched = true;
-    if (m_settings.Pas.isEmpty())
-        m_settings.Pas = m_env.vault->readPassword().value_or(QString());
+    m_settings.Pas = *stored;
 }
 
 void TnudForm::SaveSettings()

@@ -41,6 +41,7 @@ class ColorPicker;
 class DesktopClock;
 class FontPicker;
 class HelpViewer;
+class HistoryWindow;
 class TnudCalForm;
 class TnudNotifForm;
 class CalendarImportJob;
@@ -116,6 +117,7 @@ public:
     void ArmNextEvent();
     void ProcessStartupMessages();
     void PostNotification(const QString& line) override;
+    void ReportFailure(const QString& eventName, const QString& what) override;
     DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound) override;
     void PostEventNotification(const ArmedEvent& event) override;
@@ -148,6 +150,8 @@ public:
     // The other tray menu items.
     void PropItemClick();
     void WizItemClick();
+    // Shows the History window, or brings it forward when it is open.
+    void HistItemClick();
     void ClockItemClick();
     void StickItemClick();
     void CalItemClick();
@@ -256,6 +260,7 @@ private:
     EventEngine* m_engine = nullptr;
     MissedEvents* m_missed = nullptr;
     QPointer<MissedEventsWindow> m_missedWindow;
+    QPointer<HistoryWindow> m_historyWindow; // a window of its own, closed with this one
     std::unique_ptr<SleepWatch> m_ownSleepWatch;
     QTimer* m_midnight = nullptr;
     // Gets the notification window ready an hour before the next event (see prepareForNextEvent).

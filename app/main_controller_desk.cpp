@@ -4,6 +4,7 @@
 #include "settings/settings_io.h"
 
 #include "about/about_form.h"
+#include "app/history_window.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "desk/calendar_form.h"
@@ -37,6 +38,7 @@ void TnudForm::setUpTray()
     updateEditingItems();
 
     connect(TrayPopupMenu->PropItem, &QAction::triggered, this, &TnudForm::PropItemClick);
+    connect(TrayPopupMenu->HistItem, &QAction::triggered, this, &TnudForm::HistItemClick);
     connect(TrayPopupMenu->WizItem, &QAction::triggered, this, &TnudForm::WizItemClick);
     connect(TrayPopupMenu->ClockItem, &QAction::triggered, this, &TnudForm::ClockItemClick);
     connect(TrayPopupMenu->StickItem, &QAction::triggered, this, &TnudForm::StickItemClick);
@@ -178,6 +180,18 @@ void TnudForm::WizItemClick()
     if (!TrayPopupMenu->WizItem->isEnabled() || !m_wizardRunner)
         return;
     runEditingDialog(m_wizardRunner);
+}
+
+void TnudForm::HistItemClick()
+{
+    // A window of its own, not this one's child: an open Properties dialog, modal to this window, must not block it.
+    if (!m_historyWindow) {
+        m_historyWindow = new HistoryWindow(*m_record);
+        m_historyWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
 }
 
 void TnudForm::ClockItemClick()

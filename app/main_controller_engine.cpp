@@ -1,5 +1,6 @@
 // The main controller's side of the event engine: it owns the alarm clock, the engine and what the engine acts on.
 #include "app/main_controller.h"
+#include "app/keyring_gate.h"
 
 #include "chimes/chimes.h"
 #include "desk/clock_face.h"
@@ -99,15 +100,25 @@ EventAction* TnudForm::makeNetworkAction(int eventType, QObject* parent)
     auto* factory = Plugins::find<NetworkActionFactory>(u"network"_s);
     if (!factory)
         return nullptr;
-    if (eventType != EvTimeSync)
-        fetchPassword();
     NetworkActionContext context;
     context.settings = &m_settings;
     context.host = this;
     context.dialUpLinks = m_env.dialUpLinks;
     context.clockSetter = m_env.clockSetter;
     context.clock = m_env.clock;
-    return factory->createNetworkAction(eventType, context, parent);
+    EventAction* action = factory->createNetworkAction(eventType, context, parent);
+    if (!action || eventType == EvTimeSync || m_passwordFetched)
+        return action;
+    // The keyring is asked before the action starts, not inside the firing; a keyring that does not give the
+    // password fails this performance and is asked again by the next one.
+    return new KeyringGate(
+        *m_env.vault, action,
+        [this](const QString& password) {
+            if (m_settings.Pas.isEmpty())
+                m_settings.Pas = password;
+            m_passwordFetched = true;
+        },
+        KeyringGate::kWaitMs, parent);
 }
 
 void TnudForm::nudCheckDing()
@@ -153,6 +164,21 @@ void TnudForm::PostNotification(const QString& line)
 void TnudForm::PlayEventSound(const QString& customSound)
 {
     ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile);
+}
+
+void TnudForm::ReportFailure(const QString& eventName, const QString& what)
+{
+    const QString line = u"Report: "_s + eventName + u": "_s + what;
+    const bool covered = notificationWindowMayStayCovered();
+    if (m_notifForm)
+        m_notifForm->PostNotification(line);
+    else
+        m_earlyLines.append(line);
+    // One desktop notification: the covered window's own, or the one the user asked for with every line.
+    if (covered)
+        notifyCovered(u"Nudgel!"_s, line, {}, {});
+    else if (m_settings.DesktopNotify)
+        m_desktopNotifier->notify(u"Nudgel!"_s, line, {}, {});
 }
 
 void TnudForm::PostEventNotification(const ArmedEvent& event)

@@ -28,6 +28,7 @@ PropertiesServices propertiesServices(TnudForm& nud, TStickerForm* sticker)
     s.fonts = nud.FontDialog;
     s.colors = nud.ClockColorDialog;
     s.requestCalendarSync = [&nud] { nud.syncCalendar([](const CalendarSyncRunner::Outcome&) {}); };
+    s.showHistory = [&nud] { nud.HistItemClick(); };
     return s;
 }
 } // namespace

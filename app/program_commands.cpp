@@ -68,6 +68,11 @@ bool ProgramCommands::engineDisabled() const
     return m_nud.settings().Disable;
 }
 
+const PerformanceRecord& ProgramCommands::performanceRecord() const
+{
+    return m_nud.performanceRecord();
+}
+
 QString ProgramCommands::machineId() const
 {
     return m_nud.settings().MachineId;

@@ -16,6 +16,7 @@ public:
     LocalTime now() const override;
     bool engineDisabled() const override;
     QString machineId() const override;
+    const PerformanceRecord& performanceRecord() const override;
     void importCalendar(const QString& path, ImportDone done) override;
     void syncCalendar(std::function<void(bool ok, const QString& text)> done) override;
 

@@ -1,6 +1,10 @@
 #include "app/request_dispatcher.h"
 
 #include "engine/event_listing.h"
+#include "engine/history_texts.h"
+#include "engine/performance_record.h"
+
+#include <limits>
 
 namespace {
 bool opensDialog(WindowCommand command)
@@ -68,6 +72,14 @@ QString RequestDispatcher::list(bool json) const
     const LocalTime now = m_target->now();
     const QString machine = m_target->machineId();
     return json ? EventListing::listJson(events, now, machine) : EventListing::listText(events, now, machine);
+}
+
+QString RequestDispatcher::history(bool json) const
+{
+    if (!m_target)
+        return {};
+    const QList<Performance> entries = m_target->performanceRecord().latest(std::numeric_limits<int>::max());
+    return json ? HistoryTexts::listJson(entries) : HistoryTexts::listText(entries);
 }
 
 QString RequestDispatcher::next() const

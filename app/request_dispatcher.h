@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 
+class PerformanceRecord;
+
 #include <functional>
 
 // What the requests from outside act on: the running program.
@@ -26,6 +28,8 @@ public:
     virtual LocalTime now() const = 0;
     virtual bool engineDisabled() const = 0;
     virtual QString machineId() const = 0;
+    // What was performed, missed or dealt with.
+    virtual const PerformanceRecord& performanceRecord() const = 0;
     // Puts the events of an iCalendar file into the program's table by UID, and saves; `done` gets the outcome
     // once the events are on disk (or why not). The file is read and parsed off the program's thread.
     using ImportDone = std::function<void(const CalendarImport::Outcome& outcome)>;
@@ -54,6 +58,7 @@ public:
     // Answers for scripts, taken from the target at once.
     QString list(bool json) const;
     QString next() const;
+    QString history(bool json) const;
     // Started at once, not queued; `done` gets the outcome when the import has ended.
     void importCalendar(const QString& path, CommandTarget::ImportDone done);
     void syncCalendar(std::function<void(bool ok, const QString& text)> done);

@@ -4,9 +4,12 @@
 #include "engine/event_file.h"
 #include "engine/event_listing.h"
 #include "engine/event_store.h"
+#include "engine/history_texts.h"
+#include "engine/performance_record.h"
 #include "settings/json_settings_store.h"
 
 #include <cstdio>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -43,20 +46,38 @@ int answer(const CommandLineRequest& request, const QString& text)
     print(stdout, text);
     return request.action == CommandLineRequest::Action::Next && text.isEmpty() ? 1 : 0;
 }
+
+// The history as the performance record holds it, read without changing it.
+int readHistory(const CommandLineRequest& request)
+{
+    QString problem;
+    const std::unique_ptr<PerformanceRecord> record =
+        PerformanceRecord::openReadOnly(EventStore::defaultFolder() + u"/history.db"_s, &problem);
+    if (!record) {
+        print(stderr, u"nudgel: cannot read the history "_s + problem + u'\n');
+        return 1;
+    }
+    const QList<Performance> entries = record->latest(std::numeric_limits<int>::max());
+    return answer(request, request.json ? HistoryTexts::listJson(entries) : HistoryTexts::listText(entries));
+}
 } // namespace
 
 int run(const CommandLineRequest& request)
 {
     const bool list = request.action == CommandLineRequest::Action::List;
+    const bool history = request.action == CommandLineRequest::Action::History;
+    const QString method = list ? u"List"_s : history ? u"History"_s : u"Next"_s;
+    const QVariantList arguments = list || history ? QVariantList{request.json} : QVariantList{};
     const RemoteCopy::Reply reply =
-        list ? RemoteCopy::call(u"List"_s, {request.json}, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting)
-             : RemoteCopy::call(u"Next"_s, {}, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting);
+        RemoteCopy::call(method, arguments, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting);
     if (reply.outcome == RemoteCopy::Outcome::Done)
         return answer(request, reply.text);
     if (reply.outcome == RemoteCopy::Outcome::NoAnswer || reply.outcome == RemoteCopy::Outcome::Failed) {
         print(stderr, u"nudgel: the running copy does not answer: "_s + reply.text + u'\n');
         return 1;
     }
+    if (history)
+        return readHistory(request);
 
     const QString path = EventStore::defaultFolder() + u"/nudgel.dat"_s;
     const EventFile::LoadResult file = EventFile::read(path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly);

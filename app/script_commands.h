@@ -2,9 +2,9 @@
 
 #include "app/command_line.h"
 
-// `nudgel --list` and `nudgel --next`: asked of the running copy when one answers on the bus, otherwise read from
-// the event file, which is only read (a damaged file is reported, never renamed). Nothing here starts the tray
-// program. Returns the exit code: 0, or 1 on a failure or when --next finds nothing.
+// `nudgel --list`, `--next` and `--history`: asked of the running copy when one answers on the bus, otherwise read
+// from the event file or the performance record, which are only read (a damaged file is reported, never renamed).
+// Nothing here starts the tray program. Returns the exit code: 0, or 1 on a failure or when --next finds nothing.
 namespace ScriptCommands {
 int run(const CommandLineRequest& request);
 } // namespace ScriptCommands

@@ -20,6 +20,7 @@ TrayMenu::TrayMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(u"TrayPopupMenu"_s);
     PropItem = addMenuItem(this, u"PropItem"_s, u"&Properties..."_s);
+    HistItem = addMenuItem(this, u"HistItem"_s, u"&History..."_s);
     WizItem = addMenuItem(this, u"WizItem"_s, u"&Wizard..."_s);
     Sep1 = addNamedSeparator(this, u"Sep1"_s);
     ClockItem = addMenuItem(this, u"ClockItem"_s, u"Show &clock"_s);

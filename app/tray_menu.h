@@ -18,6 +18,7 @@ public:
     void setCalendarShown(bool shown);
 
     QAction* PropItem;
+    QAction* HistItem;
     QAction* WizItem;
     QAction* Sep1;
     QAction* ClockItem;

@@ -16,7 +16,7 @@ class ConnectPage : public QWidget, public Ui::ConnectPage
     Q_OBJECT
 public:
     // The bounds of the number fields.
-    static constexpr int kPortMax = 10000;
+    static constexpr int kPortMax = 65535;
     static constexpr int kTimeoutMin = 1;
     static constexpr int kTimeoutMax = 5;
     // The password box takes at most this many characters.

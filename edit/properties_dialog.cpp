@@ -82,6 +82,11 @@ void TcfgForm::buildFrame()
     connect(cfgOkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cfgCancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(cfgHelpButton, &QPushButton::clicked, this, &TcfgForm::cfgHelpButtonClick);
+    cfgHistoryButton->setEnabled(bool(m_s.showHistory));
+    connect(cfgHistoryButton, &QPushButton::clicked, this, [this] {
+        if (m_s.showHistory)
+            m_s.showHistory();
+    });
     cfgPageControl->setCurrentIndex(0);
 }
 

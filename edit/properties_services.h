@@ -34,4 +34,6 @@ struct PropertiesServices
     ColorPicker* colors = nullptr;   // the shared colour dialog
     // Asks for a calendar sync as soon as the dialog closes (it cannot run while the dialog edits the events).
     std::function<void()> requestCalendarSync;
+    // Shows the History window (the "History..." button); may be empty.
+    std::function<void()> showHistory;
 };

@@ -15,6 +15,12 @@ public:
     virtual void PostNotification(const QString& line) = 0;
     // The line of a notification event, which the user may snooze.
     virtual void PostEventNotification(const ArmedEvent& event) { PostNotification(event.Line); }
+    // A performance failed: one line in the notification window, "Report: <event>: <what failed>", and where the
+    // user has them, one desktop notification; never the event's sound.
+    virtual void ReportFailure(const QString& eventName, const QString& what)
+    {
+        PostNotification(QStringLiteral("Report: ") + eventName + QStringLiteral(": ") + what);
+    }
     // The event's own sound, or the default sound file when it has none; the program goes on while it plays.
     virtual void PlayEventSound(const QString& customSound) = 0;
 };

@@ -12,15 +12,18 @@
 #include "engine/recurrence.h"
 #include "engine/time_text.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/timing_log.h"
 
+#include <QLoggingCategory>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -394,29 +397,40 @@ void EventEngine::perform(const ArmedEvent& event, qint64 entry, PerformanceKind
             m_s.host->PostEventNotification(event);
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound);
-        endEntry(entry, kind, true, QString());
+        endEntry(entry, kind, true, notificationOutcome(settings));
         return;
-    case EvLaunch: {
-        const bool ok = event.Target.isEmpty() || m_s.opener->open(event.Target, event.Params);
-        if (!ok)
-            tellActionFailed(u"Cannot start: "_s + event.Target);
-        endEntry(entry, kind, ok, ok ? QString() : u"Cannot start: "_s + event.Target);
+    case EvLaunch:
+        launch(event, entry, kind);
         return;
-    }
     case EvOpenUrl: {
-        const bool tried = !event.Target.isEmpty() && m_s.opener->hasBrowser();
-        const bool ok = !tried || m_s.opener->openUrl(event.Target);
-        if (!ok)
-            tellActionFailed(u"Cannot open: "_s + event.Target);
-        endEntry(entry, kind, ok, ok ? QString() : u"Cannot open: "_s + event.Target);
+        if (event.Target.isEmpty()) {
+            endEntry(entry, kind, true, u"nothing to open"_s);
+            return;
+        }
+        const QString refusal = !m_s.opener->hasBrowser()            ? u"no web browser is installed"_s
+                                : !m_s.opener->openUrl(event.Target) ? u"refused"_s
+                                                                     : QString();
+        if (!refusal.isEmpty())
+            reportFailure(event, u"Cannot open: "_s + event.Target + u": "_s + refusal);
+        endEntry(entry, kind, refusal.isEmpty(),
+                 refusal.isEmpty() ? u"opened"_s : u"Cannot open: "_s + event.Target + u": "_s + refusal);
         return;
     }
     case EvShutdown: {
         const std::optional<PowerRequest> request = powerRequestFor(event.ShutType);
         // Noted first: the program may not outlive the request.
-        endEntry(entry, kind, true, request ? u"Requested"_s : u"No such kind of shutdown"_s);
-        if (request && !m_s.power->request(*request))
-            endEntry(entry, kind, false, u"The system refused it"_s);
+        endEntry(entry, kind, request.has_value(), request ? u"requested"_s : u"no such kind of shutdown"_s);
+        if (!request)
+            return;
+        const QPointer<EventEngine> self(this);
+        const auto refused = [self, event, entry, kind](const QString& reason) {
+            if (!self)
+                return;
+            self->endEntry(entry, kind, false, u"refused: "_s + reason);
+            self->reportFailure(event, u"the system refused it: "_s + reason);
+        };
+        if (!m_s.power->requestOrTell(*request, refused))
+            refused(u"this system offers no way to ask for it"_s);
         return;
     }
     case EvCheckMail:
@@ -444,9 +458,11 @@ void EventEngine::startAction(const ArmedEvent& event, qint64 entry, Performance
     ++m_running[slot];
     connect(
         action, &EventAction::finished, this,
-        [this, action, slot, entry, kind](bool ok, const QString& text) {
+        [this, action, slot, entry, kind, event](bool ok, const QString& text) {
             --m_running[slot];
             endEntry(entry, kind, ok, text);
+            if (!ok)
+                reportFailure(event, text);
             action->deleteLater();
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -459,11 +475,48 @@ void EventEngine::endEntry(qint64 entry, PerformanceKind kind, bool ok, const QS
         m_s.record->finish(entry, ok ? kind : PerformanceKind::Failed, text, nowUtc());
 }
 
-void EventEngine::tellActionFailed(const QString& line)
+void EventEngine::reportFailure(const ArmedEvent& event, const QString& what)
 {
-    // A target that names nothing is told, not passed over: the user relied on it being opened.
-    std::fprintf(stderr, "nudgel: %s\n", qPrintable(line));
-    m_s.host->PostNotification(line);
+    // Told once, in the notification window and on the desktop, never with the event's sound: a failure the user
+    // does not see is a mail lost or a backup not made without anyone knowing.
+    qCWarning(lcEngine, "%s: %s", qUtf8Printable(event.Name), qUtf8Printable(what));
+    m_s.host->ReportFailure(event.Name, what);
+}
+
+QString EventEngine::notificationOutcome(const Settings& settings)
+{
+    if (!settings.Show)
+        return settings.Sound ? u"sound played (the notification window is off)"_s
+                              : u"nothing shown (the notification window and the sound are off)"_s;
+    return settings.DesktopNotify ? u"shown, also sent to the desktop"_s : u"shown"_s;
+}
+
+void EventEngine::launch(const ArmedEvent& event, qint64 entry, PerformanceKind kind)
+{
+    if (event.Target.isEmpty()) {
+        endEntry(entry, kind, true, u"nothing to start"_s);
+        return;
+    }
+    // The start is noted at once; a program that ends within a minute has its end noted too, and a failing end
+    // (an exit code other than 0, a signal) is reported.
+    const auto started = std::make_shared<QString>();
+    const QPointer<EventEngine> self(this);
+    const Spawned spawned = m_s.opener->launch(event.Target, event.Params,
+                                               [self, event, entry, kind, started](bool ok, const QString& how) {
+                                                   if (!self)
+                                                       return;
+                                                   self->endEntry(entry, kind, ok, *started + u", "_s + how);
+                                                   if (!ok)
+                                                       self->reportFailure(event, event.Target + u": "_s + how);
+                                               });
+    if (!spawned.started()) {
+        const QString text = u"Cannot start: "_s + event.Target + u": "_s + spawned.problem;
+        reportFailure(event, text);
+        endEntry(entry, kind, false, text);
+        return;
+    }
+    *started = spawned.pid > 0 ? u"started (process "_s + QString::number(spawned.pid) + u')' : u"started"_s;
+    endEntry(entry, kind, true, *started);
 }
 
 bool EventEngine::applyChange(const Change& change)

@@ -217,7 +217,10 @@ private:
     Performance entryFor(const EventRecord& r, Occurrence written, qint64 dueUtc, PerformanceKind kind) const;
     // Finishes the records (advance, delete or leave) in one step; true when any changed.
     bool applyChange(const Change& change);
-    void tellActionFailed(const QString& line);
+    void reportFailure(const ArmedEvent& event, const QString& what);
+    void launch(const ArmedEvent& event, qint64 entry, PerformanceKind kind);
+    // What a notification did, in words, with these settings.
+    static QString notificationOutcome(const Settings& settings);
     void saveAfterFiring();
 
     Services m_s;

@@ -1,4 +1,5 @@
 #include "engine/event_file.h"
+#include "platform/log.h"
 
 #include "platform/damaged_file.h"
 #include "platform/file_sync.h"
@@ -193,7 +194,7 @@ QString columnText(sqlite3_stmt* stmt, int column)
     return QString(reinterpret_cast<const QChar*>(text), bytes / 2);
 }
 
-// What reading found wrong with one value: the event's name and the text that was dropped, said once on stderr so
+// What reading found wrong with one value: the event's name and the text that was dropped, logged once so
 // a hand-edited date or time that does not parse is not lost silently.
 struct Dropped
 {
@@ -202,14 +203,14 @@ struct Dropped
     {
         constexpr int kMostLines = 50;
         if (++count <= kMostLines)
-            qWarning("nudgel: event \"%s\": %s \"%s\" cannot be read and is left empty",
-                     qUtf8Printable(record.text(EvField::EvName)),
-                     qUtf8Printable(EventFields::info(field).name.toString()), qUtf8Printable(text.left(80)));
+            qCWarning(lcEngine, "event \"%s\": %s \"%s\" cannot be read and is left empty",
+                      qUtf8Printable(record.text(EvField::EvName)),
+                      qUtf8Printable(EventFields::info(field).name.toString()), qUtf8Printable(text.left(80)));
     }
     ~Dropped()
     {
         if (count > 50)
-            qWarning("nudgel: %d further values cannot be read and are left empty", count - 50);
+            qCWarning(lcEngine, "%d further values cannot be read and are left empty", count - 50);
     }
 };
 
@@ -606,7 +607,7 @@ LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)
         // A pipe would hang the reading, and a device or folder is nobody's event file to set aside.
         result.status = LoadStatus::Refused;
         result.problem = OwnFile::refusal(path, found);
-        qWarning("nudgel: the event file %s", qUtf8Printable(result.problem));
+        qCWarning(lcEngine, "the event file %s", qUtf8Printable(result.problem));
         return result;
     case OwnFile::Kind::Regular:
         break;
@@ -627,7 +628,7 @@ LoadResult read(const QString& path, int busyWaitMs, ReadMode mode)
     }
     if (result.status == LoadStatus::Loaded) {
         if (result.salvage) {
-            qWarning("nudgel: %s", qUtf8Printable(result.salvage->text()));
+            qCWarning(lcEngine, "%s", qUtf8Printable(result.salvage->text()));
             if (mode == ReadMode::SetAsideDamaged) {
                 // The rows kept go to a sound file at the next save; the original stays for whoever can do more.
                 result.salvage->setAsideAs = setAside(path);

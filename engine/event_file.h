@@ -56,7 +56,7 @@ enum class ReadMode
 // regular file is refused and left alone. Of a file with damaged pages every row that can still be read is kept
 // (Loaded, with `salvage` saying how many were kept and lost); the damaged original is set aside like a foreign
 // file, so the next save writes the rows kept to a sound file. A date or time that does not parse is left empty
-// and named on stderr.
+// and named in the log.
 LoadResult read(const QString& path, int busyWaitMs = kBusyWaitMs, ReadMode mode = ReadMode::SetAsideDamaged);
 
 // Writes the records to a new file next to `path` (next to the file a symbolic link points to) and renames it over

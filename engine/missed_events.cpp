@@ -1,4 +1,5 @@
 #include "engine/missed_events.h"
+#include "platform/log.h"
 
 #include "engine/event_engine.h"
 #include "engine/event_table.h"
@@ -80,7 +81,7 @@ void MissedEvents::load()
     // Only a regular file is read (a pipe in its place would hang the start), and no more than the bound.
     const OwnFile::ReadResult file = OwnFile::read(m_path, kMaxFileBytes);
     if (file.status == OwnFile::ReadResult::Status::Refused)
-        qWarning("nudgel: the missed list %s", qUtf8Printable(file.problem));
+        qCWarning(lcEngine, "the missed list %s", qUtf8Printable(file.problem));
     if (file.status == OwnFile::ReadResult::Status::Read) {
         const QJsonArray list = QJsonDocument::fromJson(file.bytes).object().value(u"missed").toArray();
         for (const QJsonValue& item : list) {
@@ -107,7 +108,7 @@ void MissedEvents::save()
     QSaveFile file(m_path);
     // Nothing but our own regular file is removed or replaced.
     if (const QString refused = OwnFile::replaceRefusal(m_path); !refused.isEmpty()) {
-        qWarning("nudgel: the missed list cannot be saved: %s", qUtf8Printable(refused));
+        qCWarning(lcEngine, "the missed list cannot be saved: %s", qUtf8Printable(refused));
     } else if (m_entries.isEmpty()) {
         QFile::remove(m_path);
     } else if (file.open(QIODevice::WriteOnly)) {

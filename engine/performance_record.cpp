@@ -1,4 +1,5 @@
 #include "engine/performance_record.h"
+#include "platform/log.h"
 
 #include "engine/event_record.h"
 #include "platform/damaged_file.h"
@@ -159,6 +160,39 @@ PerformanceRecord::PerformanceRecord(QString path, int maxEntries, QObject* pare
     trim();
 }
 
+PerformanceRecord::PerformanceRecord(QString path, ReadOnly) : m_path(std::move(path)), m_maxEntries(kMaxEntries)
+{
+}
+
+std::unique_ptr<PerformanceRecord> PerformanceRecord::openReadOnly(const QString& path, QString* problem)
+{
+    std::unique_ptr<PerformanceRecord> record(new PerformanceRecord(path, ReadOnly{}));
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    if (exists && !info.isFile()) {
+        if (problem)
+            *problem = path + u" is not a regular file"_s;
+        return nullptr;
+    }
+    // No record yet: nothing was performed, which reads as an empty one.
+    const int opened =
+        exists ? sqlite3_open_v2(QFile::encodeName(path).constData(), &record->m_db, SQLITE_OPEN_READONLY, nullptr)
+               : sqlite3_open(":memory:", &record->m_db);
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(record->m_db, kBusyWaitMs);
+        sqlite3_db_config(record->m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        const bool ready = exists ? bool(Query(record->m_db, select("LIMIT 1").constData()))
+                                  : sqlite3_exec(record->m_db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ready) {
+            record->m_durable = exists;
+            return record;
+        }
+    }
+    if (problem)
+        *problem = path + u": "_s + QString::fromUtf8(sqlite3_errmsg(record->m_db));
+    return nullptr;
+}
+
 PerformanceRecord::~PerformanceRecord()
 {
     sqlite3_close(m_db);
@@ -170,8 +204,8 @@ bool PerformanceRecord::openFile()
     const QFileInfo info(m_path);
     // Only a regular file (or a link to one) is ours to open; a pipe, a device or a folder there is left alone.
     if (info.exists() && !info.isFile()) {
-        qWarning("nudgel: %s is not a regular file; the performance record is kept in memory only",
-                 qUtf8Printable(m_path));
+        qCWarning(lcEngine, "%s is not a regular file; the performance record is kept in memory only",
+                  qUtf8Printable(m_path));
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -325,11 +359,30 @@ QList<Performance> PerformanceRecord::dueAfter(qint64 utcMs) const
     return collect(q);
 }
 
-QList<Performance> PerformanceRecord::latest(int limit, qint64 beforeId) const
+QList<Performance> PerformanceRecord::latest(int limit, qint64 beforeId, const PerformanceFilter& filter) const
 {
-    Query q(m_db, select("WHERE id < ? ORDER BY id DESC LIMIT ?").constData());
-    q.bind(beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max()).bind(limit);
+    QByteArray where = "WHERE id < ?";
+    if (!filter.uid.isEmpty())
+        where += " AND uid = ?";
+    if (filter.failuresOnly)
+        where += " AND outcome IN ('failed', 'interrupted')";
+    where += " ORDER BY id DESC LIMIT ?";
+    Query q(m_db, select(where.constData()).constData());
+    q.bind(beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max());
+    if (!filter.uid.isEmpty())
+        q.bind(filter.uid);
+    q.bind(limit);
     return collect(q);
+}
+
+QList<std::pair<QString, QString>> PerformanceRecord::events() const
+{
+    Query q(m_db, "SELECT uid, name FROM performances WHERE id IN (SELECT max(id) FROM performances GROUP BY uid) "
+                  "ORDER BY name COLLATE NOCASE, uid");
+    QList<std::pair<QString, QString>> out;
+    while (q.step())
+        out.append({q.text(0), q.text(1)});
+    return out;
 }
 
 std::optional<Performance> PerformanceRecord::entry(qint64 id) const

@@ -44,6 +44,19 @@ struct Performance
     bool hasOutcome() const { return kind != PerformanceKind::Started; }
 };
 
+// Which entries a listing shows.
+struct PerformanceFilter
+{
+    QString uid;               // one event's entries only; empty for every event's
+    bool failuresOnly = false; // only what failed or was interrupted
+
+    // Whether an entry of `kind` counts as a failure.
+    static bool isFailure(PerformanceKind kind)
+    {
+        return kind == PerformanceKind::Failed || kind == PerformanceKind::Interrupted;
+    }
+};
+
 // The lasting record of what was performed, missed or dealt with, one entry per occurrence (or per missed
 // series), kept in an SQLite database beside the event file. An action's entry is written before the action
 // starts and gets its outcome when it ends, so after a crash the program knows what it
@@ -63,6 +76,10 @@ public:
     // Keeps at most `maxEntries` entries.
     explicit PerformanceRecord(QString path, int maxEntries = kMaxEntries, QObject* parent = nullptr);
     ~PerformanceRecord() override;
+    // The record at `path` opened for reading only, as a second program reads it while the running copy writes:
+    // nothing is made, trimmed or set aside. A record that does not exist yet reads as empty; one that cannot be
+    // read gives nothing, and `problem` says why.
+    static std::unique_ptr<PerformanceRecord> openReadOnly(const QString& path, QString* problem = nullptr);
 
     QString path() const { return m_path; }
     // False when the file could not be opened or made: the record then lasts only as long as the program runs.
@@ -90,7 +107,9 @@ public:
     // The entries of occurrences that fell due after `utcMs`, oldest first.
     QList<Performance> dueAfter(qint64 utcMs) const;
     // The newest entries first: at most `limit` of those older than the entry `beforeId` (0: from the newest).
-    QList<Performance> latest(int limit, qint64 beforeId = 0) const;
+    QList<Performance> latest(int limit, qint64 beforeId = 0, const PerformanceFilter& filter = {}) const;
+    // The events the record has entries of: their UIDs and their newest names, by name.
+    QList<std::pair<QString, QString>> events() const;
     // One entry by its id.
     std::optional<Performance> entry(qint64 id) const;
     int count() const;
@@ -108,6 +127,10 @@ signals:
     void changed(qint64 id);
 
 private:
+    struct ReadOnly
+    {
+    };
+    PerformanceRecord(QString path, ReadOnly);
     bool openFile();
     bool prepareSchema();
     qint64 insert(const Performance& entry);

@@ -3,6 +3,8 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Bytes taken from the socket per read; lines are cut from them as they come.
 constexpr qint64 kReadChunk = qint64(16) * 1024;
@@ -15,7 +17,10 @@ constexpr int kFallbackTimeoutMs = 60'000;
 LineChannel::LineChannel(QObject* parent) : QObject(parent)
 {
     m_wait.setSingleShot(true);
-    connect(&m_wait, &QTimer::timeout, this, &LineChannel::fail);
+    connect(&m_wait, &QTimer::timeout, this, [this] {
+        fail(u"time-out: "_s + m_options.host + u" did not answer within "_s +
+             QString::number(m_options.timeoutMs / 1000) + u" s"_s);
+    });
 }
 
 LineChannel::~LineChannel()
@@ -27,6 +32,7 @@ void LineChannel::open(const Options& options)
 {
     abort();
     m_options = options;
+    m_problem.clear();
     if (m_options.timeoutMs <= 0)
         m_options.timeoutMs = kFallbackTimeoutMs;
 
@@ -61,8 +67,9 @@ void LineChannel::open(const Options& options)
     });
     connect(m_socket, &QSslSocket::readyRead, this, &LineChannel::onReadyRead);
     // Certificate errors are never ignored: the handshake then fails and errorOccurred follows.
-    connect(m_socket, &QSslSocket::errorOccurred, this, &LineChannel::fail);
-    connect(m_socket, &QSslSocket::disconnected, this, &LineChannel::fail);
+    connect(m_socket, &QSslSocket::errorOccurred, this, &LineChannel::socketFailed);
+    connect(m_socket, &QSslSocket::disconnected, this,
+            [this] { fail(u"the server "_s + m_options.host + u" closed the connection"_s); });
 
     armWait();
     if (m_options.implicitTls)
@@ -131,10 +138,34 @@ void LineChannel::abort()
     socket->deleteLater();
 }
 
-void LineChannel::fail()
+void LineChannel::socketFailed()
 {
     if (!m_socket)
         return;
+    const QString where = m_options.host + u':' + QString::number(m_options.port);
+    switch (m_socket->error()) {
+    case QAbstractSocket::HostNotFoundError:
+        return fail(u"host not found: "_s + m_options.host);
+    case QAbstractSocket::ConnectionRefusedError:
+        return fail(u"connection refused by "_s + where);
+    case QAbstractSocket::RemoteHostClosedError:
+        return fail(u"the server "_s + m_options.host + u" closed the connection"_s);
+    case QAbstractSocket::SocketTimeoutError:
+        return fail(u"time-out: "_s + where + u" did not answer"_s);
+    case QAbstractSocket::SslHandshakeFailedError:
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return fail(u"TLS failure with "_s + where + u": "_s + m_socket->errorString());
+    default:
+        return fail(where + u": "_s + m_socket->errorString());
+    }
+}
+
+void LineChannel::fail(const QString& why)
+{
+    if (!m_socket)
+        return;
+    m_problem = why;
     abort();
     emit failed();
 }
@@ -159,7 +190,7 @@ void LineChannel::onReadyRead()
         // Nothing may arrive between the server's go-ahead for TLS and the end of the handshake: such bytes
         // are either an attacker's injection or a confused server.
         if (m_tlsPending) {
-            fail();
+            fail(u"TLS failure: the server sent data before the TLS handshake"_s);
             return;
         }
         m_buffer += m_socket->read(kReadChunk);
@@ -174,21 +205,22 @@ void LineChannel::onReadyRead()
             if (line.endsWith('\r'))
                 line.chop(1);
             if (line.size() > kMaxLineLength) {
-                fail();
+                fail(u"the server's answer is too long"_s);
                 return;
             }
             emit lineReceived(line);
             if (!m_socket)
                 return; // the receiver ended the exchange
             if (m_tlsPending && start < m_buffer.size()) {
-                fail(); // plain text queued behind the go-ahead for TLS
+                // plain text queued behind the go-ahead for TLS
+                fail(u"TLS failure: the server sent data before the TLS handshake"_s);
                 return;
             }
         }
         m_buffer.remove(0, start);
         // One byte more than a line for the CR that may still wait for its LF.
         if (m_buffer.size() > kMaxLineLength + 1) {
-            fail();
+            fail(u"the server's answer is too long"_s);
             return;
         }
     }

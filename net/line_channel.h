@@ -61,6 +61,9 @@ public:
     // after the answer that allowed it is refused: it would be taken as coming from inside the encrypted session.
     void startTls();
     bool isOpen() const { return m_socket != nullptr; }
+    // Why the last exchange failed, in words ("host not found: mail.example.org", "time-out: ..."); empty while
+    // nothing failed.
+    QString problem() const { return m_problem; }
     bool isEncrypted() const;
     QHostAddress localAddress() const;
     // Ends the connection after what was sent has gone out. No further signals.
@@ -76,7 +79,8 @@ signals:
 
 private:
     void onReadyRead();
-    void fail();
+    void fail(const QString& why);
+    void socketFailed();
     void armWait();
     void detachSocket();
 
@@ -85,4 +89,5 @@ private:
     QByteArray m_buffer;
     Options m_options;
     bool m_tlsPending = false;
+    QString m_problem;
 };

@@ -29,7 +29,7 @@ MailChecker::MailChecker(QObject* parent) : QObject(parent), m_channel(new LineC
     connect(m_channel, &LineChannel::ready, this, &MailChecker::onReady);
     connect(m_channel, &LineChannel::lineReceived, this, &MailChecker::onLine);
     connect(m_channel, &LineChannel::encrypted, this, &MailChecker::onEncrypted);
-    connect(m_channel, &LineChannel::failed, this, [this] { finish(-1); });
+    connect(m_channel, &LineChannel::failed, this, [this] { fail(m_channel->problem()); });
 }
 
 MailChecker::~MailChecker() = default;
@@ -42,13 +42,18 @@ void MailChecker::check(const MailboxConfig& config)
     m_step = Step::Connecting;
     m_stlsOffered = false;
     m_capaLines = 0;
+    m_problem.clear();
 
     // A user name or password that could end the command line early would smuggle in commands of its own.
     const bool usable = !config.host.trimmed().isEmpty() && config.port > 0 && config.port <= 65535 &&
                         ProtocolText::isSafeArgument(config.user) && ProtocolText::isSafeArgument(config.password);
     if (!usable) {
+        const QString why = config.host.trimmed().isEmpty() ? u"no mail server is set"_s
+                            : config.port <= 0 || config.port > 65535
+                                ? u"the port "_s + QString::number(config.port) + u" is not a port"_s
+                                : u"the user name or password is empty or holds a line break"_s;
         QMetaObject::invokeMethod(
-            this, [this] { finish(-1); }, Qt::QueuedConnection);
+            this, [this, why] { fail(why); }, Qt::QueuedConnection);
         return;
     }
 
@@ -65,7 +70,7 @@ void MailChecker::onLine(const QByteArray& line)
     switch (m_step) {
     case Step::Greeting:
         if (!isOk(line))
-            return finish(-1);
+            return fail(u"the server refused the connection: "_s + ProtocolText::serverSaid(line));
         if (m_channel->isEncrypted())
             return login();
         m_step = Step::Capa;
@@ -77,12 +82,12 @@ void MailChecker::onLine(const QByteArray& line)
             return;
         }
         if (!line.startsWith("-ERR"))
-            return finish(-1);
+            return fail(u"the server's answer cannot be read: "_s + ProtocolText::serverSaid(line));
         break; // no capability list: the server offers no STLS
     case Step::CapaList:
         if (line != ".") {
             if (++m_capaLines > kMaxCapabilityLines)
-                return finish(-1);
+                return fail(u"the server's list of capabilities is too long"_s);
             if (line.split(' ').value(0).toUpper() == "STLS")
                 m_stlsOffered = true;
             return;
@@ -90,32 +95,33 @@ void MailChecker::onLine(const QByteArray& line)
         break;
     case Step::Stls:
         if (!isOk(line))
-            return refuse(); // it offered TLS and then would not: no password in the clear
+            // It offered TLS and then would not: no password in the clear.
+            return refuse(u"TLS failure: the server would not start TLS: "_s + ProtocolText::serverSaid(line));
         m_channel->startTls();
         return;
     case Step::User:
         if (!isOk(line))
-            return refuse();
+            return refuse(u"login refused: "_s + ProtocolText::serverSaid(line));
         m_step = Step::Pass;
         m_channel->sendLine("PASS " + m_config.password.toUtf8());
         return;
     case Step::Pass:
         if (!isOk(line))
-            return refuse();
+            return refuse(u"login refused: "_s + ProtocolText::serverSaid(line));
         m_step = Step::Stat;
         m_channel->sendLine("STAT");
         return;
     case Step::Stat: {
         const int count = statCount(line);
         if (count < 0)
-            return refuse();
+            return refuse(u"the server's count of messages cannot be read: "_s + ProtocolText::serverSaid(line));
         m_channel->sendLine("QUIT");
         m_channel->closeGracefully();
         return finish(count);
     }
     case Step::Idle:
     case Step::Connecting:
-        return finish(-1); // nothing is expected here
+        return fail(u"the server spoke out of turn"_s); // nothing is expected here
     }
 
     // The capability list is complete.
@@ -123,7 +129,7 @@ void MailChecker::onLine(const QByteArray& line)
         m_step = Step::Stls;
         m_channel->sendLine("STLS");
     } else if (m_config.tls == TlsPolicy::Required) {
-        refuse();
+        refuse(u"TLS failure: the server offers no TLS"_s);
     } else {
         login(); // a server without TLS: what it offers is a plain login
     }
@@ -141,10 +147,17 @@ void MailChecker::login()
     m_channel->sendLine("USER " + m_config.user.toUtf8());
 }
 
-void MailChecker::refuse()
+void MailChecker::refuse(const QString& why)
 {
     m_channel->sendLine("QUIT");
     m_channel->closeGracefully();
+    fail(why);
+}
+
+void MailChecker::fail(const QString& why)
+{
+    if (m_step != Step::Idle)
+        m_problem = why;
     finish(-1);
 }
 

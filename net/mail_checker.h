@@ -26,6 +26,8 @@ public:
     // Starts a check. While one runs, further calls are ignored (and bring no finished()).
     void check(const MailboxConfig& config);
     bool isBusy() const { return m_step != Step::Idle; }
+    // Why the last check failed, in words ("login refused: -ERR authentication failed"); empty after a success.
+    QString problem() const { return m_problem; }
 
 signals:
     // The number of messages in the mailbox, or -1 when the check failed for any reason.
@@ -50,11 +52,13 @@ private:
     void onEncrypted();
     void login();
     void finish(int count);
-    void refuse();
+    void refuse(const QString& why);
+    void fail(const QString& why);
 
     LineChannel* m_channel;
     MailboxConfig m_config;
     Step m_step = Step::Idle;
     bool m_stlsOffered = false;
     int m_capaLines = 0;
+    QString m_problem;
 };

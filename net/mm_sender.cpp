@@ -66,7 +66,7 @@ MMSender::MMSender(const Clock& clock, QObject* parent)
     connect(m_channel, &LineChannel::ready, this, [this] { m_step = Step::Greeting; });
     connect(m_channel, &LineChannel::lineReceived, this, &MMSender::onLine);
     connect(m_channel, &LineChannel::encrypted, this, &MMSender::onEncrypted);
-    connect(m_channel, &LineChannel::failed, this, [this] { finish(false); });
+    connect(m_channel, &LineChannel::failed, this, [this] { fail(m_channel->problem()); });
 }
 
 MMSender::~MMSender() = default;
@@ -82,10 +82,14 @@ void MMSender::send(const SmtpConfig& config, const MailMessage& message)
     m_replyText.clear();
     m_extensions.clear();
     m_authMechanisms.clear();
+    m_outcome.clear();
 
     if (config.host.trimmed().isEmpty() || config.port <= 0 || config.port > 65535) {
+        const QString why = config.host.trimmed().isEmpty()
+                                ? u"no mail server is set"_s
+                                : u"the port "_s + QString::number(config.port) + u" is not a port"_s;
         QMetaObject::invokeMethod(
-            this, [this] { finish(false); }, Qt::QueuedConnection);
+            this, [this, why] { fail(why); }, Qt::QueuedConnection);
         return;
     }
     m_channel->open(LineChannel::Options::forServer(config, kImplicitTlsPort));
@@ -98,12 +102,12 @@ void MMSender::onLine(const QByteArray& line)
                         line.at(1) <= '9' && line.at(2) >= '0' && line.at(2) <= '9' &&
                         (line.size() == 3 || line.at(3) == ' ' || line.at(3) == '-');
     if (!shaped)
-        return finish(false);
+        return fail(u"the server's answer cannot be read: "_s + ProtocolText::serverSaid(line));
     const int code = ProtocolText::parseCount(line.left(3));
     if (!m_replyText.isEmpty() && code != m_replyCode)
-        return finish(false);
+        return fail(u"the server's answer cannot be read: "_s + ProtocolText::serverSaid(line));
     if (m_replyText.size() >= kMaxReplyLines)
-        return finish(false);
+        return fail(u"the server's answer is too long"_s);
     m_replyCode = code;
     m_replyText.append(line.mid(4));
     if (line.size() > 3 && line.at(3) == '-')
@@ -118,7 +122,7 @@ void MMSender::onReply(int code)
     switch (m_step) {
     case Step::Greeting:
         if (kind != 2)
-            return refuse();
+            return refuse(u"the server refused the connection"_s);
         return sendHello("EHLO", Step::Ehlo);
     case Step::Ehlo:
         if (kind == 2) {
@@ -127,19 +131,19 @@ void MMSender::onReply(int code)
         }
         if (kind == 5) // EHLO not known: an older server
             return sendHello("HELO", Step::Helo);
-        return refuse();
+        return refuse(u"the server refused the greeting"_s);
     case Step::Helo:
         if (kind != 2)
-            return refuse();
+            return refuse(u"the server refused the greeting"_s);
         return afterHello();
     case Step::StartTls:
-        if (kind != 2)
-            return refuse(); // it offered TLS and then would not: nothing goes in the clear
+        if (kind != 2) // it offered TLS and then would not: nothing goes in the clear
+            return refuse(u"TLS failure: the server would not start TLS"_s);
         m_channel->startTls();
         return;
     case Step::EhloInTls:
         if (kind != 2)
-            return refuse();
+            return refuse(u"the server refused the greeting"_s);
         readExtensions();
         return afterHello();
     case Step::AuthPlain:
@@ -152,35 +156,35 @@ void MMSender::onReply(int code)
     case Step::AuthPlainResponse:
     case Step::AuthLoginDone:
         if (kind != 2)
-            return refuse();
+            return refuse(u"login refused"_s);
         return announceMessage();
     case Step::AuthLoginUser:
         if (kind != 3)
-            return refuse();
+            return refuse(u"login refused"_s);
         m_step = Step::AuthLoginPassword;
         m_channel->sendLine(m_config.user.toUtf8().toBase64());
         return;
     case Step::AuthLoginPassword:
         if (kind != 3)
-            return refuse();
+            return refuse(u"login refused"_s);
         m_step = Step::AuthLoginDone;
         m_channel->sendLine(m_config.password.toUtf8().toBase64());
         return;
     case Step::Mail:
         if (kind != 2)
-            return refuse();
+            return refuse(u"sender refused"_s);
         m_step = Step::Rcpt;
         m_channel->sendLine("RCPT TO:<" + m_recipient.toUtf8() + '>');
         return;
     case Step::Rcpt:
         if (kind != 2)
-            return refuse();
+            return refuse(u"mail refused"_s);
         m_step = Step::Data;
         m_channel->sendLine("DATA");
         return;
     case Step::Data: {
         if (kind != 3)
-            return refuse();
+            return refuse(u"mail refused"_s);
         const QByteArray message =
             buildMessage(m_config.returnAddress, m_message, localDateTime(m_clock.now()),
                          makeMessageId(parseMailAddress(m_config.returnAddress).value_or(MailAddress())));
@@ -190,13 +194,14 @@ void MMSender::onReply(int code)
     }
     case Step::DataEnd:
         if (kind != 2)
-            return refuse();
+            return refuse(u"mail refused"_s);
+        m_outcome = u"accepted: "_s + reply();
         m_channel->sendLine("QUIT");
         m_channel->closeGracefully();
         return finish(true);
     case Step::Idle:
     case Step::Connecting:
-        return finish(false); // nothing is expected here
+        return fail(u"the server spoke out of turn"_s); // nothing is expected here
     }
 }
 
@@ -238,7 +243,7 @@ void MMSender::afterHello()
         return;
     }
     if (!inTls && m_config.tls == TlsPolicy::Required)
-        return refuse();
+        return refuse(u"TLS failure: the server offers no TLS"_s);
     // A login goes only into TLS; without one the server may still take the message (or refuse MAIL).
     const bool canLogin = inTls && m_extensions.contains("AUTH") && ProtocolText::isSafeArgument(m_config.user) &&
                           ProtocolText::isSafeArgument(m_config.password);
@@ -265,21 +270,42 @@ void MMSender::announceMessage()
     // The sender and the recipient are checked only now, after the greeting, as the mail client always did.
     const std::optional<MailAddress> sender = parseMailAddress(m_config.returnAddress);
     const std::optional<MailAddress> recipient = parseMailAddress(m_message.to);
-    if (!sender || !recipient)
-        return refuse();
+    if (!sender || !recipient) {
+        m_replyText.clear(); // the server said nothing against it
+        return refuse(!sender ? u"the return address is not a mail address: "_s + m_config.returnAddress
+                              : u"the recipient is not a mail address: "_s + m_message.to);
+    }
     // A mailbox beyond ASCII needs a server that takes UTF-8 addresses.
     const bool utf8 = !isAscii(sender->mailbox) || !isAscii(recipient->mailbox);
-    if (utf8 && !m_extensions.contains("SMTPUTF8"))
-        return refuse();
+    if (utf8 && !m_extensions.contains("SMTPUTF8")) {
+        m_replyText.clear();
+        return refuse(u"the server does not take addresses beyond ASCII"_s);
+    }
     m_recipient = recipient->mailbox;
     m_step = Step::Mail;
     m_channel->sendLine("MAIL FROM:<" + sender->mailbox.toUtf8() + '>' + (utf8 ? " SMTPUTF8" : ""));
 }
 
-void MMSender::refuse()
+QString MMSender::reply() const
 {
+    QStringList lines;
+    for (const QByteArray& line : m_replyText)
+        lines.append(ProtocolText::serverSaid(line));
+    return QString(QString::number(m_replyCode) + u' ' + lines.join(u' ')).trimmed();
+}
+
+void MMSender::refuse(const QString& why)
+{
+    const QString said = m_replyText.isEmpty() ? QString() : reply();
     m_channel->sendLine("QUIT");
     m_channel->closeGracefully();
+    fail(said.isEmpty() ? why : why + u": "_s + said);
+}
+
+void MMSender::fail(const QString& why)
+{
+    if (m_step != Step::Idle)
+        m_outcome = why;
     finish(false);
 }
 

@@ -38,6 +38,9 @@ public:
     // Starts a sending. While one runs, further calls are ignored (and bring no finished()).
     void send(const SmtpConfig& config, const MailMessage& message);
     bool isBusy() const { return m_step != Step::Idle; }
+    // What became of the last sending, in words: the server's reply that accepted the message ("250 2.0.0 Ok:
+    // queued as 4F2A"), or what failed ("mail refused: 550 5.1.1 recipient unknown").
+    QString outcome() const { return m_outcome; }
 
 signals:
     // True when the server accepted the message, false on any failure.
@@ -72,7 +75,11 @@ private:
     void afterHello();
     void authenticate();
     void announceMessage();
-    void refuse();
+    // Ends the exchange politely: `why` is what failed; the server's reply, when one is read, follows it.
+    void refuse(const QString& why);
+    void fail(const QString& why);
+    // The reply being read, as the user may see it: "550 5.1.1 recipient unknown".
+    QString reply() const;
     void finish(bool ok);
 
     const Clock& m_clock;
@@ -87,4 +94,5 @@ private:
     QSet<QByteArray> m_extensions;
     QSet<QByteArray> m_authMechanisms;
     QString m_recipient;
+    QString m_outcome;
 };

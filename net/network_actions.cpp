@@ -30,17 +30,16 @@ struct Guarded
     const Settings& settings;
 };
 
-// The action ends when its client does, with the words for either outcome: from the event loop, never inside
-// the client's socket signal (see MailCheckAction), and after the dial-up guard.
+// The action ends when its client does, with the client's words for the outcome: from the event loop, never
+// inside the client's socket signal (see MailCheckAction), and after the dial-up guard.
 template <typename Client>
-void endWhenDone(EventAction& action, Client& client, void (Client::*done)(bool), Guarded guarded, QString success,
-                 QString failure)
+void endWhenDone(EventAction& action, Client& client, void (Client::*done)(bool), Guarded guarded)
 {
     QObject::connect(
         &client, done, &action,
-        [&action, guarded, success, failure](bool ok) {
+        [&action, &client, guarded](bool ok) {
             guarded.guard.after(guarded.settings.BreakRC);
-            emit action.finished(ok, ok ? success : failure);
+            emit action.finished(ok, client.outcome());
         },
         Qt::QueuedConnection);
 }
@@ -71,7 +70,7 @@ void MailCheckAction::done(int count)
             m_host.PostNotification(m_event.Line + u" New messages:"_s + QString::number(count));
     }
     if (count < 0)
-        emit finished(false, u"The mailbox could not be checked"_s);
+        emit finished(false, u"mailbox check failed: "_s + m_checker.problem());
     else
         emit finished(true, count == 1 ? u"1 message waiting"_s : QString::number(count) + u" messages waiting"_s);
 }
@@ -79,8 +78,7 @@ void MailCheckAction::done(int count)
 MailSendAction::MailSendAction(const Settings& settings, const Clock& clock, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_guard(links), m_sender(clock)
 {
-    endWhenDone(*this, m_sender, &MMSender::finished, {m_guard, m_settings}, u"Accepted by the server"_s,
-                u"Not sent"_s);
+    endWhenDone(*this, m_sender, &MMSender::finished, {m_guard, m_settings});
 }
 
 void MailSendAction::start(const ArmedEvent& event)
@@ -95,7 +93,7 @@ void MailSendAction::start(const ArmedEvent& event)
 TimeSyncAction::TimeSyncAction(const Settings& settings, SystemClockSetter& setter, DialUpLinks& links, QObject* parent)
     : EventAction(parent), m_settings(settings), m_guard(links), m_syncer(setter)
 {
-    endWhenDone(*this, m_syncer, &TimeSyncer::finished, {m_guard, m_settings}, u"Clock set"_s, u"Clock not set"_s);
+    endWhenDone(*this, m_syncer, &TimeSyncer::finished, {m_guard, m_settings});
 }
 
 void TimeSyncAction::start(const ArmedEvent&)

@@ -13,7 +13,8 @@ struct Settings;
 
 // The three event actions that talk to a server, as the event engine starts them: one object for one
 // performance. Each reads its settings when it starts, keeps the dial-up guard around its exchange, and ends with
-// finished() whatever happened, saying whether it succeeded; failures are not shown.
+// finished() whatever happened, saying whether it succeeded and what happened in words (the server's reply, why
+// it failed); the engine reports a failure to the user.
 
 // "Check mailbox": when messages wait, the event's sound and its line with " New messages:<count>".
 class MailCheckAction final : public EventAction

@@ -24,4 +24,14 @@ int parseCount(const QByteArray& digits)
     }
     return value;
 }
+
+QString serverSaid(const QByteArray& line)
+{
+    QString text = QString::fromUtf8(line.left(200));
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return text.trimmed();
+}
 } // namespace ProtocolText

@@ -10,4 +10,6 @@ namespace ProtocolText {
 bool isSafeArgument(const QString& value);
 // A decimal count of at most nine digits and nothing else; -1 otherwise.
 int parseCount(const QByteArray& digits);
+// A server's reply line as it may be shown to the user: at most 200 characters, control characters as spaces.
+QString serverSaid(const QByteArray& line);
 } // namespace ProtocolText

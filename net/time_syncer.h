@@ -41,6 +41,10 @@ public:
     // Starts a synchronization. While one runs, further calls are ignored (and bring no finished()).
     void sync(const TimeServerConfig& config);
     bool isBusy() const { return m_busy; }
+    // What became of the last synchronization, in words: the offset found and whether the clock was set, or why
+    // not ("clock 2.4 s behind; set", "clock 13 h ahead; only the time of day was taken (more than 12 hours off);
+    // set", "clock 3 s behind; not set: access denied", "host not found: time.example.org").
+    QString outcome() const { return m_outcome; }
 
     // Where the local clock is read (tests hand in a fixed time); the system's by default.
     using LocalNow = std::function<QDateTime()>;
@@ -54,7 +58,8 @@ private:
     void onReadyRead();
     void onEnded();
     void takeAnswer();
-    void fail();
+    void fail(const QString& why);
+    void socketFailed();
     void dropSocket();
     void finish(bool ok);
 
@@ -66,4 +71,6 @@ private:
     QElapsedTimer m_sinceAnswer;
     QByteArray m_answer;
     bool m_busy = false;
+    QString m_host;
+    QString m_outcome;
 };

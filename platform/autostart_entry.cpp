@@ -1,4 +1,5 @@
 #include "platform/autostart_entry.h"
+#include "platform/log.h"
 
 #include "platform/own_file.h"
 
@@ -7,8 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -116,10 +115,10 @@ bool AutostartEntry::write(const QString& program) const
     const OwnFile::Look found = OwnFile::look(m_path);
     if (found.kind == OwnFile::Kind::Special || found.kind == OwnFile::Kind::Inaccessible ||
         (found.link && found.kind != OwnFile::Kind::Regular)) {
-        std::fprintf(stderr, "nudgel: the autostart entry cannot be written: %s\n",
-                     qPrintable(found.kind == OwnFile::Kind::Regular || found.kind == OwnFile::Kind::Missing
-                                    ? m_path + u" is a link to nothing, not a regular file: it is left as it is"_s
-                                    : OwnFile::refusal(m_path, found)));
+        qCWarning(lcPlatform, "the autostart entry cannot be written: %s",
+                  qPrintable(found.kind == OwnFile::Kind::Regular || found.kind == OwnFile::Kind::Missing
+                                 ? m_path + u" is a link to nothing, not a regular file: it is left as it is"_s
+                                 : OwnFile::refusal(m_path, found)));
         return false;
     }
     // A link may lead to another program's entry: the link itself is replaced by our own file, and nothing is

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/spawn.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,6 +18,14 @@ public:
     // False when nothing was started: the target names no file, program or URL, or the parameters are not
     // well formed (a quote left open).
     virtual bool open(const QString& target, const QString& params) = 0;
+    // The same, telling what was started (its process, where known) or why nothing was; when what it started
+    // ends within kWatchMs, `ended` is told how.
+    virtual Spawned launch(const QString& target, const QString& params, SpawnEnd ended)
+    {
+        Q_UNUSED(ended)
+        return open(target, params) ? Spawned{-1, {}} : Spawned{0, QStringLiteral("nothing there to start")};
+    }
+    static constexpr int kWatchMs = 60'000;
     virtual bool hasBrowser() const = 0;
     // Only web addresses (http, https; a bare host name is read as https). False for anything else.
     virtual bool openUrl(const QString& address) = 0;

@@ -18,42 +18,52 @@ QString xdgOpen()
 }
 
 // Started programs run in the user's home folder, not in whatever folder this program was started from.
-bool start(const QString& program, const QStringList& args)
+Spawned start(const QString& program, const QStringList& args, int watchMs = 0, SpawnEnd ended = {})
 {
-    return spawnDetached(program, args, QDir::homePath());
+    return spawnWatched(program, args, QDir::homePath(), watchMs, std::move(ended));
 }
 
-bool startXdgOpen(const QString& what)
+Spawned startXdgOpen(const QString& what, int watchMs = 0, SpawnEnd ended = {})
 {
     const QString tool = xdgOpen();
-    return !tool.isEmpty() && start(tool, {what});
+    if (tool.isEmpty())
+        return {0, u"no program to open it with (xdg-open is not installed)"_s};
+    return start(tool, {what}, watchMs, std::move(ended));
 }
 } // namespace
 
 bool XdgOpener::open(const QString& target, const QString& params)
 {
+    return launch(target, params, {}).started();
+}
+
+Spawned XdgOpener::launch(const QString& target, const QString& params, SpawnEnd ended)
+{
     if (target.isEmpty())
-        return false;
+        return {0, u"no program or file is named"_s};
     const std::optional<QStringList> args = splitShellWords(params);
     if (!args)
-        return false;
+        return {0, u"the parameters are not well formed (a quote is left open)"_s};
     const QFileInfo info(target);
     if (info.isFile() && info.isExecutable())
-        return start(info.absoluteFilePath(), *args);
+        return start(info.absoluteFilePath(), *args, kWatchMs, std::move(ended));
     if (!info.exists() && !target.contains(u'/')) {
         // A bare program name, found on the search path like a shell would, but started without one.
         const QString program = QStandardPaths::findExecutable(target);
         if (!program.isEmpty())
-            return start(program, *args);
+            return start(program, *args, kWatchMs, std::move(ended));
     }
-    // A document: the absolute path keeps a name like "-x" from reading as an option.
+    // A document: the absolute path keeps a name like "-x" from reading as an option. What xdg-open's end says is
+    // whether a program took it.
     if (info.exists())
-        return startXdgOpen(info.absoluteFilePath());
+        return startXdgOpen(info.absoluteFilePath(), kWatchMs, std::move(ended));
     if (hasUrlScheme(target)) {
         const QUrl url(target, QUrl::StrictMode);
-        return url.isValid() && startXdgOpen(url.toString(QUrl::FullyEncoded));
+        if (!url.isValid())
+            return {0, u"not a valid address"_s};
+        return startXdgOpen(url.toString(QUrl::FullyEncoded), kWatchMs, std::move(ended));
     }
-    return false;
+    return {0, u"no such file or program"_s};
 }
 
 bool XdgOpener::hasBrowser() const
@@ -64,7 +74,7 @@ bool XdgOpener::hasBrowser() const
 bool XdgOpener::openUrl(const QString& address)
 {
     const std::optional<QUrl> url = webAddress(address);
-    return url && startXdgOpen(url->toString(QUrl::FullyEncoded));
+    return url && startXdgOpen(url->toString(QUrl::FullyEncoded)).started();
 }
 
 std::unique_ptr<Opener> createOpener()

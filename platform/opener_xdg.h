@@ -7,6 +7,7 @@ class XdgOpener final : public Opener
 {
 public:
     bool open(const QString& target, const QString& params) override;
+    Spawned launch(const QString& target, const QString& params, SpawnEnd ended) override;
     bool hasBrowser() const override;
     bool openUrl(const QString& address) override;
 };

@@ -1,4 +1,5 @@
 #include "platform/plugin_loader.h"
+#include "platform/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,8 +56,14 @@ QObject* instance(const QString& name)
         QPluginLoader loader(path);
         loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         root = loader.instance();
+        if (!root)
+            qCWarning(lcPlatform, "the %s part cannot be loaded: %s", qUtf8Printable(name),
+                      qUtf8Printable(loader.errorString()));
         break;
     }
+    if (!root)
+        qCDebug(lcPlatform, "the %s part is not there (looked in %s)", qUtf8Printable(name),
+                qUtf8Printable(searchFolders().join(u", "_s)));
     loaded.insert(name, root);
     return root;
 }

@@ -11,6 +11,7 @@ class LogindPower final : public Power
 public:
     explicit LogindPower(QDBusConnection bus = QDBusConnection::systemBus());
     bool request(PowerRequest what) override;
+    bool requestOrTell(PowerRequest what, Refused refused) override;
 
 private:
     QDBusConnection m_bus;

@@ -1,9 +1,12 @@
 #include "platform/spawn.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstring>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -13,20 +16,47 @@
 
 extern char** environ;
 
+using namespace Qt::StringLiterals;
+
 namespace {
-// Waits for the child's end without blocking: a pidfd becomes readable when the process ends.
-void reapWhenDone(pid_t pid)
+QString endText(int status)
+{
+    if (WIFEXITED(status))
+        return u"exit code "_s + QString::number(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const char* name = ::strsignal(signal);
+        return u"ended by signal "_s + QString::number(signal) +
+               (name ? u" ("_s + QString::fromLocal8Bit(name) + u')' : QString());
+    }
+    return u"ended"_s;
+}
+
+// Waits for the child's end without blocking: a pidfd becomes readable when the process ends. Until `watchMs` has
+// passed, `ended` is told how it ended.
+void reapWhenDone(pid_t pid, int watchMs, SpawnEnd ended)
 {
 #ifdef SYS_pidfd_open
     const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     if (fd >= 0) {
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
-        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, pid] {
-            ::waitpid(pid, nullptr, WNOHANG);
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-            ::close(fd);
-        });
+        QElapsedTimer since;
+        since.start();
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                         [notifier, fd, pid, watchMs, since, ended = std::move(ended)] {
+                             int status = 0;
+                             const bool reaped = ::waitpid(pid, &status, WNOHANG) == pid;
+                             notifier->setEnabled(false);
+                             notifier->deleteLater();
+                             ::close(fd);
+                             if (reaped && ended && since.elapsed() <= watchMs) {
+                                 const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                                 // Told from the event loop, not inside the notifier's signal.
+                                 QMetaObject::invokeMethod(
+                                     QCoreApplication::instance(),
+                                     [ended, ok, text = endText(status)] { ended(ok, text); }, Qt::QueuedConnection);
+                             }
+                         });
         return;
     }
 #endif
@@ -35,7 +65,8 @@ void reapWhenDone(pid_t pid)
 }
 } // namespace
 
-bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
+Spawned spawnWatched(const QString& program, const QStringList& arguments, const QString& folder, int watchMs,
+                     SpawnEnd ended)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> encoded;
@@ -73,7 +104,12 @@ bool spawnDetached(const QString& program, const QStringList& arguments, const Q
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (error != 0)
-        return false;
-    reapWhenDone(pid);
-    return true;
+        return {0, QString::fromLocal8Bit(::strerror(error))};
+    reapWhenDone(pid, watchMs, std::move(ended));
+    return {pid, {}};
+}
+
+bool spawnDetached(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    return spawnWatched(program, arguments, folder, 0, {}).started();
 }

@@ -16,6 +16,8 @@ public:
     // Sets the system clock to `instant`. `done` is called exactly once, with whether the system took the time;
     // a fake may call it before this returns.
     virtual void setSystemClock(const QDateTime& instant, Done done) = 0;
+    // Why the last setting was refused, in the system's words; empty where it cannot tell.
+    virtual QString refusal() const { return {}; }
 };
 
 // The clock setter of the operating system the program runs on.

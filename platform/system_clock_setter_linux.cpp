@@ -40,17 +40,22 @@ void TimedatedClockSetter::setSystemClock(const QDateTime& instant, Done done)
                                                        u"org.freedesktop.timedate1"_s, u"SetTime"_s);
     // usec_utc, relative, interactive
     call.setArguments({QVariant::fromValue(usec), false, false});
-    callDBusAsync(m_bus, call, kCallTimeoutMs, this,
-                  [this, instant, done = std::move(done)](const QDBusMessage& reply) {
-                      if (reply.type() == QDBusMessage::ReplyMessage)
-                          return done(true);
-                      if (!isUnreachable(QDBusError(reply)) || !m_direct)
-                          return done(false);
-                      // Setting the clock directly goes round every check of the system's, so it keeps to the same
-                      // bound.
-                      const QDateTime target = ClockStep::bounded(instant, QDateTime::currentDateTimeUtc()).instant;
-                      done(m_direct(target.toMSecsSinceEpoch() * 1000));
-                  });
+    m_refusal.clear();
+    callDBusAsync(
+        m_bus, call, kCallTimeoutMs, this, [this, instant, done = std::move(done)](const QDBusMessage& reply) {
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                return done(true);
+            const QDBusError error(reply);
+            m_refusal = error.message().isEmpty() ? error.name() : error.message() + u" ("_s + error.name() + u')';
+            if (!isUnreachable(error) || !m_direct)
+                return done(false);
+            // Setting the clock directly goes round every check of the system's, so it keeps to the same
+            // bound.
+            const QDateTime target = ClockStep::bounded(instant, QDateTime::currentDateTimeUtc()).instant;
+            const bool set = m_direct(target.toMSecsSinceEpoch() * 1000);
+            m_refusal = set ? QString() : m_refusal + u"; set directly: not permitted"_s;
+            done(set);
+        });
 }
 
 bool TimedatedClockSetter::setClockDirectly(qint64 usecSinceEpoch)

@@ -21,6 +21,7 @@ public:
     TimedatedClockSetter(const QDBusConnection& bus, DirectSetter direct, QObject* parent = nullptr);
 
     void setSystemClock(const QDateTime& instant, Done done) override;
+    QString refusal() const override { return m_refusal; }
 
     // clock_settime on the real-time clock.
     static bool setClockDirectly(qint64 usecSinceEpoch);
@@ -28,4 +29,5 @@ public:
 private:
     QDBusConnection m_bus;
     DirectSetter m_direct;
+    QString m_refusal;
 };

@@ -1,4 +1,5 @@
 #include "settings/json_settings_store.h"
+#include "platform/log.h"
 
 #include "platform/damaged_file.h"
 #include "platform/own_file.h"
@@ -14,7 +15,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -100,7 +100,7 @@ bool JsonSettingsStore::readFile()
         return false;
     case OwnFile::ReadResult::Status::Refused:
         m_refused = read.problem;
-        std::fprintf(stderr, "nudgel: settings: %s\n", qPrintable(m_refused));
+        qCWarning(lcSettings, "%s", qUtf8Printable(m_refused));
         return false;
     case OwnFile::ReadResult::Status::TooLarge:
         setAside(m_path);
@@ -163,11 +163,16 @@ bool JsonSettingsStore::open(bool create)
 {
     m_open = false;
     m_dirty = false;
-    if (QFileInfo::exists(m_path) && !QFileInfo(m_path).isReadable())
+    m_openProblem.clear();
+    const auto refuse = [this](const QString& where, const QString& why) {
+        m_openProblem = where + u": "_s + why;
         return false;
+    };
+    if (QFileInfo::exists(m_path) && !QFileInfo(m_path).isReadable())
+        return refuse(m_path, u"not readable (permission denied)"_s);
     const bool found = readFile();
     if (!found && !create)
-        return false;
+        return refuse(m_path, u"does not exist"_s);
     if (!m_refused.isEmpty()) {
         // Read as empty, written nowhere: close() says why.
         m_open = true;
@@ -175,10 +180,15 @@ bool JsonSettingsStore::open(bool create)
         return true;
     }
     const QFileInfo info(resolvedPath(m_path));
-    if (!QDir().mkpath(info.absolutePath()) || !QFileInfo(info.absolutePath()).isWritable())
-        return false;
+    const QFileInfo folder(info.absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return refuse(folder.filePath(), u"not a folder"_s);
+    if (!QDir().mkpath(info.absolutePath()))
+        return refuse(folder.filePath(), u"the folder cannot be made"_s);
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return refuse(folder.filePath(), u"the folder may not be written (permission denied)"_s);
     if (info.exists() && !info.isWritable())
-        return false;
+        return refuse(info.filePath(), u"may not be written (permission denied)"_s);
     m_open = true;
     m_dirty = !found; // a new store is written even when nothing is put into it
     return true;
@@ -192,7 +202,7 @@ bool JsonSettingsStore::close()
     if (!m_dirty)
         return true;
     if (!m_refused.isEmpty()) {
-        std::fprintf(stderr, "nudgel: cannot save settings: %s\n", qPrintable(m_refused));
+        qCWarning(lcSettings, "cannot save settings: %s", qUtf8Printable(m_refused));
         reportSaveFailure(m_refused);
         return false;
     }
@@ -212,7 +222,7 @@ bool JsonSettingsStore::writeFile(const QString& target)
     // Every step is checked before the new file takes the old one's place: a full disk or a failing write
     // must leave the old file as it was.
     if (const QString refused = OwnFile::replaceRefusal(target); !refused.isEmpty()) {
-        std::fprintf(stderr, "nudgel: cannot save settings: %s\n", qPrintable(refused));
+        qCWarning(lcSettings, "cannot save settings: %s", qUtf8Printable(refused));
         reportSaveFailure(refused);
         return false;
     }
@@ -220,7 +230,7 @@ bool JsonSettingsStore::writeFile(const QString& target)
     const auto fail = [&](int savedErrno) {
         const QString reason = failureReason(file.error(), savedErrno, file.errorString());
         file.cancelWriting();
-        std::fprintf(stderr, "nudgel: cannot save settings to %s: %s\n", qPrintable(target), qPrintable(reason));
+        qCWarning(lcSettings, "cannot save settings to %s: %s", qUtf8Printable(target), qUtf8Printable(reason));
         reportSaveFailure(reason);
         return false;
     };

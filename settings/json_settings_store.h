@@ -28,6 +28,7 @@ public:
     bool writeText(QStringView name, const QString& value) override;
     bool writeNumber(QStringView name, qint32 value) override;
     bool contains(QStringView name) const override;
+    QString openProblem() const override { return m_openProblem; }
 
     QString path() const { return m_path; }
 
@@ -42,6 +43,7 @@ private:
     QHash<QString, qsizetype> m_index; // each setting of the program -> its member (other keys are not looked up)
     // Why the file cannot be used (not a regular file); empty when it can.
     QString m_refused;
+    QString m_openProblem;
     bool m_open = false;
     bool m_dirty = false;
     // The file held something that will not survive the next write (a value of the wrong type, more than a

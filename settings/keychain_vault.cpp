@@ -55,6 +55,30 @@ std::optional<QString> KeychainVault::readPassword()
     return result;
 }
 
+void KeychainVault::readPasswordLater(QObject* context, ReadDone done)
+{
+    // Asked every time, also after an earlier request timed out: the keyring may have been unlocked since.
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(m_account);
+    job->setAutoDelete(true);
+    QObject::connect(
+        job, &QKeychain::Job::finished, context,
+        [this, job, done = std::move(done)] {
+            std::optional<QString> result;
+            if (job->error() == QKeychain::NoError)
+                result = job->textData();
+            else if (job->error() == QKeychain::EntryNotFound)
+                result = QString();
+            if (result) {
+                m_known = result;
+                m_silent = false;
+            }
+            done(result);
+        },
+        Qt::QueuedConnection);
+    job->start();
+}
+
 bool KeychainVault::writePassword(const QString& password)
 {
     if (m_known && *m_known == password)

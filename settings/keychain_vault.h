@@ -10,6 +10,7 @@ public:
     explicit KeychainVault(QString account) : m_account(std::move(account)) {}
 
     std::optional<QString> readPassword() override;
+    void readPasswordLater(QObject* context, ReadDone done) override;
     bool writePassword(const QString& password) override;
 
 private:

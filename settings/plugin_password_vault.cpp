@@ -26,6 +26,16 @@ std::optional<QString> PluginPasswordVault::readPassword()
     return real ? real->readPassword() : std::nullopt;
 }
 
+void PluginPasswordVault::readPasswordLater(QObject* context, ReadDone done)
+{
+    if (PasswordVault* real = vault()) {
+        real->readPasswordLater(context, std::move(done));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+}
+
 bool PluginPasswordVault::writePassword(const QString& password)
 {
     PasswordVault* real = vault();

@@ -16,6 +16,7 @@ public:
     ~PluginPasswordVault() override;
 
     std::optional<QString> readPassword() override;
+    void readPasswordLater(QObject* context, ReadDone done) override;
     bool writePassword(const QString& password) override;
 
 private:

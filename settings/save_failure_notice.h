@@ -7,7 +7,7 @@
 class Clock;
 
 // Tells the user that the settings (or the events) could not be saved, as a line for the notification window at
-// most once an hour: a full disk fails every save until someone makes room. (The store itself says so on stderr
+// most once an hour: a full disk fails every save until someone makes room. (The store itself logs it
 // each time.)
 class SaveFailureNotice
 {

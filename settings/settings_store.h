@@ -29,6 +29,10 @@ public:
     // Whether the store holds a value of that name at all, of whatever type.
     virtual bool contains(QStringView name) const = 0;
 
+    // Why the last open() failed, naming the store's place ("/home/me/.config/nudgel: not a folder"); empty
+    // where the store cannot tell.
+    virtual QString openProblem() const { return {}; }
+
     // Told, with a short reason ("disk full"), when what was written could not be made durable; the store's
     // previous contents are then still in place.
     using FailureHandler = std::function<void(const QString& reason)>;

@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("list") << QStringList{u"--list"_s} << Action::List << none << false;
         QTest::newRow("list as JSON") << QStringList{u"--json"_s, u"--list"_s} << Action::List << none << true;
         QTest::newRow("next") << QStringList{u"--next"_s} << Action::Next << none << false;
+        QTest::newRow("history") << QStringList{u"--history"_s} << Action::History << none << false;
+        QTest::newRow("history as JSON") << QStringList{u"--history"_s, u"--json"_s} << Action::History << none << true;
+        QTest::newRow("history and list") << QStringList{u"--history"_s, u"--list"_s} << Action::Error << none << false;
         QTest::newRow("help wins") << QStringList{u"--wizard"_s, u"-h"_s} << Action::Help << none << false;
         QTest::newRow("version") << QStringList{u"--version"_s} << Action::Version << none << false;
         QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s} << Action::Error << none << false;

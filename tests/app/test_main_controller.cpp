@@ -181,7 +181,8 @@ private slots:
         JsonSettingsStore store(m_settingsPath);
         {
             TnudForm form(env(store));
-            QCOMPARE(m_boxes, QStringList{u"Nudgel!|Error in system registry"_s});
+            QCOMPARE(m_boxes, QStringList{u"Nudgel!|Error in system registry\n"_s +
+                                          QFileInfo(m_settingsPath).absolutePath() + u": not a folder"_s});
             QCOMPARE(form.settings().Port, 110); // goes on with the defaults
             form.SaveSettings();
             QCOMPARE(m_boxes.size(), 2);

@@ -1,7 +1,9 @@
 #include "app/request_dispatcher.h"
 
 #include "engine/event_record.h"
+#include "engine/performance_record.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,7 @@ public:
     void syncCalendar(std::function<void(bool, const QString&)> done) override { done(true, u"synced"_s); }
     bool engineDisabled() const override { return disabled; }
     QString machineId() const override { return u"machine-a"_s; }
+    const PerformanceRecord& performanceRecord() const override { return record; }
 
     bool dialogOpen() const { return m_dialog != nullptr; }
     void closeDialog() { m_dialog->quit(); }
@@ -61,6 +64,7 @@ public:
     int raised = 0;
     QList<EventRecord> records;
     bool disabled = false;
+    PerformanceRecord record{QDir::home().filePath(u"history.db"_s)};
 
 private:
     QEventLoop* m_dialog = nullptr;
@@ -157,6 +161,14 @@ private slots:
         QCOMPARE(dispatcher.next(), u"2026-12-15T18:00:00\tSoon\n"_s);
         QCOMPARE(dispatcher.list(false).count(u'\n'), 2);
         QVERIFY(dispatcher.list(true).trimmed().startsWith(u'['));
+        Performance entry;
+        entry.uid = u"u1"_s;
+        entry.name = u"Backup"_s;
+        entry.kind = PerformanceKind::Failed;
+        entry.text = u"exit code 3"_s;
+        program.record.add(entry);
+        QVERIFY(dispatcher.history(false).contains(u"Backup\t\tfailed: exit code 3\n"_s));
+        QVERIFY(dispatcher.history(true).contains(u"\"outcome\": \"failed\""_s));
         program.disabled = true;
         QCOMPARE(dispatcher.next(), QString());
     }

@@ -1,9 +1,11 @@
 #include "app/main_controller.h"
 #include "app/program.h"
 #include "settings/json_settings_store.h"
+#include "app/history_window.h"
 #include "app/tray_icon.h"
 #include "app/tray_menu.h"
 #include "desk/calendar_form.h"
+#include "engine/performance_record.h"
 #include "desk/clock_face.h"
 #include "desk/desk_style.h"
 #include "desk/desktop_clock.h"
@@ -18,6 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -120,12 +127,12 @@ private slots:
     {
         Fixture f;
         TnudForm& nud = f.start();
-        QCOMPARE(captions(f.menu()), (QStringList{u"&Properties..."_s, u"&Wizard..."_s, u"-"_s, u"Show &clock"_s,
-                                                  u"Show stick&er"_s, u"Show calen&dar"_s, u"-"_s, u"&Help"_s,
-                                                  u"&About..."_s, u"-"_s, u"Disab&le"_s, u"E&xit"_s}));
-        const QStringList names{u"PropItem"_s,  u"WizItem"_s, u"Sep1"_s,    u"ClockItem"_s,
-                                u"StickItem"_s, u"CalItem"_s, u"Sep4"_s,    u"HelpItem"_s,
-                                u"AboutItem"_s, u"Sep3"_s,    u"DisItem"_s, u"ShutItem"_s};
+        QCOMPARE(captions(f.menu()), (QStringList{u"&Properties..."_s, u"&History..."_s, u"&Wizard..."_s, u"-"_s,
+                                                  u"Show &clock"_s, u"Show stick&er"_s, u"Show calen&dar"_s, u"-"_s,
+                                                  u"&Help"_s, u"&About..."_s, u"-"_s, u"Disab&le"_s, u"E&xit"_s}));
+        const QStringList names{u"PropItem"_s,  u"HistItem"_s, u"WizItem"_s, u"Sep1"_s,     u"ClockItem"_s,
+                                u"StickItem"_s, u"CalItem"_s,  u"Sep4"_s,    u"HelpItem"_s, u"AboutItem"_s,
+                                u"Sep3"_s,      u"DisItem"_s,  u"ShutItem"_s};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(f.menu().actions().at(i)->objectName(), names.at(i));
         QCOMPARE(f.menu().defaultAction(), f.menu().PropItem);
@@ -259,6 +266,65 @@ private slots:
         QVERIFY(nud.settings().CalVis);
         f.menu().CalItem->trigger();
         QVERIFY(calendar.isVisible());
+    }
+
+    // The History window lists the record, filters it, copies and exports it; it opens once, from the menu or
+    // from Properties, and an open Properties dialog does not block it.
+    void historyWindow()
+    {
+        Fixture f;
+        TnudForm& nud = f.start();
+        PerformanceRecord& record = nud.performanceRecord();
+        const auto add = [&record](const QString& name, PerformanceKind kind, const QString& text) {
+            Performance p;
+            p.uid = name;
+            p.name = name;
+            p.action = u"Launch: /usr/bin/backup"_s;
+            p.kind = kind;
+            p.text = text;
+            p.startedUtc = QDateTime(QDate(2026, 6, 1), QTime(9, 0)).toMSecsSinceEpoch();
+            record.add(p);
+        };
+        add(u"Backup"_s, PerformanceKind::Performed, u"exit code 0"_s);
+        add(u"Backup"_s, PerformanceKind::Failed, u"exit code 3"_s);
+        add(u"Tea"_s, PerformanceKind::Performed, u"shown"_s);
+
+        const auto windows = [] {
+            QList<HistoryWindow*> found;
+            const QWidgetList tops = QApplication::topLevelWidgets();
+            for (QWidget* w : tops) {
+                if (auto* h = qobject_cast<HistoryWindow*>(w))
+                    found.append(h);
+            }
+            return found;
+        };
+        f.menu().HistItem->trigger();
+        QCOMPARE(windows().size(), 1);
+        QPointer<HistoryWindow> window = windows().constFirst();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->HistView->model()->rowCount(), 3);
+        QCOMPARE(window->HistView->model()->index(0, 1).data().toString(), u"Tea"_s);
+        QCOMPARE(window->HistEventCombo->count(), 3); // all, Backup, Tea
+        window->HistEventCombo->setCurrentIndex(window->HistEventCombo->findText(u"Backup"_s));
+        QCOMPARE(window->HistView->model()->rowCount(), 2);
+        window->HistFailuresCheckBox->setChecked(true);
+        QCOMPARE(window->HistView->model()->rowCount(), 1);
+        window->HistCopyButton->click();
+        QVERIFY(
+            QApplication::clipboard()->text().endsWith(u"\tBackup\tLaunch: /usr/bin/backup\tfailed: exit code 3\n"_s));
+        const QString csv = f.dir.filePath(u"history.csv"_s);
+        HistoryWindow::setNextExportPath(csv);
+        window->HistExportButton->click();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count('\n'), 2); // the header and the one failure
+
+        add(u"Backup"_s, PerformanceKind::Failed, u"Cannot start: /usr/bin/backup"_s);
+        QCOMPARE(window->HistView->model()->rowCount(), 2); // shown as it happens
+        f.menu().HistItem->trigger();
+        QCOMPARE(windows().size(), 1); // brought forward, not opened twice
+        window->HistCloseButton->click();
+        QTRY_VERIFY(!window);
     }
 
     void editingItemsWhileTheirDialogsRun()

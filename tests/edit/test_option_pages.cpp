@@ -732,8 +732,10 @@ private slots:
         QTest::addColumn<int>("taken");
         QTest::newRow("timeout of 0") << u"cfgTimeoutEdit"_s << 0 << u"1"_s << false << QString() << u"1"_s << 1;
         QTest::newRow("sync timeout of 9") << u"SyncTOutEdit"_s << 9 << u"5"_s << false << QString() << u"5"_s << 5;
-        QTest::newRow("port of 65000") << u"cfgPortEdit"_s << 65000 << u"10000"_s << false << QString() << u"10000"_s
-                                       << 10000;
+        QTest::newRow("port of 65000") << u"cfgPortEdit"_s << 65000 << u"65000"_s << false << QString() << u"65000"_s
+                                       << 65000;
+        QTest::newRow("port of 70000") << u"cfgSMTPPortEdit"_s << 70000 << u"65535"_s << false << QString()
+                                       << u"65535"_s << 65535;
         QTest::newRow("negative port") << u"SyncPortEdit"_s << -5 << u"0"_s << false << QString() << u"0"_s << 0;
         QTest::newRow("emptied port") << u"cfgPortEdit"_s << 110 << u"110"_s << true << QString() << u"0"_s << 0;
         QTest::newRow("emptied SMTP port") << u"cfgSMTPPortEdit"_s << 25 << u"25"_s << true << QString() << u"0"_s << 0;
@@ -742,7 +744,7 @@ private slots:
         QTest::newRow("timeout typed too high") << u"cfgTimeoutEdit"_s << 3 << u"3"_s << true << u"9"_s << u"5"_s << 5;
         QTest::newRow("timeout typed 0") << u"SyncTOutEdit"_s << 3 << u"3"_s << true << u"0"_s << u"1"_s << 1;
         QTest::newRow("port typed too high")
-            << u"SyncPortEdit"_s << 37 << u"37"_s << true << u"99999"_s << u"10000"_s << 10000;
+            << u"SyncPortEdit"_s << 37 << u"37"_s << true << u"99999"_s << u"65535"_s << 65535;
         QTest::newRow("letters are refused")
             << u"cfgSMTPPortEdit"_s << 25 << u"25"_s << true << u"5x8-7"_s << u"587"_s << 587;
     }

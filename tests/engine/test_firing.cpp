@@ -246,15 +246,17 @@ private slots:
                                 << QStringList{u"Open:/usr/bin/editor|--new \"a b\""_s};
         QTest::newRow("launch, nothing there")
             << int(EvLaunch) << u"/no/such/editor"_s << true << false
-            << QStringList{u"Open:/no/such/editor|--new \"a b\""_s, u"Post:Cannot start: /no/such/editor"_s};
+            << QStringList{u"Open:/no/such/editor|--new \"a b\""_s,
+                           u"Post:Report: e: Cannot start: /no/such/editor: nothing there to start"_s};
         QTest::newRow("launch, empty path") << int(EvLaunch) << QString() << true << true << QStringList();
         QTest::newRow("url") << int(EvOpenUrl) << u"https://example.org"_s << true << true
                              << QStringList{u"Url:https://example.org"_s};
         QTest::newRow("url refused") << int(EvOpenUrl) << u"file:///etc/shadow"_s << true << false
                                      << QStringList{u"Url:file:///etc/shadow"_s,
-                                                    u"Post:Cannot open: file:///etc/shadow"_s};
-        QTest::newRow("url, no browser") << int(EvOpenUrl) << u"https://example.org"_s << false << true
-                                         << QStringList();
+                                                    u"Post:Report: e: Cannot open: file:///etc/shadow: refused"_s};
+        QTest::newRow("url, no browser")
+            << int(EvOpenUrl) << u"https://example.org"_s << false << true
+            << QStringList{u"Post:Report: e: Cannot open: https://example.org: no web browser is installed"_s};
         QTest::newRow("url, empty") << int(EvOpenUrl) << QString() << true << true << QStringList();
         QTest::newRow("unknown type") << 9 << u"x"_s << true << true << QStringList();
     }
@@ -360,14 +362,17 @@ private slots:
         QVERIFY(!f.find(u"Mail again"_s));
         f.advanceTo(hm(16, 2));
         QVERIFY(f.log.calls.contains(u"Post:Tea - 16:02:00"_s));
-        QCOMPARE(f.recorded(), (QStringList{u"Mail: started"_s, u"Mail again: started"_s, u"Tea: performed"_s}));
+        const QString tea = u"Tea: performed: shown, also sent to the desktop"_s;
+        QCOMPARE(f.recorded(), (QStringList{u"Mail: started"_s, u"Mail again: started"_s, tea}));
 
         f.actions[1]->end(false, u"refused"_s);
         f.actions[0]->end(true, u"3 messages waiting"_s);
         QVERIFY(f.engine->MailCheckBusy()); // ends are taken from the event loop
         QTRY_VERIFY(!f.engine->MailCheckBusy());
-        QCOMPARE(f.recorded(), (QStringList{u"Mail: performed: 3 messages waiting"_s, u"Mail again: failed: refused"_s,
-                                            u"Tea: performed"_s}));
+        QCOMPARE(f.recorded(),
+                 (QStringList{u"Mail: performed: 3 messages waiting"_s, u"Mail again: failed: refused"_s, tea}));
+        // The failure is reported once; the success is not.
+        QCOMPARE(f.log.calls.filter(u"Report:"_s), QStringList{u"Post:Report: Mail again: refused"_s});
         QTRY_VERIFY(f.actions[0].isNull() && f.actions[1].isNull());
         QCOMPARE(f.engine->armedEvent().Line, u"Mail - 16:00:00"_s); // armed for tomorrow
     }

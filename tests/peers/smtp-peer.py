@@ -6,7 +6,8 @@ usage: smtp-peer.py DIR CERT KEY MODE=PORT...
   starttls-login as starttls-auth, but only AUTH LOGIN is offered
   smtps-auth     TLS from the first byte (like port 465); AUTH PLAIN/LOGIN required
   helo-only      plain SMTP whose EHLO is answered '502' (for a client's HELO fallback)
-Account: alice / alicepw. Every message is stored byte for byte as received (after the server has undone the dot
+Account: alice / alicepw. A recipient whose mailbox is "unknown" (unknown@...) is refused with '550 5.1.1 recipient
+unknown', as a server refuses a mailbox it does not have. Every message is stored byte for byte as received (after the server has undone the dot
 stuffing) in DIR/MODE/N.eml, with DIR/MODE/N.json holding the envelope (mail_from, rcpt_tos, helo).
 Prints 'READY' once every mode accepts connections; stops cleanly on SIGTERM/SIGINT."""
 import json, os, signal, ssl, sys, threading
@@ -27,6 +28,12 @@ class RawStore:
     def __init__(self, folder):
         self.folder, self.count = folder, 0
         os.makedirs(folder, exist_ok=True)
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower().startswith("unknown@"):
+            return "550 5.1.1 recipient unknown"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1

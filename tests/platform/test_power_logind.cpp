@@ -75,9 +75,10 @@ private slots:
         }
     }
 
-    // logind refuses (polkit says no): the request was sent, so it reports success, and the refusal that comes
-    // back later is neither a warning nor a crash; the next request still goes out.
-    void refusalIsSilent()
+    // logind refuses (polkit says no): the request was sent, so it reports success; the refusal that comes back
+    // later is told with logind's reason to whoever asked to hear it, is neither a warning nor a crash, and the next
+    // request still goes out.
+    void refusalIsTold()
     {
         QDBusMessage inject = QDBusMessage::createMethodCall(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s,
                                                              u"org.freedesktop.DBus.Mock"_s, u"AddMethod"_s);
@@ -92,8 +93,11 @@ private slots:
         QVERIFY(power.request(PowerRequest::Reboot));
         // The mock answers calls in order: once it has told of the refused call, the refusal has come back too.
         QVERIFY(QTest::qWaitFor([&] { return reboots() == 1; }, 5000));
-        QVERIFY(power.request(PowerRequest::Reboot));
-        QVERIFY(QTest::qWaitFor([&] { return reboots() == 2; }, 5000));
+        QString reason;
+        QVERIFY(power.requestOrTell(PowerRequest::Reboot, [&reason](const QString& why) { reason = why; }));
+        QVERIFY(QTest::qWaitFor([&] { return !reason.isEmpty(); }, 5000));
+        QCOMPARE(reason, u"denied (org.freedesktop.DBus.Error.InteractiveAuthorizationRequired)"_s);
+        QCOMPARE(reboots(), 2);
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 #include <sys/wait.h>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,47 @@ private slots:
         QTRY_VERIFY(noChildLeft());
     }
 
-    void missingProgramFails() { QVERIFY(!spawnDetached(u"/no/such/program"_s, {})); }
+    void missingProgramFails()
+    {
+        QVERIFY(!spawnDetached(u"/no/such/program"_s, {}));
+        const Spawned spawned = spawnWatched(u"/no/such/program"_s, {}, {}, 60'000, {});
+        QVERIFY(!spawned.started());
+        QCOMPARE(spawned.problem, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
+
+    // A watched program's end is told in words; one that outlives the watch is not told at all.
+    void endOfAWatchedProgram_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("watchMs");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exit 0") << u"exit 0"_s << 60'000 << true << true << u"exit code 0"_s;
+        QTest::newRow("exit 3") << u"exit 3"_s << 60'000 << true << false << u"exit code 3"_s;
+        QTest::newRow("killed") << u"kill -9 $$"_s << 60'000 << true << false
+                                << u"ended by signal 9 ("_s + QString::fromLocal8Bit(::strsignal(9)) + u')';
+        QTest::newRow("beyond the watch") << u"sleep 0.3; exit 3"_s << 0 << false << false << QString();
+    }
+    void endOfAWatchedProgram()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, watchMs);
+        QFETCH(bool, told);
+        std::optional<std::pair<bool, QString>> end;
+        const Spawned spawned =
+            spawnWatched(u"/bin/sh"_s, {u"-c"_s, script}, {}, watchMs, [&end](bool ok, const QString& text) {
+                end = {ok, text};
+            });
+        QVERIFY(spawned.pid > 0);
+        QTRY_VERIFY(noChildLeft());
+        QCoreApplication::processEvents(); // the end is told from the event loop, once it was reaped
+        QCOMPARE(end.has_value(), told);
+        if (told) {
+            QTEST(end->first, "ok");
+            QTEST(end->second, "text");
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpawn)

@@ -1,0 +1,42 @@
+#include "app/keyring_gate.h"
+
+#include "settings/password_vault.h"
+
+using namespace Qt::StringLiterals;
+
+KeyringGate::KeyringGate(PasswordVault& vault, EventAction* action, std::function<void(const QString&)> take,
+                         int waitMs, QObject* parent)
+    : EventAction(parent), m_vault(vault), m_action(action), m_take(std::move(take))
+{
+    m_action->setParent(this);
+    connect(m_action, &EventAction::finished, this, &EventAction::finished);
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(waitMs);
+    connect(&m_wait, &QTimer::timeout, this, [this] {
+        fail(u"the keyring did not answer within "_s + QString::number((m_wait.interval() + 999) / 1000) +
+             u" s: the mail password could not be read"_s);
+    });
+}
+
+void KeyringGate::start(const ArmedEvent& event)
+{
+    m_event = event;
+    m_wait.start();
+    m_vault.readPasswordLater(this, [this](const std::optional<QString>& password) {
+        if (std::exchange(m_answered, true))
+            return; // too late: the performance has ended
+        m_wait.stop();
+        if (!password) {
+            fail(u"the keyring is locked or not there: the mail password could not be read"_s);
+            return;
+        }
+        m_take(*password);
+        m_action->start(m_event);
+    });
+}
+
+void KeyringGate::fail(const QString& why)
+{
+    m_answered = true;
+    emit finished(false, why);
+}
