@@ -107,7 +107,8 @@ void HistoryWindow::HistCopyButtonClick()
     if (rows.isEmpty()) {
         entries = m_model->allEntries();
     } else {
-        std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        std::sort(rows.begin(), rows.end(),
+                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
         for (const QModelIndex& row : std::as_const(rows))
             entries.append(m_model->entryAt(row.row()));
     }

@@ -9,7 +9,12 @@ KeyringGate::KeyringGate(PasswordVault& vault, EventAction* action, std::functio
     : EventAction(parent), m_vault(vault), m_action(action), m_take(std::move(take))
 {
     m_action->setParent(this);
-    connect(m_action, &EventAction::finished, this, &EventAction::finished);
+    connect(m_action, &EventAction::finished, this, [this](bool ok, const QString& text) {
+        // A server that wanted the password it could not be given is told with the reason the password was missing.
+        emit finished(ok, ok || !m_withoutKeyring ? text
+                                                  : text + u" (the mail password could not be read: the keyring is "
+                                                           "locked or not there)"_s);
+    });
     m_wait.setSingleShot(true);
     m_wait.setInterval(waitMs);
     connect(&m_wait, &QTimer::timeout, this, [this] {
@@ -26,11 +31,11 @@ void KeyringGate::start(const ArmedEvent& event)
         if (std::exchange(m_answered, true))
             return; // too late: the performance has ended
         m_wait.stop();
-        if (!password) {
-            fail(u"the keyring is locked or not there: the mail password could not be read"_s);
-            return;
-        }
-        m_take(*password);
+        // Without a keyring the password is the one the settings hold (none, for a server that wants no login);
+        // the keyring is asked again next time.
+        m_withoutKeyring = !password;
+        if (password)
+            m_take(*password);
         m_action->start(m_event);
     });
 }

@@ -10,8 +10,9 @@
 class PasswordVault;
 
 // A mail action whose password is still in the keyring: the keyring is asked first, without waiting inside the
-// firing, and the action proper starts once it answered. A keyring that is locked, absent or silent for the
-// whole wait ends the performance as failed (the engine reports it), and the next mail action asks it again.
+// firing, and the action proper starts once it answered. A keyring that is silent for the whole wait ends the
+// performance as failed (the engine reports it); a locked or absent one lets the action go on with the password the
+// settings hold, and a failure then says the keyring gave none. Either way the next mail action asks it again.
 class KeyringGate final : public EventAction
 {
     Q_OBJECT
@@ -32,4 +33,5 @@ private:
     QTimer m_wait;
     ArmedEvent m_event;
     bool m_answered = false;
+    bool m_withoutKeyring = false;
 };

@@ -16,12 +16,12 @@ HistoryModel::HistoryModel(const PerformanceRecord& record, QObject* parent)
 
 void HistoryModel::setFilter(const PerformanceFilter& filter)
 {
+    // The first page comes with the reset, so a view never sees the list empty in between.
     beginResetModel();
     m_filter = filter;
-    m_rows.clear();
-    m_more = true;
+    m_rows = m_record.latest(kPageSize, 0, m_filter);
+    m_more = m_rows.size() == kPageSize;
     endResetModel();
-    fetchMore({});
 }
 
 QList<Performance> HistoryModel::allEntries() const
@@ -95,8 +95,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !m_more)
         return;
-    const QList<Performance> page =
-        m_record.latest(kPageSize, m_rows.isEmpty() ? 0 : m_rows.constLast().id, m_filter);
+    const QList<Performance> page = m_record.latest(kPageSize, m_rows.isEmpty() ? 0 : m_rows.constLast().id, m_filter);
     m_more = page.size() == kPageSize;
     if (page.isEmpty())
         return;

@@ -65,7 +65,8 @@ QString whenLocal(const Performance& entry)
 
 QString outcomeText(const Performance& entry)
 {
-    const QString kind = entry.kind == PerformanceKind::Started ? u"running"_s : PerformanceRecord::kindName(entry.kind);
+    const QString kind =
+        entry.kind == PerformanceKind::Started ? u"running"_s : PerformanceRecord::kindName(entry.kind);
     QString words = kind;
     if (entry.kind == PerformanceKind::Performed && !entry.text.isEmpty())
         words = entry.text; // a plain success says what it did
@@ -80,8 +81,7 @@ QString listText(const QList<Performance>& entries)
 {
     QString out;
     for (const Performance& p : entries) {
-        out += QStringList{whenIso(p), oneLine(p.name), oneLine(p.action), oneLine(outcomeText(p))}.join(u'\t') +
-               u'\n';
+        out += QStringList{whenIso(p), oneLine(p.name), oneLine(p.action), oneLine(outcomeText(p))}.join(u'\t') + u'\n';
     }
     return out;
 }
@@ -90,16 +90,16 @@ QString listJson(const QList<Performance>& entries)
 {
     QJsonArray array;
     for (const Performance& p : entries) {
-        QJsonObject o{{u"when"_s, isoWithOffset(whenMs(p))},
-                      {u"event"_s, p.name},
-                      {u"uid"_s, p.uid},
-                      {u"action"_s, p.action},
-                      {u"due"_s, isoWithOffset(p.dueUtc)},
-                      {u"outcome"_s, p.kind == PerformanceKind::Started ? u"running"_s
-                                                                         : PerformanceRecord::kindName(p.kind)},
-                      {u"failed"_s, PerformanceFilter::isFailure(p.kind)},
-                      {u"text"_s, p.text},
-                      {u"count"_s, p.count}};
+        QJsonObject o{
+            {u"when"_s, isoWithOffset(whenMs(p))},
+            {u"event"_s, p.name},
+            {u"uid"_s, p.uid},
+            {u"action"_s, p.action},
+            {u"due"_s, isoWithOffset(p.dueUtc)},
+            {u"outcome"_s, p.kind == PerformanceKind::Started ? u"running"_s : PerformanceRecord::kindName(p.kind)},
+            {u"failed"_s, PerformanceFilter::isFailure(p.kind)},
+            {u"text"_s, p.text},
+            {u"count"_s, p.count}};
         array.append(o);
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));

@@ -1,5 +1,6 @@
 // The mail password is read from the keyring before a mail action starts, never inside the firing; a keyring
-// that is locked, absent or silent fails that one performance, and the next one asks it again.
+// that is silent fails that one performance, one that is locked lets it go on with the settings' password, and
+// the next one asks it again.
 #include "app/keyring_gate.h"
 #include "settings/password_vault.h"
 
@@ -50,7 +51,8 @@ public:
     void start(const ArmedEvent& event) override
     {
         started = event.Name;
-        QMetaObject::invokeMethod(this, [this] { emit finished(true, u"accepted: 250 ok"_s); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(true, u"accepted: 250 ok"_s); }, Qt::QueuedConnection);
     }
     QString started;
 };
@@ -66,10 +68,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("text");
         QTest::newRow("answers late") << 0 << true << u"accepted: 250 ok"_s;
-        QTest::newRow("locked") << 1 << false
-                                << u"the keyring is locked or not there: the mail password could not be read"_s;
-        QTest::newRow("never answers") << 2 << false
-                                       << u"the keyring did not answer within 1 s: the mail password could not be read"_s;
+        QTest::newRow("locked: the settings' password") << 1 << true << u"accepted: 250 ok"_s;
+        QTest::newRow("never answers")
+            << 2 << false << u"the keyring did not answer within 1 s: the mail password could not be read"_s;
     }
     void keyring()
     {
@@ -79,7 +80,8 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             auto* action = new RecordingAction;
             QPointer<RecordingAction> watched(action);
-            KeyringGate gate(vault, action, [&taken](const QString& password) { taken = password; }, 50);
+            KeyringGate gate(
+                vault, action, [&taken](const QString& password) { taken = password; }, 50);
             QSignalSpy finished(&gate, &EventAction::finished);
             ArmedEvent event;
             event.Name = u"Weekly mail"_s;
@@ -94,7 +96,7 @@ private slots:
             QTRY_COMPARE(finished.size(), 1);
             QTEST(finished.first().at(0).toBool(), "ok");
             QTEST(finished.first().at(1).toString(), "text");
-            QCOMPARE(watched->started, answer == 0 ? u"Weekly mail"_s : QString());
+            QCOMPARE(watched->started, answer == 2 ? QString() : u"Weekly mail"_s);
             QCOMPARE(taken, answer == 0 ? u"secret"_s : QString());
             vault.answer(u"late"_s); // an answer after the end changes nothing
             QCOMPARE(finished.size(), 1);

@@ -108,11 +108,13 @@ private slots:
         record.addAll(many);
         HistoryModel model(record);
         QCOMPARE(model.rowCount(), HistoryModel::kPageSize);
-        // (The tester itself fetches every page as it walks the model.)
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        while (model.canFetchMore({}))
-            model.fetchMore({});
-        QCOMPARE(model.rowCount(), 450);
+        {
+            // (The tester itself fetches every page as it walks the model.)
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            while (model.canFetchMore({}))
+                model.fetchMore({});
+            QCOMPARE(model.rowCount(), 450);
+        }
 
         model.setFilter({QString(), true});
         QCOMPARE(model.rowCount(), 0);
