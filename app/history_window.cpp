@@ -46,6 +46,7 @@ HistoryWindow::HistoryWindow(const PerformanceRecord& record, QWidget* parent)
 
     HistEventCombo = new QComboBox;
     HistEventCombo->setObjectName(u"HistEventCombo"_s);
+    HistEventCombo->setAccessibleName(u"Event"_s); // a screen reader's name for a list without a label
     HistEventCombo->addItem(u"All events"_s, QString());
     for (const auto& [uid, name] : record.events())
         HistEventCombo->addItem(name, uid);
@@ -57,6 +58,7 @@ HistoryWindow::HistoryWindow(const PerformanceRecord& record, QWidget* parent)
 
     HistView = new QTableView;
     HistView->setObjectName(u"HistView"_s);
+    HistView->setAccessibleName(u"History"_s);
     HistView->setModel(m_model);
     HistView->setSelectionBehavior(QAbstractItemView::SelectRows);
     HistView->setEditTriggers(QAbstractItemView::NoEditTriggers);
