@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The main controller's tray menu, desktop clock and the windows it shows and hides.
 #include "app/main_controller.h"
 

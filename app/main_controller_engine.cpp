@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The main controller's side of the event engine: it owns the alarm clock, the engine and what the engine acts on.
 #include "app/main_controller.h"
 #include "app/keyring_gate.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The main controller's side of catching up: what passed unwatched, the list of missed events, the moment the
 // program last watched, sleep and resume, and the tray's line about what comes next.
 #include "app/main_controller.h"

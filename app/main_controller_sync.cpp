@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The main controller's side of the calendar sync: by hand, on the bus, and every few minutes as the settings say.
 #include "app/main_controller.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "app/tray_host_wait.h"
 
 TrayHostWait::TrayHostWait(TrayHostWatch& watch, int waitMs, QObject* parent) : QObject(parent), m_watch(watch)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The running program's own thread while a large calendar comes in as the bus brings it (the request dispatcher,
 // the program's commands, the main controller): the longest time the thread is held, from the request until the
 // answer and a second beyond it. The file is read and parsed on a thread of its own; the merge into the table, the

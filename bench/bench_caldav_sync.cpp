@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The calendar sync against a local Radicale (started around this program by tests/peers/run-with-peers.sh):
 // a sync that finds nothing changed among 1 000 events, and one that finds one changed event.
 #include "tests/net/caldav_home.h"

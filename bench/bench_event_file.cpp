@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Load and save of the event file, and a full visit of the table in each sort order, for growing tables.
 #include "bench/bench_events.h"
 #include "engine/event_file.h"

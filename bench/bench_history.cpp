@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The History window over a full performance record: opening it (built, laid out and painted once), and a change
 // of its filter. Rows are read as the list scrolls, so opening should not grow with the record.
 #include "app/history_window.h"

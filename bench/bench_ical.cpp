@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Export of the whole table to an iCalendar file, and its import, for growing tables; the import of files of other
 // programs (repeating events of every common shape), and of rules made to take long.
 #include "bench/bench_events.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Moving on recurring events that were missed for a year, and listing what was missed.
 #include "engine/recurrence.h"
 #include "tests/support/engine_fixture.h"

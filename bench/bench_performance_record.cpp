@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // What the performance record adds to a firing: the look whether the occurrence was performed already, its entry
 // written before the action starts, and its outcome when the action ends. The record holds nothing, or as many
 // entries as it keeps (every new entry then also makes an old one go).

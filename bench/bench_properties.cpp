@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The Properties dialog over a large table: opening it, a click on a column title, and scrolling the event list
 // from top to bottom a page at a time.
 #include "bench/bench_events.h"

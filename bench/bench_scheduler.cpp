@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Arming the next event over growing tables.
 #include "bench/bench_events.h"
 #include "tests/support/engine_fixture.h"

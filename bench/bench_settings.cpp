@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // A start's reading and writing of a settings file that holds many keys the program does not know (a newer
 // version's, another tool's): the time must grow in step with the file, not with its square.
 #include "settings/json_settings_store.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # A private home and session bus for a script that measures the program headless: source it after cd-ing to the
 # project folder. It makes the home (XDG folders, offscreen Qt, no display), starts the bus, and on exit ends the
 # program whose id is in APP, the bus, and the home.

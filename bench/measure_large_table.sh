@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Measures the Release program with a large event file, headless on a private session bus: `--list` with no copy
 # running (reads the file, prints every event), a start until the program takes its name on the bus (the table
 # read, moved on and armed, the windows made), and `--list` asked of the running copy. Growth with the number of rows must stay linear.

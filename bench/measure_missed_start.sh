@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Measures a start of the program with a missed list at its size bound (missed.json of 8 MB: about 40,000
 # events, each listed once) against a start with no missed list: from exec until the program answers a request
 # (its windows made, the Missed events window among them), headless (Release build) on a private session bus.

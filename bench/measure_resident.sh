@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Measures what the resident program costs beside the floor of any Qt tray program (bench/qt_floor.cpp: a tray
 # icon with a one-item menu), both on one X desktop (Xvfb, openbox, trayer) in the same run, and prints each
 # figure as the median of several runs, against the floor:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Measures the running program (Release build, headless): how often it wakes up and how much CPU it uses when
 # idle, how late an event fires after its second, and how late a chime starts after its quarter hour.
 # Usage: bench/measure_running.sh [idle seconds, default 60]   (run ./dev bench first, or it builds)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Measures a second start that hands a command to the running copy against a plain start of the program to its
 # first arming, both headless (Release build) on a private session bus.
 # Usage: bench/measure_second_start.sh [rounds, default 20]   (run ./dev bench first, or it builds;

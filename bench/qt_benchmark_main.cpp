@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The main of every benchmark program: Qt's application object first, then Google Benchmark. Benchmarks of
 // windows get a widget application on the offscreen platform unless another one is asked for.
 #include <benchmark/benchmark.h>

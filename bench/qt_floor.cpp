@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The floor for a Qt 6 tray program, measured beside Nudgel by measure_resident.sh: an icon with a one-item menu
 // and nothing else.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The floor for a window shown at a given second: a minimal Qt program with one hidden list window made ready at
 // start, shown (and the line added) when the wall clock reaches the second given as its argument (seconds since
 // the epoch). measure_resident.sh compares Nudgel's notification window with it.

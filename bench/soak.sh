@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The soak: the Release program lives through a simulated day (libfaketime, SPEED times as fast as the real
 # clock: 100 makes the day 14.4 minutes) with events every minute of each type that can act here (a launch that
 # appends to a file, a desktop notification, a mail to a local SMTP server) and the chimes on. At the end every

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Sourced by the benchmark scripts: a reading of every thread of a process, to tell what it did between two.
 # threads PID prints one line per thread: id, CPU time in ns, context switches, name.
 threads() {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Reports, with the wall-clock time, when windows become viewable on an X server: the tray icon once the tray host
 // has taken it in, a top-level window once the window manager shows its frame. measure_running.sh reads it.
 //

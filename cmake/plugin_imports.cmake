@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Writes the dynamic list of a plugin host: every symbol our plugins take from the program (the undefined symbols
 # of the plugin files that carry no library version). A host exports these and nothing else, so the dynamic linker
 # has a short symbol table to search, and the waiting program keeps no long export table in memory.

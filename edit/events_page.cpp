@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The "Events" page of the Properties dialog: the event list, and the controls of the current event filled and
 // enabled as the event is shown (what the user changes there is taken over in events_page_edits.cpp).
 #include "edit/properties_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The "Events" page of the Properties dialog, its second half: what the user changes in the controls of the current
 // event is taken over into the table (the filling and showing of the page is in events_page.cpp).
 #include "edit/properties_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The Properties dialog's frame: the four pages, the dialog buttons and help.
 #include "edit/properties_dialog.h"
 

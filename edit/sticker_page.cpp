@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "edit/sticker_page.h"
 
 #include "settings/setting_limits.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The engine's watching: what it did not see (the program was not running, switched off, asleep, or the wall
 // clock was set forward) is moved on and reported as missed, and what a previous run began and never finished
 // as interrupted.

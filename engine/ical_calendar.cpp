@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The calendar files are read and written by the "icalendar" plugin, loaded with the first file or sync.
 #include "engine/ical_calendar.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "engine/time_of_day_alarm.h"
 
 #include "engine/local_moment.h"

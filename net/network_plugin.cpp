@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The network plugin: the mail and time clients and the calendar sync, and Qt Network with them, come into the
 // program with the first event that talks to a server or the first calendar sync.
 #include "engine/event_record.h"

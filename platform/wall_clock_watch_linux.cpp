@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Linux: a real-time timer armed with TFD_TIMER_CANCEL_ON_SET is cancelled by the kernel whenever the wall clock
 // is set discontinuously, including the step it takes on resume from suspend. The timer itself is set to the end
 // of time and never expires; only its cancellation matters.

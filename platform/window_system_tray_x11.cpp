@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The X11 system tray (XEmbed): a tray host owns the selection `_NET_SYSTEM_TRAY_S<screen>` and announces itself
 // with a MANAGER message to the root window, which the X server passes to every client that listens there (Qt
 // does, for its own tray icons).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The keyring plugin: QtKeychain and the keyring's libraries come into the program when the mail password is
 // first needed.
 #include "settings/keychain_vault.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Runs one test program in a home of its own, so no test sees or touches the real user's files.
 set -eu
 home=$(mktemp -d "${TMPDIR:-/tmp}/nudgel-test.XXXXXX")

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "engine/ui/sound_player.h"
 
 #include "engine/ui/plugin_sound_output.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The sound plugin: Qt Multimedia and the sound server's libraries come into the program with the first sound.
 #include "engine/ui/qt_sound_output.h"
 #include "engine/ui/sound_output_factory.h"

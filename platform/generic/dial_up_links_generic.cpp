@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems without dial-up links the program knows how to list: there are none to hang up.
 #include "platform/dial_up_links.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems without a Linux desktop: everything, programs included, goes to the desktop's own handler.
 #include "platform/opener.h"
 #include "platform/shell_words.h"

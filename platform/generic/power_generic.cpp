@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems the program has no way yet to shut down or log off on: every request is refused.
 #include "platform/power.h"
 

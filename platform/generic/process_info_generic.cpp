@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems without /proc: nothing is known about other processes, so a lock is judged by its age alone.
 #include "platform/process_info.h"
 

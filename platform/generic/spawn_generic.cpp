@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems without posix_spawn: Qt starts the program detached, and its end is not watched.
 #include "platform/spawn.h"
 

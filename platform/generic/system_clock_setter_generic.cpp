@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems the program cannot set the clock on: every attempt ends as refused.
 #include "platform/system_clock_setter.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Systems whose task bar always has a notification area.
 #include "platform/tray_host_watch.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Makes the talking clock's 28 recordings with espeak-ng and sox (Debian packages espeak-ng and sox):
 # uncompressed PCM, one channel, 11 025 samples per second, 8 bits, each 0.3 to 0.9 seconds long.
 # The WAV files are committed, so building the program needs neither tool; run this to make them again.

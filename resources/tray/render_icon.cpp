@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Build tool: renders an SVG picture at the given sizes into "<out>_<size>.png" (for the desktop's icon theme) and
 // "<out>_<size>.rgba" (for the tray), so the program shows its tray icon without the SVG library in memory.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "app/autostart_sync.h"
 #include "platform/autostart_entry.h"
 #include "settings/settings.h"

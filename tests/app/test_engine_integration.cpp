@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The whole program as it starts and runs: a notification due at 16:00 fires at 16:00 and is saved, start-up
 // messages show at start, and the tray's engine switch re-arms.
 #include "app/error_box.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The mail password is read from the keyring before a mail action starts, never inside the firing; a keyring
 // that is silent fails that one performance, one that is locked lets it go on with the settings' password, and
 // the next one asks it again.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "app/error_box.h"
 #include "app/main_controller.h"
 #include "app/nudgel_application.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The whole program catching up with what passed unwatched: off overnight, crashed, switched off, the clock set
 // forward; the "Missed events" window and its buttons; the tray's line about what comes next.
 #include "app/error_box.h"

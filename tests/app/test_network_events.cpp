@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Network events fired by the running program against real servers (tests/peers): a mailbox with three
 // messages, a mail sent through a STARTTLS server, and the time taken from an RFC 868 service; and the failures of
 // those and of started programs, each in the history and reported once.

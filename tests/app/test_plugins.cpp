@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The parts the program loads on first use: each plugin of the build tree loads, offers what the program asks of
 // it, and its objects work across the plugin's edge.
 #include "engine/event_record.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Starts the real program (headless) to check what only a whole process shows: one copy at a time, the
 // exit code, and an orderly end on a termination signal.
 #include "engine/event_file.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The program hears logind's PrepareForSleep from a mock of logind on a private system bus (started by
 // tests/peers/run-with-peers.sh), and a suspend over a due time lists the event on resume instead of firing it.
 #include "app/nudgel_application.h"

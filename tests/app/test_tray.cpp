@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "app/main_controller.h"
 #include "app/program.h"
 #include "settings/json_settings_store.h"

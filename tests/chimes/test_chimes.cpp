@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "settings/settings.h"
 #include "chimes/chimes.h"
 #include "engine/time_of_day_alarm.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "desk/calendar_form.h"
 #include "desk/clock_face.h"
 #include "tests/support/contrast.h"

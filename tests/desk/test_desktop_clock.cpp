@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "desk/clock_face.h"
 #include "desk/desk_style.h"
 #include "desk/desktop_clock.h"

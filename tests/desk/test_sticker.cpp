@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "desk/desk_style.h"
 #include "desk/font_picker.h"
 #include "desk/sticker_form.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # manual_page.sh PAGE: the manual page describes exactly the options "nudgel --help" lists, each under a tag of
 # its own, and it reads without warnings.
 set -uo pipefail

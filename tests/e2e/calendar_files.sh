@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program writes and reads calendar files in the time zone of TZ: an export with no events and with
 # events from 1970 to 2100 (some without a UID, as a file from before UIDs holds them) that other programs' readers
 # (python3-icalendar, recurring-ical-events) read; the same in zones with odd offsets and changed rules; an import

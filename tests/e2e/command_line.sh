@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program's command line and its running copy on a private session bus, headless (offscreen): bad
 # options, the script commands with and without a running copy (1 000 events, a damaged file, no file), a second
 # start that hands its request over, a copy that does not answer, a start without a session bus, the autostart

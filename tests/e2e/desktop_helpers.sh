@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Helpers for the tests that run the real program on a desktop. Source it; the test defines `fail` and keeps the
 # processes it starts in `pids` (ended by its cleanup).
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program on a real X server with a tray host: the icon appears in the tray, a right click opens the
 # menu, "Show &clock" shows the clock, "E&xit" ends the program with its settings saved.
 # Runs inside tests/isolate.sh (a temporary home); needs Xvfb, openbox, trayer, xdotool and xwininfo.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program performs each occurrence once:
 #  1. on a machine made busy by eight busy loops this test starts (and stops), with no notification area (so
 #     Properties waits in its modal loop), four events a second apart (launch, launch, a mail to a local SMTP

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # make_events.sh FILE COUNT: an event file with COUNT events of every type, some recurring, some inactive
 # (COUNT 0: the empty table).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program on a real X server (Xvfb, openbox) with no notification area, on a private session bus with
 # a desktop notification service (python-dbusmock): Properties shows within 12 s; a second start and a burst of
 # 100 bus requests bring up that one dialog; a second start opens it again once it was closed; --wizard opens the

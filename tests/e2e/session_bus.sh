@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # A private session bus for a test: session_bus_start exports DBUS_SESSION_BUS_ADDRESS (never the user's own bus);
 # session_bus_stop ends it. Source it; needs dbus-daemon.
 session_bus_start() {

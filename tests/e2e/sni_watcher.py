@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 """A StatusNotifierWatcher with a host registered, as a desktop panel offers it, on the session bus.
 
 usage: sni_watcher.py LOG

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Special files (a pipe, copies of the null and zero devices, a folder, a link to nothing, a loop of links) in the
 # place of every file the real program touches: the settings, the event file, the missed list, the calendar
 # state, the lock, the autostart entry, and the paths named for --import and --export. Each case must end within

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program on a real X server (Xvfb, openbox) whose notification area is a StatusNotifierItem host on the
 # session bus, as KDE Plasma, XFCE, LXQt and waybar offer it (a watcher of the test's own, sni_watcher.py, on a
 # private bus): the program registers its item; Activate (a click on the icon) opens Properties; "Show clock"

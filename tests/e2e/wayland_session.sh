@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # The real program in a Wayland session: headless sway, waybar as the notification area (a StatusNotifierItem host)
 # and python-dbusmock's notification service, all on a private session bus. The panel comes 12 s after the program
 # (Properties having come at 10 s meanwhile) and still gets the icon; Activate (a click on the icon) opens

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Every window's access keys: within what the user sees at one time (a dialog with one of its pages), no two
 // controls answer the same Alt+letter, so a key never lands in a field the user did not mean.
 #include "about/about_form.h"

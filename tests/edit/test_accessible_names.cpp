@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // What a screen reader hears: every control that the keyboard can reach, in every window and on every page, has a
 // name (its label as buddy, its caption, or one given to it), read through the same accessibility interfaces that
 // Qt hands to AT-SPI.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "edit/calendar_file_buttons.h"
 #include "edit_fixture.h"
 #include "tests/support/test_support.h"

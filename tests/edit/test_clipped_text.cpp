@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // No window cuts its own text: every caption of a label, check box, radio button and push button that the user
 // sees has at least the room its font asks for, on every page and for every event type. Run at scale 1 and 2.
 #include "about/about_form.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The editing dialogs' own drawing in a light and a dark palette: the frames switched by a check box keep their
 // lines, and a disabled picture button never draws brighter than an enabled one.
 #include "edit/check_frame.h"

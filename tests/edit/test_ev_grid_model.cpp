@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The event list's model over the event table: it stays a correct model through every change of the table and
 // always shows the table's rows in its current order.
 #include "edit/ev_grid.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The option pages of the Properties dialog ("Parameters", "Sticker", "Connection"), driven as a user would:
 // clicks and keys on controls found by name, with the sound player, the file, font and colour dialogs faked.
 #include "desk/desk_style.h"

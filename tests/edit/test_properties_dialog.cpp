@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The event page of the Properties dialog, driven as a user would: clicks and keys on controls found by name.
 #include "edit/ev_grid_model.h"
 #include "edit/properties_dialog.h"

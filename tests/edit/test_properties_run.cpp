@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // One run of the Properties dialog inside the whole program, from the tray item to the end: the backup, OK and
 // Cancel, and an event that a new user sets up and that then fires on time.
 #include "app/error_box.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The Schedule dialog, opened from the Properties dialog's "&Schedule..." and driven while it runs.
 #include "edit/schedule_dialog.h"
 #include "edit/spin_edit.h"

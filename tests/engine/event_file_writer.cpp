@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Saves two different tables to one event file, one after the other, until it is killed. The event file test
 // kills it at random moments and checks that the file always holds one whole table.
 #include "engine/event_file.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 """Prints the first N occurrences of every repeating event of an iCalendar file, as another program sees them.
 
 Each line: UID, then the local wall-clock start of one occurrence (YYYY-MM-DDTHH:MM:SS).

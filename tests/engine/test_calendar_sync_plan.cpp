@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The decisions of the two-way calendar sync, without a server: every combination of a change here, a change on
 // the server and what was last agreed.
 #include "engine/calendar_sync_plan.h"

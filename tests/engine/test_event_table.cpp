@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "engine/event_merge.h"
 #include "engine/event_table.h"
 #include "tests/support/test_support.h"

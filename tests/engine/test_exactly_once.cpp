@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Exactly once, checked against a small reference in virtual time. Each seed makes a random set of events (every
 // period shape, finish dates, one-offs with and without "Delete on completion", all eight types with their actions
 // faked, network actions that wait) and lives through a simulated year in one of three time zones, with random

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "engine/event_origin.h"
 #include "engine/ical_calendar.h"
 #include "engine/recurrence.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The lateness rule: an occurrence that passed while the program did not watch is performed at once, once per
 // event, when it is at most the event's EvLate minutes late, and listed as missed when it is later.
 #include "tests/support/engine_fixture.h"

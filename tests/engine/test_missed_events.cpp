@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Catching up with what passed unwatched, and the list of missed events with its actions and its file.
 #include "engine/missed_events.h"
 #include "tests/support/engine_fixture.h"

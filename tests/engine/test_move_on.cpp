@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Moving a recurring event on past the time it was not watched: the result must be exactly what firing at
 // every occurrence would have left, however many periods were missed.
 #include "engine/recurrence.h"

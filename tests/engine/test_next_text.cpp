@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // How the tray says when the next event comes, including a time that a change to daylight saving time skips.
 #include "engine/time_text.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #pragma once
 
 // What the tests of the mail clients against a ScriptServer share: the waits, the tables and a reply maker.

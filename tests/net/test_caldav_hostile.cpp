@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The calendar sync against servers that misbehave: each ends the sync with a clear reason, and nothing here is
 // lost or changed.
 #include "tests/net/caldav_home.h"

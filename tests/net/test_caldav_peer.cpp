@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Two machines keep their events in step through real calendar servers (Radicale over TLS with a password,
 // Xandikos over plain HTTP on loopback), and a third, independent client (python3-caldav) reads the same
 // collection.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The Linux clock setter and dial-up hang-up against python-dbusmock's timedated and NetworkManager on a private
 // system bus, and the whole time synchronization against xinetd's time service (both started by
 // tests/peers/run-with-peers.sh). Nothing here can reach the machine's own bus or clock: every connection goes to

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The mailbox check against a real Dovecot (started by tests/peers/run-with-peers.sh).
 #include "net/mail_checker.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Mail sending against a real aiosmtpd in each of its modes (started by tests/peers/run-with-peers.sh). The peer
 // stores each message exactly as it arrived, after undoing the dot-stuffing.
 #include "net/mm_sender.h"

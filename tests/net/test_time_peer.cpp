@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The time client against xinetd's built-in Time Protocol service and its misbehaving cousins
 // (started by tests/peers/run-with-peers.sh).
 #include "net/time_syncer.h"

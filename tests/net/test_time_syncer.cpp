@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "net/time_syncer.h"
 #include "tests/support/fake_system_clock_setter.h"
 #include "tests/net/script_testing.h"

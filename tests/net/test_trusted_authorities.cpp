@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Which certificate authorities the TLS clients trust besides the system's: SSL_CERT_FILE, SSL_CERT_DIR and the
 // CAFile setting, in PEM or DER.
 #include "net/trusted_authorities.h"

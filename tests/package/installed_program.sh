@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # installed_program.sh ROOT VERSION: checks an installed copy of the program below ROOT ("/" for the system's own
 # installation): it starts without its build tree, answers --version, --help and --list, finds its plugins, and
 # its launcher entry, icons, AppStream file and manual page are where desktops and software centres look.

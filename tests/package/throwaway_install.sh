@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # throwaway_install.sh DEB VERSION: installs the package with apt into a throw-away copy of this machine, checks
 # the installed program there (installed_program.sh), then removes the package again, all without touching this
 # machine. The copy is an overlay over the root file system, seen only inside a mount namespace of its own: what

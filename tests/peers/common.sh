@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Shared by the peer scripts: sourced, never run.
 
 # A free TCP port on 127.0.0.1. Another process could take it before the peer binds it; on a test machine that

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # A private "system" bus with python-dbusmock's logind, timedated and NetworkManager on it.
 # Source it; dbus_peer_start / dbus_peer_stop. Exports DBUS_SYSTEM_BUS_ADDRESS (the private bus) and
 # NUDGEL_PRIVATE_SYSTEM_BUS (the same address: a test that acts on the system bus refuses to run unless the two

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # POP3 peers: Dovecot from self-contained temporary configurations, on loopback ports.
 # Source it; pop3_peer_start / pop3_peer_stop. Needs root (Dovecot switches to its own users).
 # Sets: POP3_PORT (plain, offers STLS), POP3S_PORT (TLS from the first byte), POP3_CA (the certificate to trust),

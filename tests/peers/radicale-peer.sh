@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # CalDAV peer: Radicale on a loopback port over TLS with a user, and an empty calendar collection. Source it;
 # radicale_peer_start / radicale_peer_stop. Sets RADICALE_URL (the collection), RADICALE_CA (the certificate to
 # trust), RADICALE_USER / RADICALE_PASSWORD (alice / alicepw), RADICALE_DIR.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Runs a command with real protocol servers on loopback ports, and stops them afterwards whatever happens.
 # usage: run-with-peers.sh PEER... -- COMMAND [ARG...]
 # PEER: pop3 | smtp | time | dbus | radicale | xandikos (see the *-peer.sh scripts for the variables each one exports).

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 """SMTP peers for tests (aiosmtpd 1.4.3 from Debian 12), several modes in one process, each on its own port.
 usage: smtp-peer.py DIR CERT KEY MODE=PORT...
   plain          plain SMTP, no TLS, no AUTH

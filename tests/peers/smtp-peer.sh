@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # SMTP peers: aiosmtpd in every mode of smtp-peer.py, in one process. Source it; smtp_peer_start / smtp_peer_stop.
 # Sets: SMTP_DIR (messages land in $SMTP_DIR/<mode>/N.eml with N.json), SMTP_CA (the certificate to trust),
 #       SMTP_PLAIN_PORT, SMTP_STARTTLS_PORT, SMTP_LOGIN_PORT (STARTTLS, AUTH LOGIN only), SMTP_SMTPS_PORT,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Time Protocol peer: xinetd's built-in services on loopback ports. Source it; time_peer_start / time_peer_stop.
 # Needs root (xinetd runs the built-ins as root). Sets TIME_PORT (RFC 868 over TCP), and for misbehaving servers
 # DAYTIME_PORT (a line of text), DISCARD_PORT (says nothing), CHARGEN_PORT (an endless stream).

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # CalDAV peer: Xandikos on a loopback port (plain HTTP, no user) with its default calendar. Source it;
 # xandikos_peer_start / xandikos_peer_stop. Sets XANDIKOS_URL (the collection), XANDIKOS_DIR.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // DesktopNotifier against python-dbusmock's notification service, started by the test on the private bus of
 // tests/peers/dbus-peer.sh (the notifier takes whatever bus it is given; the real one is the session bus).
 #include "platform/desktop_notifier.h"

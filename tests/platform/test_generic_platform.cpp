@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The set of system pieces for systems without a variant of their own: each says "not supported" in the way its
 // interface allows, so the program goes on as after any refused action.
 #include "platform/dial_up_links.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // What the opener starts, and how: the parameters split as a shell would without a shell, the home folder as the
 // working folder, and only web addresses for the browser. Programs started here are scripts in the test's own
 // home that record what they were given (xdg-open too, put first on the search path).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // LogindPower against a mock of logind on a private system bus (started by tests/peers/run-with-peers.sh).
 #include "platform/power_logind.h"
 #include "tests/support/dbus_mock.h"

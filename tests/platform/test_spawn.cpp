@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Starting a program detached: its arguments arrive as they were given, nothing is left behind as a zombie,
 // and a program that cannot be started says so.
 #include "platform/spawn.h"

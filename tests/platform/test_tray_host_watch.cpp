@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // TrayHostWatch against a StatusNotifierWatcher of the test's own, on the private bus of tests/peers/dbus-peer.sh
 // (the watch takes whatever bus it is given; the real one is the session bus). No window system here, so the
 // StatusNotifierItem host is the only notification area there can be.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Every picture of the program must read on the window colour of a light desktop and of a dark one, and a
 // disabled picture must never stand out more than its enabled self.
 #include "resources/artwork.h"

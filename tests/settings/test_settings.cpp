@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 #include "settings/json_settings_store.h"
 #include "settings/password_vault.h"
 #include "settings/save_failure_notice.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # new_event_file.sh FILE: makes FILE an empty event file with the program's table, for the scripts that write events
 # by hand (tests/e2e, bench/) to insert rows into. test_event_file checks that this table is the one the program
 # writes. Needs sqlite3.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // Every test program finds the plugins of the build tree, as the program finds those beside itself.
 #include "platform/plugin_loader.h"
 

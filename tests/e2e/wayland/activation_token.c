@@ -1,3 +1,5 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
+/* SPDX-FileCopyrightText: The Nudgel authors */
 /* Prints an activation token of the Wayland compositor (xdg-activation-v1), as a launcher or a notification
  * service gets one to hand to the program it brings forward. Built by the Wayland session test. */
 #include "xdg-activation-v1-client-protocol.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The Events Wizard driven as a user drives it: its pages for each event type in both directions, the event it
 // appends on Finish, Cancel, and the rules that enable its fields.
 #include "edit/wizard/events_wizard.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Nudgel authors
+
 // The wizard as the running program starts it from the tray menu: the event it creates is saved, armed, fires,
 // and is there again at the next start.
 #include "app/error_box.h"

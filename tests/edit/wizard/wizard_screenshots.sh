@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Nudgel authors
 # Screenshots of every page of the Events Wizard in the real program on a virtual X server, for looking at, not a
 # test. Needs xvfb openbox trayer xdotool imagemagick.
 #   tests/edit/wizard/wizard_screenshots.sh <nudgel binary> <output folder> [display number]
