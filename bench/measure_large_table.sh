@@ -11,7 +11,6 @@ cd "$(dirname "$0")/.."
 BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 . bench/measure_home.sh
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 
 printf '| rows | file | `--list`, no copy running | start until its name is on the bus | `--list` of the running copy |\n'
 printf '|---|---|---|---|---|\n'

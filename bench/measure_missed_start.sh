@@ -12,18 +12,6 @@ ROUNDS=${1:-5}
 BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 . bench/measure_home.sh
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-wait_name() {
-    local i
-    for ((i = 0; i < 6000; i++)); do
-        bus_has io.github.Nudgel && return 0
-        kill -0 "$APP" 2>/dev/null || { echo "the program ended before it took its bus name" >&2; return 1; }
-        sleep 0.005
-    done
-    echo "the program took no bus name within 30 s" >&2
-    return 1
-}
 
 # The list as the program writes it: one line of compact JSON, one entry per event (each its own identity),
 # as many as fit under the bound.
@@ -55,7 +43,7 @@ start() {
     local t
     t=$(date +%s%N)
     "$BIN" >/dev/null 2>&1 & APP=$!
-    wait_name
+    wait_name 30
     "$BIN" --list >/dev/null # answered once the program is up
     wall=$(ms "$t") cpu=$(cpu_ms $APP)
     "$BIN" --quit; wait $APP; APP=

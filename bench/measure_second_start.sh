@@ -11,19 +11,6 @@ ROUNDS=${1:-20}
 BIN=${NUDGEL_BINARY:-$PWD/build/bench/nudgel}
 [ -x "$BIN" ] || ./dev bench --benchmark_filter=none >/dev/null
 . bench/measure_home.sh
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# Waits (10 s at most, polling every 5 ms) for the program's name on the bus; fails when the program ended first.
-wait_name() {
-    local i
-    for ((i = 0; i < 2000; i++)); do
-        bus_has io.github.Nudgel && return 0
-        kill -0 "$APP" 2>/dev/null || { echo "the program ended before it took its bus name" >&2; return 1; }
-        sleep 0.005
-    done
-    echo "the program took no bus name within 10 s" >&2
-    return 1
-}
 
 # A plain start: from exec to the program's name on the bus (taken right before its windows are made) and on to
 # the point where it answers a request (windows made, first arming done).
@@ -31,13 +18,13 @@ plain=()
 for ((i = 0; i < ROUNDS; i++)); do
     start=$(date +%s%N)
     "$BIN" >/dev/null 2>&1 & APP=$!
-    wait_name
+    wait_name 10
     "$BIN" --list >/dev/null # answered once the program is up
     plain+=("$(ms "$start")")
     "$BIN" --quit; wait $APP
 done
 "$BIN" >/dev/null 2>&1 & APP=$!
-wait_name
+wait_name 10
 sleep 1
 second=()
 for ((i = 0; i < ROUNDS; i++)); do

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Nudgel authors
 
-// Every window's access keys: within what the user sees at one time (a dialog with one of its pages), no two
-// controls answer the same Alt+letter, so a key never lands in a field the user did not mean.
+// Every window as a keyboard and screen-reader user meets it. Access keys: within what the user sees at one time (a
+// dialog with one of its pages), no two controls answer the same Alt+letter, so a key never lands in a field the
+// user did not mean. Names: every control that Tab can reach has one (its label as buddy, its caption, or one given
+// to it), read through the accessibility interfaces Qt hands to AT-SPI.
 #include "about/about_form.h"
 #include "edit/schedule_dialog.h"
 #include "edit/wizard/wizard_form.h"
@@ -11,6 +13,8 @@
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
@@ -91,6 +95,22 @@ QStringList clashes(QWidget* window, const QList<std::pair<QChar, QString>>& out
     found.removeDuplicates();
     return found;
 }
+
+// The controls of `window` that Tab can reach (on any page, shown or not) and that have no name.
+QStringList unnamed(QWidget* window)
+{
+    QStringList found;
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        // A popup's insides (a drop-down list, a calendar) belong to the popup, a window of its own.
+        if (w->window() != window || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            found << u"%1 (%2)"_s.arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+    }
+    return found;
+}
 } // namespace
 
 class TestAccessKeys : public QObject
@@ -101,6 +121,8 @@ class TestAccessKeys : public QObject
     {
         const QStringList found = clashes(window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+        const QStringList nameless = unnamed(window);
+        QVERIFY2(nameless.isEmpty(), qPrintable(u"no name: "_s + nameless.join(u", "_s)));
     }
 
 private slots:
