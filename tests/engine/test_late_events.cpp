@@ -14,6 +14,8 @@ using TestSupport::simpleRecord;
 
 namespace {
 const QDate kToday(2026, 5, 9);
+// What the record says of a notification performed with the fixture's settings (desktop notifications on).
+const QString kShown = QStringLiteral(": shown, also sent to the desktop");
 
 EventRecord lateEvent(const QString& name, int msecs, int lateMinutes)
 {
@@ -73,7 +75,7 @@ private slots:
 
         if (performed) {
             QCOMPARE(f.log.calls.filter(u"Sound:"_s), QStringList{u"Sound:Tea.wav"_s});
-            QCOMPARE(f.recorded(), QStringList{u"Tea: performed late"_s});
+            QCOMPARE(f.recorded(), QStringList{u"Tea: performed late"_s + kShown});
             QVERIFY(listed(missed).isEmpty());
             QVERIFY(!f.find(u"Tea"_s)); // done, so it goes as a firing would have taken it
         } else {
@@ -101,7 +103,7 @@ private slots:
 
         QCOMPARE(f.log.calls.filter(u"Sound:"_s).size(), 1);
         QCOMPARE(listed(missed), QStringList{u"Stretch 14:30 x9"_s});
-        QCOMPARE(f.recorded(), (QStringList{u"Stretch: performed late"_s, u"Stretch: missed"_s}));
+        QCOMPARE(f.recorded(), (QStringList{u"Stretch: performed late"_s + kShown, u"Stretch: missed"_s}));
         const QList<Performance> entries = f.record->latest(10);
         QCOMPARE(entries.last().count, 3);
         QCOMPARE(entries.last().due.msecs, hm(15, 0));
@@ -136,7 +138,7 @@ private slots:
 
         QCOMPARE(f.log.calls.filter(u"Sound:"_s).size(), performed ? 1 : 0);
         QCOMPARE(listed(missed).size(), performed ? 0 : 1);
-        QCOMPARE(f.recorded(), QStringList{performed ? u"Call: performed late"_s : u"Call: missed"_s});
+        QCOMPARE(f.recorded(), QStringList{performed ? u"Call: performed late"_s + kShown : u"Call: missed"_s});
     }
 
     // While the program watches, the rule changes nothing: an event is performed at its moment.
@@ -146,7 +148,7 @@ private slots:
         f.load(TestSupport::withLastingIdentities({lateEvent(u"Call"_s, hm(14, 10), 5)}));
         f.engine->CatchUp();
         f.advanceTo(hm(14, 10));
-        QCOMPARE(f.recorded(), QStringList{u"Call: performed"_s});
+        QCOMPARE(f.recorded(), QStringList{u"Call: performed"_s + kShown});
     }
 };
 
