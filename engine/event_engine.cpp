@@ -602,7 +602,7 @@ void EventEngine::NoteSnoozed(const QString& name, const EventRecord& snoozed)
     m_s.record->add(p);
 }
 
-// ---- the spec's single steps, and the start-up pass ----
+// ---- single steps on the current event, and the start-up pass ----
 
 void EventEngine::DeleteCurrentEvent()
 {

@@ -67,7 +67,7 @@ void DesktopNotifier::send(const Pending& notification)
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, u"Notify"_s);
     QVariantMap hints{{u"suppress-sound"_s, true}, {u"desktop-entry"_s, u"nudgel"_s}};
     if (notification.urgency == Urgency::Critical)
-        hints.insert(u"urgency"_s, QVariant::fromValue(uchar(2))); // a byte, as the specification has it
+        hints.insert(u"urgency"_s, QVariant::fromValue(uchar(2))); // a byte, as notification services expect it
     call << m_appName << 0U << m_appIcon << notification.summary << notification.body << actions << hints << -1;
     const QString summary = notification.summary;
     const QVariant tag = actions.isEmpty() ? QVariant() : notification.tag;

@@ -19,9 +19,9 @@
 // turn a notification with actions into a dialog that waits for an answer. The capabilities are asked once,
 // with the first notification.
 //
-// A service that follows version 1.2 of the notification specification hands over an activation token with the
-// user's choice of an action: the program may bring one of its windows forward with it on desktops (Wayland)
-// that let no program do so on its own.
+// A notification service of version 1.2 or later (freedesktop.org Desktop Notifications) hands over an activation
+// token with the user's choice of an action: the program may bring one of its windows forward with it on desktops
+// (Wayland) that let no program do so on its own.
 class DesktopNotifier : public QObject
 {
     Q_OBJECT

@@ -70,14 +70,14 @@ printf '{"SMTPServer":"127.0.0.1","SMTPPort":%s,"ReturnAddress":"me@example.test
 # many seconds from now, the others a second after one another ("-" leaves a second free): a launch appends its
 # name to $ran, a mail goes to the SMTP peer. Sets `due` to the last one's second.
 add() {
-    local at=$(( $(date +%s) + $1 )) spec when; shift
-    for spec in "$@"; do
+    local at=$(( $(date +%s) + $1 )) entry when; shift
+    for entry in "$@"; do
         when=$(date -d "@$at" '+%Y-%m-%d %H:%M:%S')
         at=$(( at + 1 ))
-        [ "$spec" = - ] && continue
+        [ "$entry" = - ] && continue
         sqlite3 "$data/nudgel.dat" "INSERT INTO events (EvName, EvDate, EvTime, EvType, EvPath, EvParam,
-            EvMMAddress, EvMMSubj, EvMMBody) VALUES ('${spec%:*}', '${when% *}', '${when#* }.000', ${spec#*:},
-            '/bin/sh', '-c \"echo ${spec%:*} >> $ran\"', 'you@example.test', 'From ${spec%:*}', 'Body');" ||
+            EvMMAddress, EvMMSubj, EvMMBody) VALUES ('${entry%:*}', '${when% *}', '${when#* }.000', ${entry#*:},
+            '/bin/sh', '-c \"echo ${entry%:*} >> $ran\"', 'you@example.test', 'From ${entry%:*}', 'Body');" ||
             fail "cannot write the event file"
     done
     due=$(( at - 1 ))

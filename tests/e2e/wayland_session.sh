@@ -98,9 +98,9 @@ cat >"$S/config/nudgel/settings.json" <<EOF
 EOF
 events=$S/data/nudgel/nudgel.dat
 "$HERE/make_events.sh" "$events" 0 || exit 1
-for spec in "Tea:35" "Walk:75"; do
-    due=$(date -d "+${spec#*:} seconds" '+%Y-%m-%d %H:%M:%S')
-    sqlite3 "$events" "INSERT INTO events (EvName, EvDate, EvTime, EvType) VALUES ('${spec%:*}', '${due% *}', '${due#* }.000', 0);"
+for entry in "Tea:35" "Walk:75"; do
+    due=$(date -d "+${entry#*:} seconds" '+%Y-%m-%d %H:%M:%S')
+    sqlite3 "$events" "INSERT INTO events (EvName, EvDate, EvTime, EvType) VALUES ('${entry%:*}', '${due% *}', '${due#* }.000', 0);"
 done
 [ ${#as_user[@]} -gt 0 ] && chown -R 65534:65534 "$S/config" "$S/data"
 
