@@ -3,6 +3,7 @@
 
 #include "help/help_viewer.h"
 
+#include "help/help_pages.h"
 #include "help/help_window.h"
 
 #include <QApplication>
@@ -46,26 +47,26 @@ HelpViewer* HelpViewer::current()
 
 QUrl HelpViewer::contentsPage()
 {
-    return QUrl(u"qrc:/help/index.html"_s);
+    return HelpPages::localized(u"index.html"_s);
 }
 
 QUrl HelpViewer::pageFor(int context)
 {
     switch (context) {
     case Wizard:
-        return QUrl(u"qrc:/help/wizard.html"_s);
+        return HelpPages::localized(u"wizard.html"_s);
     case EventsPage:
-        return QUrl(u"qrc:/help/events.html"_s);
+        return HelpPages::localized(u"events.html"_s);
     case ConnectionPage:
-        return QUrl(u"qrc:/help/connection.html"_s);
+        return HelpPages::localized(u"connection.html"_s);
     case Properties:
-        return QUrl(u"qrc:/help/properties.html"_s);
+        return HelpPages::localized(u"properties.html"_s);
     case ParametersPage:
-        return QUrl(u"qrc:/help/parameters.html"_s);
+        return HelpPages::localized(u"parameters.html"_s);
     case Schedule:
-        return QUrl(u"qrc:/help/schedule.html"_s);
+        return HelpPages::localized(u"schedule.html"_s);
     case StickerPage:
-        return QUrl(u"qrc:/help/sticker_page.html"_s);
+        return HelpPages::localized(u"sticker_page.html"_s);
     default:
         return contentsPage();
     }

@@ -35,6 +35,7 @@ public:
     // An unknown number shows the contents page.
     void showContext(int context);
 
+    // The pages in the user's language (see HelpPages), or in English.
     static QUrl contentsPage();
     static QUrl pageFor(int context);
 

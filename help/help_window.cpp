@@ -3,6 +3,7 @@
 
 #include "help/help_window.h"
 
+#include "help/help_pages.h"
 #include "help/help_viewer.h"
 
 #include <QHBoxLayout>
@@ -12,12 +13,29 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Every page the browser goes to, by a link or a button, is shown in the user's language where the help has it:
+// a translated page links to the English one where its own translation is missing, and an English page links
+// back into the translation.
+class LocalizedBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override
+    {
+        QTextBrowser::doSetSource(HelpPages::localizedAddress(name, HelpPages::userLanguages()), type);
+    }
+};
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"HelpWindow"_s);
     setWindowTitle(u"Nudgel! Help"_s);
 
-    HelpBrowser = new QTextBrowser(this);
+    HelpBrowser = new LocalizedBrowser(this);
     HelpBrowser->setObjectName(u"HelpBrowser"_s);
     HelpBrowser->setOpenExternalLinks(true);
     HelpBrowser->setOpenLinks(true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Nudgel authors
 
+#include "help/help_pages.h"
 #include "help/help_viewer.h"
 #include "help/help_window.h"
 
@@ -10,11 +11,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,34 @@ class TestHelp : public QObject
     {
         QFile file(u":"_s + page.path());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // What a translation must keep of its English page: the elements in their order, with the addresses of
+    // links and the names of anchors. Inline marks (bold, italics, code) are the translator's to move.
+    static QStringList skeleton(const QString& html)
+    {
+        static const QRegularExpression tag(
+            uR"(<(/?)(html|head|title|link|body|h1|h2|p|ul|ol|li|table|tr|th|td|a)\b([^>]*)>)"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression target(u"\\b(href|name|id|class)=\"([^\"]*)\""_s);
+        QStringList parts;
+        for (const QRegularExpressionMatch& element : tag.globalMatch(html)) {
+            QString part = element.captured(1) + element.captured(2).toLower();
+            for (const QRegularExpressionMatch& attribute : target.globalMatch(element.captured(3)))
+                part += u' ' + attribute.captured(1) + u'=' + attribute.captured(2);
+            parts << part;
+        }
+        return parts;
+    }
+
+    // The text a reader sees, without what is code or an address.
+    static QString readableText(QString html)
+    {
+        static const QRegularExpression code(uR"(<code>.*?</code>)"_s, QRegularExpression::DotMatchesEverythingOption);
+        html.remove(code);
+        QTextDocument document;
+        document.setHtml(html);
+        return document.toPlainText();
     }
 
 private slots:
@@ -110,6 +141,138 @@ private slots:
         // Once the dialog is gone, the help belongs to nobody again.
         viewer.showContents();
         QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+    }
+
+    void helpLanguageFollowsTheUsersList_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringList{u"de"_s} << u"de"_s;
+        QTest::newRow("a German country") << QStringList{u"de-AT"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("underscore form") << QStringList{u"de_CH"_s} << u"de"_s;
+        QTest::newRow("first language without help, second with") << QStringList{u"ja"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("English first wins over a later translation") << QStringList{u"en-GB"_s, u"de"_s} << QString();
+        QTest::newRow("C locale") << QStringList{u"C"_s} << QString();
+        QTest::newRow("only languages without help") << QStringList{u"ja"_s, u"pt-BR"_s} << QString();
+        QTest::newRow("no language at all") << QStringList() << QString();
+    }
+    void helpLanguageFollowsTheUsersList()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, language);
+        HelpViewer viewer; // brings the pages in
+        QCOMPARE(HelpPages::languageFor(languages), language);
+        const QString folder = language.isEmpty() ? QString() : language + u'/';
+        QCOMPARE(HelpPages::localized(u"schedule.html"_s, languages),
+                 QUrl(u"qrc:/help/"_s + folder + u"schedule.html"_s));
+        // An address inside the help goes to the same page in that language, its anchor kept.
+        QCOMPARE(HelpPages::localizedAddress(QUrl(u"qrc:/help/tray.html#menu"_s), languages),
+                 QUrl(u"qrc:/help/"_s + folder + u"tray.html#menu"_s));
+        QCOMPARE(HelpPages::localizedAddress(QUrl(u"qrc:/help/fr/tray.html"_s), languages),
+                 QUrl(u"qrc:/help/"_s + folder + u"tray.html"_s));
+        // A page the language lacks is shown in English; addresses outside the help are left alone.
+        QCOMPARE(HelpPages::localized(u"no-such-page.html"_s, languages), QUrl(u"qrc:/help/no-such-page.html"_s));
+        QCOMPARE(HelpPages::localizedAddress(QUrl(u"https://example.com/de.html"_s), languages),
+                 QUrl(u"https://example.com/de.html"_s));
+    }
+
+    void viewerShowsTheUsersLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("German") << QByteArray("de") << u"de/"_s << u"Inhalt"_s << u"Seite „Parameter“"_s;
+        QTest::newRow("a language without help")
+            << QByteArray("ja") << QString() << u"Contents"_s << u"Parameters page"_s;
+    }
+    void viewerShowsTheUsersLanguage()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, folder);
+        QFETCH(QString, contents);
+        QFETCH(QString, settings);
+        // The program takes the user's languages once, when it starts: each language is shown by this test
+        // program started anew with it.
+        if (qgetenv("LANGUAGE") != language) {
+            QProcess run;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LANGUAGE"_s, QString::fromLatin1(language));
+            run.setProcessEnvironment(environment);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start(QCoreApplication::applicationFilePath(),
+                      {u"viewerShowsTheUsersLanguage:"_s + QString::fromUtf8(QTest::currentDataTag())});
+            QVERIFY(run.waitForFinished(60000));
+            const QByteArray output = run.readAll();
+            QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+            return;
+        }
+
+        HelpViewer viewer;
+        viewer.showContents();
+        HelpWindow* window = viewer.window();
+        QCOMPARE(window->currentPage(), QUrl(u"qrc:/help/"_s + folder + u"index.html"_s));
+        QCOMPARE(window->HelpBrowser->documentTitle(), contents);
+
+        // The first link of the contents page, followed from the keyboard as a reader would, stays in the language.
+        window->HelpBrowser->setFocus();
+        QTest::keyClick(window->HelpBrowser, Qt::Key_Tab);
+        QTest::keyClick(window->HelpBrowser, Qt::Key_Return);
+        QCOMPARE(window->currentPage(), QUrl(u"qrc:/help/"_s + folder + u"parameters.html"_s));
+        QCOMPARE(window->HelpBrowser->documentTitle(), settings);
+        // So do the windows' own help requests and the Contents button.
+        viewer.showContext(HelpViewer::Schedule);
+        QCOMPARE(window->currentPage(), QUrl(u"qrc:/help/"_s + folder + u"schedule.html"_s));
+        window->ContentsButton->click();
+        QCOMPARE(window->currentPage(), QUrl(u"qrc:/help/"_s + folder + u"index.html"_s));
+        // An address of an English page, as another page would link to it, opens its translation.
+        window->HelpBrowser->setSource(QUrl(u"qrc:/help/calendar.html"_s));
+        QCOMPARE(window->currentPage(), QUrl(u"qrc:/help/"_s + folder + u"calendar.html"_s));
+    }
+
+    void everyPageIsTranslated_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
+        HelpViewer viewer;
+        const QStringList pages = QDir(u":/help"_s).entryList({u"*.html"_s});
+        QVERIFY(pages.size() >= 10);
+        for (const QString& language : {u"de"_s}) {
+            for (const QString& page : pages)
+                QTest::addRow("%s %s", qPrintable(language), qPrintable(page)) << page << language;
+        }
+    }
+    void everyPageIsTranslated()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, language);
+        HelpViewer viewer;
+        const QString english = pageText(QUrl(u"qrc:/help/"_s + page));
+        const QString translated = pageText(QUrl(u"qrc:/help/"_s + language + u'/' + page));
+        QVERIFY2(!translated.isEmpty(), "no translation");
+        // Same elements, links and anchors, so every link works in the translation as in the English page.
+        QCOMPARE(skeleton(translated), skeleton(english));
+
+        QTextDocument englishDocument, translatedDocument;
+        englishDocument.setHtml(english);
+        translatedDocument.setHtml(translated);
+        const QString title = translatedDocument.metaInformation(QTextDocument::DocumentTitle);
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(title != englishDocument.metaInformation(QTextDocument::DocumentTitle), qPrintable(title));
+        QVERIFY(translated.contains(u"<html lang=\""_s + language + u"\">"_s));
+
+        QString text = readableText(translated);
+        text.remove(u"Nudgel!"_s); // the program's name, the same in every language
+        if (language == u"fr") {
+            // French sets a no-break space before : ; ? ! and inside guillemets; a time such as 10:15 has none.
+            static const QRegularExpression unspaced(
+                uR"([^\x{00A0}\x{202F}\d][:;?!]|[^\x{00A0}\x{202F}]»|«[^\x{00A0}\x{202F}])"_s);
+            const QRegularExpressionMatch fault = unspaced.match(text);
+            QVERIFY2(!fault.hasMatch(), qPrintable(text.mid(qMax(0, fault.capturedStart() - 30), 60)));
+        } else {
+            // German quotes „so“, never with the English marks.
+            QVERIFY2(!text.contains(u'"'), qPrintable(page));
+        }
     }
 
     void everyLinkLeadsToAPage()
