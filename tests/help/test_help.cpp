@@ -56,7 +56,7 @@ class TestHelp : public QObject
         html.remove(code);
         QTextDocument document;
         document.setHtml(html);
-        return document.toPlainText();
+        return document.toRawText(); // keeps the no-break spaces
     }
 
 private slots:
@@ -149,8 +149,9 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("German") << QStringList{u"de"_s} << u"de"_s;
         QTest::newRow("a German country") << QStringList{u"de-AT"_s, u"de"_s} << u"de"_s;
-        QTest::newRow("underscore form") << QStringList{u"de_CH"_s} << u"de"_s;
-        QTest::newRow("first language without help, second with") << QStringList{u"ja"_s, u"de"_s} << u"de"_s;
+        QTest::newRow("underscore form") << QStringList{u"fr_CA"_s} << u"fr"_s;
+        QTest::newRow("first language without help, second with") << QStringList{u"ja"_s, u"fr"_s} << u"fr"_s;
+        QTest::newRow("French before German") << QStringList{u"fr-FR"_s, u"de-DE"_s} << u"fr"_s;
         QTest::newRow("English first wins over a later translation") << QStringList{u"en-GB"_s, u"de"_s} << QString();
         QTest::newRow("C locale") << QStringList{u"C"_s} << QString();
         QTest::newRow("only languages without help") << QStringList{u"ja"_s, u"pt-BR"_s} << QString();
@@ -237,7 +238,7 @@ private slots:
         HelpViewer viewer;
         const QStringList pages = QDir(u":/help"_s).entryList({u"*.html"_s});
         QVERIFY(pages.size() >= 10);
-        for (const QString& language : {u"de"_s}) {
+        for (const QString& language : {u"de"_s, u"fr"_s}) {
             for (const QString& page : pages)
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(page)) << page << language;
         }
@@ -251,7 +252,12 @@ private slots:
         const QString translated = pageText(QUrl(u"qrc:/help/"_s + language + u'/' + page));
         QVERIFY2(!translated.isEmpty(), "no translation");
         // Same elements, links and anchors, so every link works in the translation as in the English page.
-        QCOMPARE(skeleton(translated), skeleton(english));
+        const QStringList want = skeleton(english), have = skeleton(translated);
+        qsizetype same = 0;
+        while (same < want.size() && same < have.size() && want[same] == have[same])
+            ++same;
+        QVERIFY2(have == want, qPrintable(u"element %1 is \"%2\", in English \"%3\""_s.arg(same).arg(
+                                   have.value(same), want.value(same))));
 
         QTextDocument englishDocument, translatedDocument;
         englishDocument.setHtml(english);
@@ -264,9 +270,9 @@ private slots:
         QString text = readableText(translated);
         text.remove(u"Nudgel!"_s); // the program's name, the same in every language
         if (language == u"fr") {
-            // French sets a no-break space before : ; ? ! and inside guillemets; a time such as 10:15 has none.
-            static const QRegularExpression unspaced(
-                uR"([^\x{00A0}\x{202F}\d][:;?!]|[^\x{00A0}\x{202F}]»|«[^\x{00A0}\x{202F}])"_s);
+            // French sets a no-break space before : ; ? ! and inside guillemets; a time such as 10:15 has none. Not
+            // the narrow one: the help browser takes it for an ordinary space and may break the line there.
+            static const QRegularExpression unspaced(uR"([^\x{00A0}\d][:;?!]|[^\x{00A0}]»|«[^\x{00A0}])"_s);
             const QRegularExpressionMatch fault = unspaced.match(text);
             QVERIFY2(!fault.hasMatch(), qPrintable(text.mid(qMax(0, fault.capturedStart() - 30), 60)));
         } else {
