@@ -238,7 +238,10 @@ private slots:
         HelpViewer viewer;
         const QStringList pages = QDir(u":/help"_s).entryList({u"*.html"_s});
         QVERIFY(pages.size() >= 10);
-        for (const QString& language : {u"de"_s, u"fr"_s}) {
+        // Every translation the help carries, each folder of its language.
+        const QStringList languages = QDir(u":/help"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(languages, (QStringList{u"de"_s, u"fr"_s}));
+        for (const QString& language : languages) {
             for (const QString& page : pages)
                 QTest::addRow("%s %s", qPrintable(language), qPrintable(page)) << page << language;
         }
