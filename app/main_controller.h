@@ -122,7 +122,7 @@ public:
     void PostNotification(const QString& line) override;
     void ReportFailure(const QString& eventName, const QString& what) override;
     DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
-    void PlayEventSound(const QString& customSound) override;
+    void PlayEventSound(const QString& customSound, int volume) override;
     void PostEventNotification(const ArmedEvent& event) override;
     // The notification window that the event lines go to, from its creation on (lines from before it wait). Its
     // snooze choice starts at SnoozeMinutes, and a snooze adds its event.

@@ -164,9 +164,9 @@ void TnudForm::PostNotification(const QString& line)
         notifyCovered(u"Nudgel!"_s, line, {}, {});
 }
 
-void TnudForm::PlayEventSound(const QString& customSound)
+void TnudForm::PlayEventSound(const QString& customSound, int volume)
 {
-    ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile);
+    ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile, volume);
 }
 
 void TnudForm::ReportFailure(const QString& eventName, const QString& what)

@@ -94,7 +94,7 @@ void TcfgForm::buildEventsPage()
     HostChoice::attach(cfgHostCombo, *m_s.table, *m_s.settings);
     CalendarFileButtons::connect(m_s, cfgEventsSheet, cfgExportButton, cfgImportButton);
     // Tab walks the left column top to bottom, then the list and its buttons beside it, then the panel below.
-    setTabOrder(cfgCSTestButton, EvGrid);
+    setTabOrder(cfgVolumeSlider, EvGrid);
 
     m_binder->bind(cfgEvEdit, EvField::EvName);
     m_binder->bind(cfgInactiveCheckBox, EvField::EvInactive);
@@ -108,6 +108,8 @@ void TcfgForm::buildEventsPage()
     m_binder->bind(MMBodyDBMemo, EvField::EvMMBody);
     m_binder->bind(cfgURLEdit, EvField::EvURL);
     m_binder->bind(cfgLateEdit, EvField::EvLate);
+    m_binder->bind(cfgVolumeSlider, EvField::EvVolume, EventFields::kFullVolume);
+    PageStyle::showPercent(*cfgVolumeSlider, *cfgVolumeValue);
 
     connectEventsPage();
 }
@@ -269,8 +271,9 @@ TcfgForm::Panel TcfgForm::panelInFront() const
 
 void TcfgForm::setCustomSoundEnabled(bool enabled)
 {
-    for (QWidget* w :
-         {static_cast<QWidget*>(cfgCSEdit), static_cast<QWidget*>(cfgCSButton), static_cast<QWidget*>(cfgCSTestButton)})
+    for (QWidget* w : {static_cast<QWidget*>(cfgCSEdit), static_cast<QWidget*>(cfgCSButton),
+                       static_cast<QWidget*>(cfgCSTestButton), static_cast<QWidget*>(cfgVolumeLabel),
+                       static_cast<QWidget*>(cfgVolumeSlider), static_cast<QWidget*>(cfgVolumeValue)})
         w->setEnabled(enabled);
 }
 

@@ -197,7 +197,7 @@ void TcfgForm::cfgPathButtonClick()
 void TcfgForm::cfgCSTestButtonClick()
 {
     if (m_s.sound)
-        m_s.sound->playFile(m_s.table->current().text(EvField::EvCS));
+        m_s.sound->playFile(m_s.table->current().text(EvField::EvCS), EventFields::volumeOf(m_s.table->current()));
 }
 
 void TcfgForm::ScheduleButtonClick()

@@ -6,6 +6,10 @@
 #include "engine/event_record.h"
 #include "engine/event_texts.h"
 
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QLabel>
+
 namespace PageStyle {
 
 const QStringList& typeItems()
@@ -16,6 +20,15 @@ const QStringList& typeItems()
 const QStringList& shutTypeItems()
 {
     return EventTexts::shutTypeNames();
+}
+
+void showPercent(QAbstractSlider& slider, QLabel& value)
+{
+    const auto text = [](int percent) { return QCoreApplication::translate("PageStyle", "%1 %").arg(percent); };
+    value.setMinimumWidth(value.fontMetrics().horizontalAdvance(text(slider.maximum())));
+    value.setText(text(slider.value()));
+    QObject::connect(&slider, &QAbstractSlider::valueChanged, &value,
+                     [&value, text](int percent) { value.setText(text(percent)); });
 }
 
 } // namespace PageStyle

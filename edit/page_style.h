@@ -6,11 +6,18 @@
 #include <QString>
 #include <QStringList>
 
-// The texts of the lists that the pages of the editing dialogs share.
+class QAbstractSlider;
+class QLabel;
+
+// The texts and small behaviours that the pages of the editing dialogs share.
 namespace PageStyle {
 
 // The texts of the event type list and of the shutdown list; an item's position is the value stored.
 const QStringList& typeItems();
 const QStringList& shutTypeItems();
+
+// `value` shows the slider's value as a percentage from now on, in the width of "100 %" so the slider beside it
+// does not move.
+void showPercent(QAbstractSlider& slider, QLabel& value);
 
 } // namespace PageStyle

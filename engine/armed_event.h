@@ -14,6 +14,7 @@ struct ArmedEvent
     QString Name;
     QString Line; // name, " - " and the due time in the user's long time format
     QString CustomSound;
+    int Volume = 100; // the sound's volume, percent of the system's
     int Type = 0;
     int ShutType = 0;
     int Position = 0; // in the table's order when armed

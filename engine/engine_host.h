@@ -24,6 +24,7 @@ public:
     {
         PostNotification(QStringLiteral("Report: ") + eventName + QStringLiteral(": ") + what);
     }
-    // The event's own sound, or the default sound file when it has none; the program goes on while it plays.
-    virtual void PlayEventSound(const QString& customSound) = 0;
+    // The event's own sound, or the default sound file when it has none, at `volume` percent of the system's volume;
+    // the program goes on while it plays.
+    virtual void PlayEventSound(const QString& customSound, int volume) = 0;
 };

@@ -100,6 +100,7 @@ ArmedEvent EventEngine::armedFrom(const EventRecord& r, Occurrence written) cons
     a.Name = r.text(EvField::EvName);
     a.Line = a.Name + u" - " + longTimeText(a.DueTime);
     a.CustomSound = r.text(EvField::EvCS);
+    a.Volume = EventFields::volumeOf(r);
     a.Type = r.number(EvField::EvType);
     a.ShutType = r.number(EvField::EvShutType);
     a.Position = m_s.table->positionOf(r.id());
@@ -399,7 +400,7 @@ void EventEngine::perform(const ArmedEvent& event, qint64 entry, PerformanceKind
         if (settings.Show)
             m_s.host->PostEventNotification(event);
         if (settings.Sound)
-            m_s.host->PlayEventSound(event.CustomSound);
+            m_s.host->PlayEventSound(event.CustomSound, event.Volume);
         endEntry(entry, kind, true, notificationOutcome(settings));
         return;
     case EvLaunch:
@@ -674,7 +675,7 @@ void EventEngine::ProcessStartupMessages()
             if (settings.Show)
                 m_s.host->PostNotification(r.text(EvField::EvName));
             if (settings.Sound && firstSound)
-                m_s.host->PlayEventSound(QString());
+                m_s.host->PlayEventSound(QString(), EventFields::kFullVolume);
             firstSound = false;
         } else if (now.msecs <= end) {
             continue;

@@ -68,7 +68,7 @@ void MailCheckAction::done(int count)
     m_guard.after(m_settings.BreakRC);
     if (count > 0) {
         if (m_settings.Sound)
-            m_host.PlayEventSound(m_event.CustomSound);
+            m_host.PlayEventSound(m_event.CustomSound, m_event.Volume);
         if (m_settings.Show)
             m_host.PostNotification(m_event.Line + u" New messages:"_s + QString::number(count));
     }

@@ -75,6 +75,7 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
         EditPictures::dress(browse, EditPictures::Picture::Browse);
     cfgstupPanel->setTitleBox(IntervalCheckBox);
     NextOccurrences::fitHeight(*wizNextList);
+    PageStyle::showPercent(*wizVolumeSlider, *wizVolumeValue);
 
     // Initial values.
     const LocalTime now = clock.now();
@@ -237,7 +238,11 @@ void TnudWizForm::writeEvent(EventRecord& record) const
     record.setTime(EvField::EvIntBTime, IBTimePicker->time().msecsSinceStartOfDay());
     record.setTime(EvField::EvIntETime, IETimePicker->time().msecsSinceStartOfDay());
     // Only the two types that play a sound keep a custom one.
-    record.setText(EvField::EvCS, type == EvNotification || type == EvCheckMail ? wizCSEdit->text() : QString());
+    const bool sounds = type == EvNotification || type == EvCheckMail;
+    record.setText(EvField::EvCS, sounds ? wizCSEdit->text() : QString());
+    // Full volume stays empty, as an event made before events had a volume of their own reads.
+    if (sounds && wizVolumeSlider->value() < EventFields::kFullVolume)
+        record.setNumber(EvField::EvVolume, wizVolumeSlider->value());
     record.setFlag(EvField::EvRec, wizRecCheckBox->isChecked());
     record.setNumber(EvField::EvRecMonths, wizRecMonthsEdit->value());
     record.setNumber(EvField::EvRecDays, wizRecDaysEdit->value());

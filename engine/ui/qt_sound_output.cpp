@@ -56,7 +56,7 @@ QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
 class Voice final : public QObject
 {
 public:
-    Voice(const QAudioDevice& device, const WaveSound& wave, QObject* parent) : QObject(parent)
+    Voice(const QAudioDevice& device, const WaveSound& wave, int volume, QObject* parent) : QObject(parent)
     {
         const qint64 silenceFrames = wave.format.sampleRate() * kTrailingSilenceMs / 1000;
         const char zero = wave.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
@@ -64,6 +64,9 @@ public:
         m_buffer.setBuffer(&m_bytes);
         m_buffer.open(QIODevice::ReadOnly);
         m_sink = new QAudioSink(device, wave.format, this);
+        // The sink's own volume scales the samples' level, under the system's volume for the program.
+        if (volume < SoundCue::kFullVolume)
+            m_sink->setVolume(qreal(std::max(volume, 0)) / SoundCue::kFullVolume);
     }
     ~Voice() override { silence(); }
 
@@ -106,7 +109,7 @@ void QtSoundOutput::start(quint64 id, const SoundCue& cue)
         reportLater(id, false);
         return;
     }
-    auto* voice = new Voice(device, *wave, this);
+    auto* voice = new Voice(device, *wave, cue.volume, this);
     m_voice = voice;
     connect(voice->sink(), &QAudioSink::stateChanged, this, [this, id, voice](QAudio::State state) {
         if (state == QAudio::IdleState)

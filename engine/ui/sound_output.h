@@ -20,13 +20,17 @@ inline bool waitsForEnd(SoundMode mode)
     return mode == SoundMode::FileAndWait || mode == SoundMode::RecordingAndWait;
 }
 
-// One sound as handed to an output: how it was asked for, the name it was asked by, and where it is read from
-// (a file path, or a resource path such as ":/sounds/NUDWTIS.wav").
+// One sound as handed to an output: how it was asked for, the name it was asked by, where it is read from (a file
+// path, or a resource path such as ":/sounds/NUDWTIS.wav"), and how loud it plays: a percentage (0-100) of its
+// samples' own level, on top of whatever volume the system gives the program.
 struct SoundCue
 {
+    static constexpr int kFullVolume = 100;
+
     SoundMode mode = SoundMode::FileAndGoOn;
     QString name;
     QString source;
+    int volume = kFullVolume;
 
     friend bool operator==(const SoundCue&, const SoundCue&) = default;
 };

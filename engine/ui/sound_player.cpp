@@ -5,6 +5,8 @@
 
 #include "engine/ui/plugin_sound_output.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 SoundPlayer::SoundPlayer(SoundOutput* output, QObject* parent)
@@ -26,11 +28,11 @@ SoundPlayer::~SoundPlayer()
         m_output->stop();
 }
 
-void SoundPlayer::play(Mode mode, const QString& name)
+void SoundPlayer::play(Mode mode, const QString& name, int volume)
 {
     if (name.isEmpty() || !m_output)
         return;
-    const SoundCue cue = cueFor(mode, name);
+    const SoundCue cue = cueFor(mode, name, volume);
     if (waitsForEnd(mode) && lineHeld()) {
         m_line.push_back(cue);
         return;
@@ -68,10 +70,10 @@ QString SoundPlayer::recordingPath(const QString& name)
     return name.startsWith(u":/"_s) ? name : u":/sounds/"_s + name + u".wav"_s;
 }
 
-SoundCue SoundPlayer::cueFor(Mode mode, const QString& name) const
+SoundCue SoundPlayer::cueFor(Mode mode, const QString& name, int volume) const
 {
     const bool recording = mode == Mode::RecordingAndWait || mode == Mode::RecordingAndGoOn;
-    return {mode, name, recording ? recordingPath(name) : name};
+    return {mode, name, recording ? recordingPath(name) : name, std::clamp(volume, 0, SoundCue::kFullVolume)};
 }
 
 bool SoundPlayer::lineHeld() const
@@ -139,7 +141,7 @@ void SoundPlayer::reportIdle()
     emit idle();
 }
 
-void PlayEventSound(SoundPlayer& player, const QString& customSound, const QString& defaultSoundFile)
+void PlayEventSound(SoundPlayer& player, const QString& customSound, const QString& defaultSoundFile, int volume)
 {
-    player.playFile(customSound.isEmpty() ? defaultSoundFile : customSound);
+    player.playFile(customSound.isEmpty() ? defaultSoundFile : customSound, volume);
 }

@@ -42,10 +42,14 @@ public:
     explicit SoundPlayer(SoundOutput* output = nullptr, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    void play(Mode mode, const QString& name);
+    // `volume`: percent of the sound's own level (0-100), see SoundCue.
+    void play(Mode mode, const QString& name, int volume = SoundCue::kFullVolume);
     void playQueued(Mode mode, const QString& name);
 
-    void playFile(const QString& fileName) { play(Mode::FileAndGoOn, fileName); }
+    void playFile(const QString& fileName, int volume = SoundCue::kFullVolume)
+    {
+        play(Mode::FileAndGoOn, fileName, volume);
+    }
     void playFileAndWait(const QString& fileName) { play(Mode::FileAndWait, fileName); }
     void playRecordingAndWait(const QString& name) { play(Mode::RecordingAndWait, name); }
     void playRecording(const QString& name) { play(Mode::RecordingAndGoOn, name); }
@@ -70,7 +74,7 @@ private:
         SoundCue cue;
     };
 
-    SoundCue cueFor(Mode mode, const QString& name) const;
+    SoundCue cueFor(Mode mode, const QString& name, int volume = SoundCue::kFullVolume) const;
     bool lineHeld() const;
     void startNow(const SoundCue& cue);
     void startWaiting();
@@ -87,5 +91,7 @@ private:
 };
 
 // An event's sound: its own sound when it has one, otherwise the default sound file; it plays while the program
-// goes on. A custom sound that cannot be played is silence: the default file is not tried instead.
-void PlayEventSound(SoundPlayer& player, const QString& customSound, const QString& defaultSoundFile);
+// goes on, at the event's own volume (percent). A custom sound that cannot be played is silence: the default file is
+// not tried instead.
+void PlayEventSound(SoundPlayer& player, const QString& customSound, const QString& defaultSoundFile,
+                    int volume = SoundCue::kFullVolume);

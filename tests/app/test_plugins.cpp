@@ -31,7 +31,7 @@ public:
     void SaveSettings() override {}
     void SaveClockSettings() override {}
     void PostNotification(const QString&) override {}
-    void PlayEventSound(const QString&) override {}
+    void PlayEventSound(const QString&, int) override {}
 };
 } // namespace
 

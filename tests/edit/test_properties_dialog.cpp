@@ -48,7 +48,7 @@ QStringList enabledNames(const TcfgForm& form, const QStringList& names)
 const QStringList kEventControls = {
     u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,   u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
     u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s,  u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
-    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s, u"cfgLateEdit"_s};
+    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s, u"cfgLateEdit"_s,      u"cfgVolumeSlider"_s};
 
 void verifyNoEventsState(const TcfgForm& form)
 {
@@ -174,15 +174,17 @@ private slots:
 
         // The tab order of the page as it is laid out: the left column top to bottom (the picture buttons too),
         // then the list and its buttons, then the panel below.
-        const QList<QWidget*> order = {
-            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgHostCombo,     form.cfgLateEdit,      form.cfgDatePicker,       form.cfgTimePicker,
-            form.cfgRecDBCheckBox, form.ScheduleButton,   form.cfgCSEdit,           form.cfgCSButton,
-            form.cfgCSTestButton,  form.EvGrid,           form.cfgAddButton,        form.cfgRemoveButton,
-            form.cfgExportButton,  form.cfgImportButton,  form.cfgPathEdit,         form.cfgPathButton,
-            form.cfgParamEdit,     form.cfgShutTypeCombo, form.MMAddressEdit,       form.MMSubjEdit,
-            form.MMBodyDBMemo,     form.cfgURLEdit,       form.IntervalCheckBox,    form.IBTimePicker,
-            form.IETimePicker,     form.cfgOkButton};
+        const QList<QWidget*> order = {form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox,
+                                       form.cfgDelCheckBox,   form.cfgHostCombo,     form.cfgLateEdit,
+                                       form.cfgDatePicker,    form.cfgTimePicker,    form.cfgRecDBCheckBox,
+                                       form.ScheduleButton,   form.cfgCSEdit,        form.cfgCSButton,
+                                       form.cfgCSTestButton,  form.cfgVolumeSlider,  form.EvGrid,
+                                       form.cfgAddButton,     form.cfgRemoveButton,  form.cfgExportButton,
+                                       form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,
+                                       form.cfgParamEdit,     form.cfgShutTypeCombo, form.MMAddressEdit,
+                                       form.MMSubjEdit,       form.MMBodyDBMemo,     form.cfgURLEdit,
+                                       form.IntervalCheckBox, form.IBTimePicker,     form.IETimePicker,
+                                       form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -209,12 +211,16 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {
-            form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox,  form.cfgHostCombo,
-            form.cfgLateEdit,     form.cfgDatePicker,       form.cfgTimePicker,   form.cfgRecDBCheckBox,
-            form.ScheduleButton,  form.cfgCSEdit,           form.cfgCSButton,     form.cfgCSTestButton,
-            form.EvGrid,          form.cfgAddButton,        form.cfgRemoveButton, form.cfgExportButton,
-            form.cfgImportButton, form.cfgURLEdit,          form.cfgOkButton};
+        const QList<QWidget*> expected = {form.cfgTypeCombo,    form.cfgInactiveCheckBox,
+                                          form.cfgDelCheckBox,  form.cfgHostCombo,
+                                          form.cfgLateEdit,     form.cfgDatePicker,
+                                          form.cfgTimePicker,   form.cfgRecDBCheckBox,
+                                          form.ScheduleButton,  form.cfgCSEdit,
+                                          form.cfgCSButton,     form.cfgCSTestButton,
+                                          form.cfgVolumeSlider, form.EvGrid,
+                                          form.cfgAddButton,    form.cfgRemoveButton,
+                                          form.cfgExportButton, form.cfgImportButton,
+                                          form.cfgURLEdit,      form.cfgOkButton};
         // The custom sound of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         QVERIFY(!form.cfgCSEdit->isEnabled());
@@ -395,6 +401,7 @@ private slots:
         QCOMPARE(form.cfgCSEdit->isEnabled(), customSound);
         QCOMPARE(form.cfgCSButton->isEnabled(), customSound);
         QCOMPARE(form.cfgCSTestButton->isEnabled(), customSound);
+        QCOMPARE(form.cfgVolumeSlider->isEnabled(), customSound);
         for (EvField field : {EvField::EvPath, EvField::EvParam, EvField::EvURL, EvField::EvMMAddress,
                               EvField::EvMMSubj, EvField::EvCS, EvField::EvMMBody}) {
             const QString name = EventFields::info(field).name.toString();
@@ -642,16 +649,29 @@ private slots:
         QTest::mouseClick(form.cfgCSButton, Qt::LeftButton);
         QCOMPARE(FakeOpenFileDialog::lastFileName(), QString());
 
-        // The test plays what the edit holds now, once, while the program goes on.
+        // The test plays what the edit holds now, once, while the program goes on, at the volume the slider
+        // holds now.
+        QCOMPARE(form.cfgVolumeSlider->value(), 100); // an empty volume is full volume
+        QCOMPARE(form.cfgVolumeValue->text(), u"100 %"_s);
         form.cfgCSEdit->setFocus();
         form.cfgCSEdit->selectAll();
         QTest::keyClicks(form.cfgCSEdit, u"/sounds/typed.wav"_s);
         QTest::mouseClick(form.cfgCSTestButton, Qt::LeftButton);
-        QCOMPARE(e.soundOutput.log(), QStringList{u"FileAndGoOn /sounds/typed.wav playing"_s});
+        form.cfgVolumeSlider->setFocus();
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(form.cfgVolumeSlider, Qt::Key_PageDown);
+        QCOMPARE(e.current().number(EvField::EvVolume), 30);
+        QCOMPARE(form.cfgVolumeValue->text(), u"30 %"_s);
+        QTest::mouseClick(form.cfgCSTestButton, Qt::LeftButton);
+        QCOMPARE(e.soundOutput.log(), (QStringList{u"FileAndGoOn /sounds/typed.wav cut off"_s,
+                                                   u"FileAndGoOn /sounds/typed.wav playing at 30%"_s}));
         form.cfgCSEdit->selectAll();
         QTest::keyClick(form.cfgCSEdit, Qt::Key_Backspace);
         QTest::mouseClick(form.cfgCSTestButton, Qt::LeftButton);
-        QCOMPARE(e.soundOutput.entries().size(), 1); // an empty name plays nothing
+        QCOMPARE(e.soundOutput.entries().size(), 2); // an empty name plays nothing
+        // Back at full volume, the field is empty again, as before events had a volume.
+        QTest::keyClick(form.cfgVolumeSlider, Qt::Key_End);
+        QVERIFY(e.current().isNull(EvField::EvVolume));
 
         pickItem(form.cfgTypeCombo, EvLaunch);
         FakeOpenFileDialog::setNextAnswer(std::nullopt);

@@ -163,7 +163,7 @@ public:
     void SaveClockSettings() override {}
     void PostNotification(const QString&) override {}
     void PostEventNotification(const ArmedEvent& event) override { ++m_c.performedByUid[event.Uid]; }
-    void PlayEventSound(const QString&) override {}
+    void PlayEventSound(const QString&, int) override {}
 
 private:
     Counts& m_c;

@@ -171,27 +171,35 @@ private slots:
         QTest::addColumn<bool>("sound");
         QTest::addColumn<bool>("show");
         QTest::addColumn<QString>("customSound");
+        QTest::addColumn<int>("volume"); // -1: the field left empty
         QTest::addColumn<QStringList>("expected");
         // The window first, then its sound: the line is on screen before the sound starts.
         QTest::newRow("both, line first, custom sound")
-            << true << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
+            << true << true << u"/s/tea.wav"_s << -1 << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
         QTest::newRow("no custom sound: default")
-            << true << true << QString() << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
-        QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << QStringList{u"Post:Tea - 16:00:00"_s};
-        QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << QStringList{u"Sound:/s/tea.wav"_s};
-        QTest::newRow("neither") << false << false << QString() << QStringList();
+            << true << true << QString() << -1 << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
+        QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << -1 << QStringList{u"Post:Tea - 16:00:00"_s};
+        QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << -1 << QStringList{u"Sound:/s/tea.wav"_s};
+        QTest::newRow("neither") << false << false << QString() << -1 << QStringList();
+        QTest::newRow("own volume") << true << true << u"/s/tea.wav"_s << 30
+                                    << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav at 30%"_s};
+        QTest::newRow("own volume, default sound") << true << false << QString() << 5 << QStringList{u"Sound: at 5%"_s};
+        QTest::newRow("volume beyond full: full") << true << false << QString() << 400 << QStringList{u"Sound:"_s};
     }
     void notificationSoundAndLine()
     {
         QFETCH(bool, sound);
         QFETCH(bool, show);
         QFETCH(QString, customSound);
+        QFETCH(int, volume);
         QFETCH(QStringList, expected);
         EngineFixture f(kToday, hm(15, 0));
         f.settings.Sound = sound;
         f.settings.Show = show;
         EventRecord tea = makeEvent(u"Tea"_s, EvNotification);
         tea.setText(EvField::EvCS, customSound);
+        if (volume >= 0)
+            tea.setNumber(EvField::EvVolume, volume);
         f.load({tea});
         f.engine->ArmNextEvent();
         f.advanceTo(hm(16, 0, 0) + 120);

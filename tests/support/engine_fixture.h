@@ -34,7 +34,12 @@ public:
     void SaveSettings() override { m_log.calls << QStringLiteral("SaveSettings"); }
     void SaveClockSettings() override { m_log.calls << QStringLiteral("SaveClockSettings"); }
     void PostNotification(const QString& line) override { m_log.calls << QStringLiteral("Post:") + line; }
-    void PlayEventSound(const QString& sound) override { m_log.calls << QStringLiteral("Sound:") + sound; }
+    // "Sound:<name>", and " at <volume>%" after it below full volume.
+    void PlayEventSound(const QString& sound, int volume) override
+    {
+        m_log.calls << QStringLiteral("Sound:") + sound +
+                           (volume == 100 ? QString() : QStringLiteral(" at %1%").arg(volume));
+    }
 
 private:
     CallLog& m_log;

@@ -546,7 +546,7 @@ private slots:
             QTest::newRow(qPrintable(QString::number(type))) << type << (type == EvNotification || type == EvCheckMail);
     }
 
-    // The sound is chosen with the browse button on the Notification page, then the type is changed.
+    // The sound is chosen with the browse button on the Notification page, and its volume, then the type is changed.
     void customSoundKeptOnlyForTypesThatSound()
     {
         QFETCH(int, type);
@@ -559,6 +559,11 @@ private slots:
             QCOMPARE(FakeOpenFileDialog::lastFilter(), u"Sound files (*.wav)"_s);
             QCOMPARE(FakeOpenFileDialog::lastDefaultSuffix(), u"wav"_s);
             QCOMPARE(w.wizCSEdit->text(), u"/home/ann/sounds/gong.wav"_s);
+            QCOMPARE(w.wizVolumeSlider->value(), 100);
+            w.wizVolumeSlider->setFocus();
+            for (int i = 0; i < 7; ++i)
+                QTest::keyClick(w.wizVolumeSlider, Qt::Key_PageDown);
+            QCOMPARE(w.wizVolumeValue->text(), u"30 %"_s);
             back(w);
             pickItem(w.wizTypeCombo, type);
             next(w);
@@ -569,6 +574,8 @@ private slots:
         QCOMPARE(m_f->table.recordCount(), 1);
         QCOMPARE(m_f->table.at(0).number(EvField::EvType), type);
         QCOMPARE(m_f->table.at(0).text(EvField::EvCS), kept ? u"/home/ann/sounds/gong.wav"_s : QString());
+        QCOMPARE(m_f->table.at(0).isNull(EvField::EvVolume), !kept);
+        QCOMPARE(EventFields::volumeOf(m_f->table.at(0)), kept ? 30 : 100);
     }
 
     void browseForAProgramAndCancelABrowse()

@@ -64,7 +64,8 @@ QStringList FakeSoundOutput::log() const
     QStringList lines;
     for (const Entry& e : m_entries)
         lines << modeName(e.cue.mode) + u' ' + e.cue.name + u' ' +
-                     QString::fromLatin1(outcomes[static_cast<int>(e.outcome)]);
+                     QString::fromLatin1(outcomes[static_cast<int>(e.outcome)]) +
+                     (e.cue.volume == SoundCue::kFullVolume ? QString() : u" at %1%"_s.arg(e.cue.volume));
     return lines;
 }
 

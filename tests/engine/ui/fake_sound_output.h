@@ -52,7 +52,8 @@ public:
     bool isPlaying() const;
     const Entry* current() const;
     const QList<Entry>& entries() const { return m_entries; }
-    // One line per sound started: "<mode> <name> <outcome>", e.g. "RecordingAndWait NUDWTIS ended".
+    // One line per sound started: "<mode> <name> <outcome>", e.g. "RecordingAndWait NUDWTIS ended", and " at 30%"
+    // after it when it was asked for at less than full volume.
     QStringList log() const;
 
     static QString modeName(SoundMode mode);

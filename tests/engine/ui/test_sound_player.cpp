@@ -245,24 +245,35 @@ void TestSoundPlayer::playEventSound_data()
 {
     QTest::addColumn<QString>("custom");
     QTest::addColumn<QString>("fallback");
+    QTest::addColumn<int>("volume");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("custom sound") << u"own.wav"_s << u"default.wav"_s << QStringList{u"FileAndGoOn own.wav ended"_s};
+    QTest::newRow("custom sound") << u"own.wav"_s << u"default.wav"_s << 100
+                                  << QStringList{u"FileAndGoOn own.wav ended"_s};
     QTest::newRow("no custom sound: default file")
-        << QString() << u"default.wav"_s << QStringList{u"FileAndGoOn default.wav ended"_s};
-    QTest::newRow("both empty: silence") << QString() << QString() << QStringList();
+        << QString() << u"default.wav"_s << 100 << QStringList{u"FileAndGoOn default.wav ended"_s};
+    QTest::newRow("both empty: silence") << QString() << QString() << 30 << QStringList();
     QTest::newRow("missing custom file: silence, default not tried")
-        << u"missing.wav"_s << u"default.wav"_s << QStringList{u"FileAndGoOn missing.wav failed"_s};
+        << u"missing.wav"_s << u"default.wav"_s << 100 << QStringList{u"FileAndGoOn missing.wav failed"_s};
+    QTest::newRow("own volume") << u"own.wav"_s << u"default.wav"_s << 30
+                                << QStringList{u"FileAndGoOn own.wav ended at 30%"_s};
+    QTest::newRow("own volume, default file")
+        << QString() << u"default.wav"_s << 0 << QStringList{u"FileAndGoOn default.wav ended at 0%"_s};
+    QTest::newRow("volume out of range: bounded")
+        << u"own.wav"_s << QString() << 250 << QStringList{u"FileAndGoOn own.wav ended"_s};
+    QTest::newRow("negative volume: silent")
+        << u"own.wav"_s << QString() << -5 << QStringList{u"FileAndGoOn own.wav ended at 0%"_s};
 }
 
 void TestSoundPlayer::playEventSound()
 {
     QFETCH(QString, custom);
     QFETCH(QString, fallback);
+    QFETCH(int, volume);
     QFETCH(QStringList, log);
     FakeSoundOutput output;
     output.unplayable = {u"missing.wav"_s};
     SoundPlayer player(&output);
-    PlayEventSound(player, custom, fallback);
+    PlayEventSound(player, custom, fallback, volume);
     output.finishAll();
     QCOMPARE(output.log(), log);
 }
