@@ -5,6 +5,7 @@
 
 #include "platform/system_info.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -26,17 +27,17 @@ QString osLine(const OsVersion& version)
     const QString kernel = QStringList{version.kernelName, version.kernelVersion}.join(u' ').trimmed();
     if (!kernel.isEmpty())
         parts << kernel;
-    return u"OS: "_s + parts.join(u", "_s);
+    return QCoreApplication::translate("AboutLines", "OS: %1").arg(parts.join(u", "_s));
 }
 
 QString cpuLine(const QString& architecture)
 {
-    return u"CPU: "_s + architecture;
+    return QCoreApplication::translate("AboutLines", "CPU: %1").arg(architecture);
 }
 
 QString memoryLine(quint64 bytes)
 {
-    return u"Memory: %1 "_s.arg(bytes >> 10) + QChar(0x041A);
+    return QCoreApplication::translate("AboutLines", "Memory: %1").arg(bytes >> 10) + u' ' + QChar(0x041A);
 }
 
 } // namespace AboutLines

@@ -17,6 +17,7 @@
 #include "platform/single_instance.h"
 #include "platform/user_path.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -63,12 +64,16 @@ int exportTo(const QString& path, QTextStream& out, QTextStream& err)
     Home home;
     const QString failure = CalendarImport::exportFile(path, home.table.storedRecords(), home.context());
     if (!failure.isEmpty()) {
-        err << path << u": cannot be written: "_s << failure << Qt::endl;
+        err << QCoreApplication::translate("CalendarCommands", "%1: cannot be written: %2").arg(path, failure)
+            << Qt::endl;
         return 1;
     }
     // Written through a pipe (`--export /dev/stdout | ...`), the calendar may be what the standard output carries.
     (UserPath::look(path).kind == UserPath::Kind::Stream ? err : out)
-        << home.table.recordCount() << u" events written to "_s << path << Qt::endl;
+        << QCoreApplication::translate("CalendarCommands", "%1 events written to %2")
+               .arg(home.table.recordCount())
+               .arg(path)
+        << Qt::endl;
     return 0;
 }
 
@@ -84,7 +89,8 @@ std::optional<int> answeredByRunningCopy(const RemoteCopy::Reply& reply, QTextSt
         err << reply.text << Qt::endl;
         return 1;
     case RemoteCopy::Outcome::NoAnswer:
-        err << u"The running Nudgel does not answer: "_s << reply.text << Qt::endl;
+        err << QCoreApplication::translate("CalendarCommands", "The running Nudgel does not answer: %1").arg(reply.text)
+            << Qt::endl;
         return 1;
     case RemoteCopy::Outcome::NoBus:
     case RemoteCopy::Outcome::NotRunning:
@@ -112,7 +118,10 @@ ImportSource sourceFor(const QString& path)
         return {{}, nullptr, read.error};
     auto copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/nudgel-import-XXXXXX.ics"_s);
     if (!copy->open() || copy->write(read.bytes) != read.bytes.size() || !copy->flush())
-        return {{}, nullptr, path + u": cannot keep a copy to import: "_s + copy->errorString()};
+        return {{},
+                nullptr,
+                QCoreApplication::translate("CalendarCommands", "%1: cannot keep a copy to import: %2")
+                    .arg(path, copy->errorString())};
     copy->close();
     const QString copyPath = copy->fileName();
     return {copyPath, std::move(copy), {}};
@@ -135,8 +144,8 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
         return *code;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire()) {
-        err << u"Nudgel is running but cannot be reached on the session bus: import the file from its Properties "
-               "dialog"_s
+        err << QCoreApplication::translate("CalendarCommands", "Nudgel is running but cannot be reached on the session "
+                                                               "bus: import the file from its Properties dialog")
             << Qt::endl;
         return 1;
     }
@@ -150,7 +159,8 @@ int importFrom(const QString& given, QTextStream& out, QTextStream& err)
     home.events.SaveEventFile([&failure](bool ok, const QString& why) { failure = ok ? QString() : why; });
     home.events.finishSaves();
     if (!failure || !failure->isEmpty()) {
-        err << u"The events cannot be saved ("_s << failure.value_or(QString()) << u"): nothing was imported."_s
+        err << QCoreApplication::translate("CalendarCommands", "The events cannot be saved (%1): nothing was imported.")
+                   .arg(failure.value_or(QString()))
             << Qt::endl;
         return 1;
     }
@@ -167,7 +177,9 @@ int syncOnce(QTextStream& out, QTextStream& err)
         return *code;
     SingleInstance instance(u"NUDGEL_MUTEX"_s);
     if (!instance.tryAcquire()) {
-        err << u"Nudgel is running but cannot be reached on the session bus"_s << Qt::endl;
+        err << QCoreApplication::translate("CalendarCommands",
+                                           "Nudgel is running but cannot be reached on the session bus")
+            << Qt::endl;
         return 1;
     }
     Home home;

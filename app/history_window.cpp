@@ -45,15 +45,15 @@ HistoryWindow::HistoryWindow(const PerformanceRecord& record, QWidget* parent)
     : QDialog(parent, Qt::Window), m_record(record), m_model(new HistoryModel(record, this))
 {
     setObjectName(u"HistForm"_s);
-    setWindowTitle(u"History"_s);
+    setWindowTitle(tr("History"));
 
     HistEventCombo = new QComboBox;
     HistEventCombo->setObjectName(u"HistEventCombo"_s);
-    HistEventCombo->setAccessibleName(u"Event"_s); // a screen reader's name for a list without a label
-    HistEventCombo->addItem(u"All events"_s, QString());
+    HistEventCombo->setAccessibleName(tr("Event")); // a screen reader's name for a list without a label
+    HistEventCombo->addItem(tr("All events"), QString());
     for (const auto& [uid, name] : record.events())
         HistEventCombo->addItem(name, uid);
-    HistFailuresCheckBox = new QCheckBox(u"Failures only"_s);
+    HistFailuresCheckBox = new QCheckBox(tr("Failures only"));
     HistFailuresCheckBox->setObjectName(u"HistFailuresCheckBox"_s);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(HistEventCombo, 1);
@@ -61,7 +61,7 @@ HistoryWindow::HistoryWindow(const PerformanceRecord& record, QWidget* parent)
 
     HistView = new QTableView;
     HistView->setObjectName(u"HistView"_s);
-    HistView->setAccessibleName(u"History"_s);
+    HistView->setAccessibleName(tr("History"));
     HistView->setModel(m_model);
     HistView->setSelectionBehavior(QAbstractItemView::SelectRows);
     HistView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,10 +77,10 @@ HistoryWindow::HistoryWindow(const PerformanceRecord& record, QWidget* parent)
     HistView->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttonRow = new QHBoxLayout;
-    HistCopyButton = addButton(buttonRow, u"HistCopyButton"_s, u"Copy"_s);
-    HistExportButton = addButton(buttonRow, u"HistExportButton"_s, u"Export..."_s);
+    HistCopyButton = addButton(buttonRow, u"HistCopyButton"_s, tr("Copy"));
+    HistExportButton = addButton(buttonRow, u"HistExportButton"_s, tr("Export..."));
     buttonRow->addStretch(1);
-    HistCloseButton = addButton(buttonRow, u"HistCloseButton"_s, u"Close"_s);
+    HistCloseButton = addButton(buttonRow, u"HistCloseButton"_s, tr("Close"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filterRow);
@@ -127,8 +127,8 @@ void HistoryWindow::HistExportButtonClick()
         path = nextExportPath()->value_or(QString());
         nextExportPath().reset();
     } else {
-        path = QFileDialog::getSaveFileName(this, u"Export history"_s, u"history.csv"_s,
-                                            u"CSV files (*.csv);;All files (*)"_s);
+        path = QFileDialog::getSaveFileName(this, tr("Export history"), u"history.csv"_s,
+                                            tr("CSV files (*.csv);;All files (*)"));
     }
     if (path.isEmpty())
         return;
@@ -137,7 +137,7 @@ void HistoryWindow::HistExportButtonClick()
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
     auto* box = new QMessageBox(QMessageBox::Warning, u"Nudgel"_s,
-                                u"%1 cannot be written: %2"_s.arg(path, file.errorString()), QMessageBox::Ok, this);
+                                tr("%1 cannot be written: %2").arg(path, file.errorString()), QMessageBox::Ok, this);
     box->setObjectName(u"HistExportError"_s);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -21,8 +21,8 @@ KeyringGate::KeyringGate(PasswordVault& vault, EventAction* action, std::functio
     m_wait.setSingleShot(true);
     m_wait.setInterval(waitMs);
     connect(&m_wait, &QTimer::timeout, this, [this] {
-        fail(u"the keyring did not answer within "_s + QString::number((m_wait.interval() + 999) / 1000) +
-             u" s: the mail password could not be read"_s);
+        fail(tr("the keyring did not answer within %1 s: the mail password could not be read")
+                 .arg((m_wait.interval() + 999) / 1000));
     });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
+#include "translations/language.h"
 
 #include <QDBusConnection>
 #include <QScopeGuard>
@@ -49,9 +50,18 @@ int main(int argc, char* argv[])
     const CommandLineRequest request = CommandLine::parse(arguments);
     switch (request.action) {
     case CommandLineRequest::Action::Error:
-        print(stderr, u"nudgel: "_s + request.text + u'\n');
-        return 2;
-    case CommandLineRequest::Action::Help:
+    case CommandLineRequest::Action::Help: {
+        // Told in the user's language, which needs an application object; a start does without it here.
+        QCoreApplication core(argc, argv);
+        Language::install(core);
+        const CommandLineRequest told = CommandLine::parse(arguments);
+        if (told.action == CommandLineRequest::Action::Error) {
+            print(stderr, u"nudgel: "_s + told.text + u'\n');
+            return 2;
+        }
+        print(stdout, told.text);
+        return 0;
+    }
     case CommandLineRequest::Action::Version:
         print(stdout, request.text);
         return 0;
@@ -60,12 +70,14 @@ int main(int argc, char* argv[])
     case CommandLineRequest::Action::History: {
         // A script's question needs neither a display nor the tray program.
         QCoreApplication core(argc, argv);
+        Language::install(core);
         return ScriptCommands::run(request);
     }
     case CommandLineRequest::Action::Export:
     case CommandLineRequest::Action::Import:
     case CommandLineRequest::Action::Sync: {
         QCoreApplication core(argc, argv);
+        Language::install(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return CalendarCommands::run(request, out, err);
@@ -82,6 +94,7 @@ int main(int argc, char* argv[])
         if (holder.runningCopy) {
             // The usual second start: no windows, only the request handed over.
             QCoreApplication core(argc, argv);
+            Language::install(core);
             return StartUp::handOver(request.commands, holder.pid);
         }
     }
@@ -100,7 +113,10 @@ int main(int argc, char* argv[])
             StartUp::reportBlockedStart(instance.lockPath(), holder.reason);
             return 1;
         }
-        print(stderr, u"nudgel: took over the lock file "_s + instance.lockPath() + u" (" + holder.reason + u")\n");
+        print(stderr, u"nudgel: "_s +
+                          QCoreApplication::translate("StartUp", "took over the lock file %1 (%2)")
+                              .arg(instance.lockPath(), holder.reason) +
+                          u'\n');
     }
     // Nothing runs that "--quit" could end.
     if (request.commands == QList<WindowCommand>{WindowCommand::Quit})
@@ -112,7 +128,10 @@ int main(int argc, char* argv[])
     BusService service(dispatcher);
     QTimer::singleShot(0, &service, [&service] {
         if (!service.registerOn(QDBusConnection::sessionBus()))
-            print(stderr, u"nudgel: no session bus; a second start will not reach this copy\n"_s);
+            print(stderr, u"nudgel: "_s +
+                              QCoreApplication::translate("StartUp",
+                                                          "no session bus; a second start will not reach this copy") +
+                              u'\n');
     });
 
     // The tray icon is made once a notification area is there, however late its panel comes. On a desktop

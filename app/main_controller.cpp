@@ -79,7 +79,7 @@ void TnudForm::watchSettingsSaves()
             PostNotification(line);
             return true;
         },
-        u"Cannot save events: "_s);
+        tr("Cannot save events: "));
     connect(&m_events, &EventStore::fileWritten, this, [this](const QString& path, bool ok, const QString& failure) {
         if (!ok && path == m_events.eventFilePath())
             m_eventSaveNotice->report(failure);
@@ -96,8 +96,8 @@ void TnudForm::showRegistryError()
 {
     // The first line as it always was; the second says which file and why, so the user can mend it.
     const QString problem = m_env.settingsStore->openProblem();
-    ErrorBox::show(u"Nudgel!"_s,
-                   problem.isEmpty() ? u"Error in system registry"_s : u"Error in system registry\n"_s + problem);
+    ErrorBox::show(u"Nudgel!"_s, problem.isEmpty() ? tr("Error in system registry")
+                                                   : tr("Error in system registry") + u'\n' + problem);
 }
 
 void TnudForm::LoadSettings()

@@ -151,7 +151,7 @@ void TnudForm::notifyCovered(const QString& summary, const QString& line, const 
 {
     // Critical: it stays on the screen until the user answers it, so the line is not lost behind other windows.
     m_desktopNotifier->notify(summary, line,
-                              QStringList{kDefaultAction, u"Show"_s, kShowAction, u"Show"_s} + moreActions, tag,
+                              QStringList{kDefaultAction, tr("Show"), kShowAction, tr("Show")} + moreActions, tag,
                               DesktopNotifier::Urgency::Critical);
 }
 
@@ -171,7 +171,7 @@ void TnudForm::PlayEventSound(const QString& customSound, int volume)
 
 void TnudForm::ReportFailure(const QString& eventName, const QString& what)
 {
-    const QString line = u"Report: "_s + eventName + u": "_s + what;
+    const QString line = tr("Report: %1: %2").arg(eventName, what);
     const bool covered = notificationWindowMayStayCovered();
     if (m_notifForm)
         m_notifForm->PostNotification(line);
@@ -192,9 +192,9 @@ void TnudForm::PostEventNotification(const ArmedEvent& event)
     // A reminder the window cannot bring to the front reaches the user this way even with the desktop's
     // notifications switched off.
     if (covered)
-        notifyCovered(event.Name, event.Line, {kSnoozeAction, u"Snooze"_s}, {event.Name, event.CustomSound});
+        notifyCovered(event.Name, event.Line, {kSnoozeAction, tr("Snooze")}, {event.Name, event.CustomSound});
     else if (m_settings.DesktopNotify)
-        m_desktopNotifier->notify(event.Name, event.Line, {kSnoozeAction, u"Snooze"_s},
+        m_desktopNotifier->notify(event.Name, event.Line, {kSnoozeAction, tr("Snooze")},
                                   QStringList{event.Name, event.CustomSound});
 }
 
@@ -226,7 +226,7 @@ void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int 
 void TnudForm::importCalendar(const QString& path, std::function<void(const CalendarImport::Outcome&)> done)
 {
     if (m_importJob)
-        return done({false, u"Nudgel is importing another calendar: try again when it is done."_s});
+        return done({false, tr("Nudgel is importing another calendar: try again when it is done.")});
     const LocalTime now = m_env.clock->now();
     m_importJob = new CalendarImportJob(
         path, {m_settings.MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), {}}, this);
@@ -237,7 +237,7 @@ void TnudForm::importCalendar(const QString& path, std::function<void(const Cale
                 m_importJob.clear();
                 // A dialog opened meanwhile edits the table: its Cancel would take the import back.
                 if (m_editingOpen && result.ok())
-                    return done({false, u"Nudgel has a window open: close it, then import again."_s});
+                    return done({false, tr("Nudgel has a window open: close it, then import again.")});
                 const CalendarImport::Outcome outcome = CalendarImport::merge(result, *EvTable, std::move(prepared));
                 if (!outcome.ok)
                     return done(outcome);
@@ -251,8 +251,10 @@ void TnudForm::importCalendar(const QString& path, std::function<void(const Cale
                     m_events.SaveEventFile([done, text](bool ok, const QString& failure) {
                         if (ok)
                             return done({true, text});
-                        done({false, text + u"\nBut the events cannot be saved ("_s + failure +
-                                         u"): they are kept until Nudgel ends. Make room, then import again."_s});
+                        done({false, text + u'\n' +
+                                         tr("But the events cannot be saved (%1): they are kept until Nudgel "
+                                            "ends. Make room, then import again.")
+                                             .arg(failure)});
                     });
                 });
             });

@@ -65,7 +65,7 @@ void TnudForm::calendarSyncFinished(const CalendarSyncRunner::Outcome& outcome)
         ArmNextEvent();
     }
     if (!outcome.ok || std::exchange(m_syncByHand, false))
-        PostNotification(outcome.ok ? outcome.message : u"Calendar sync: "_s + outcome.message);
+        PostNotification(outcome.ok ? outcome.message : tr("Calendar sync: %1").arg(outcome.message));
     for (const auto& done : std::exchange(m_syncWaiters, {}))
         done(outcome);
 }

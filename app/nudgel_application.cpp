@@ -4,6 +4,7 @@
 #include "app/nudgel_application.h"
 
 #include "app/error_box.h"
+#include "translations/language.h"
 
 #include <exception>
 
@@ -17,6 +18,8 @@ NudgelApplication::NudgelApplication(int& argc, char** argv) : QApplication(argc
     setApplicationVersion(u"4.1"_s);
     setDesktopFileName(u"nudgel"_s);
     setQuitOnLastWindowClosed(false);
+    // Before any window is made: every text is read in the user's language from here on.
+    Language::install(*this);
 }
 
 bool NudgelApplication::notify(QObject* receiver, QEvent* event)
@@ -37,7 +40,7 @@ void NudgelApplication::showException(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        text = u"Unknown error"_s;
+        text = tr("Unknown error");
     }
     ErrorBox::show(u"Nudgel!"_s, text);
 }

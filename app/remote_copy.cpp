@@ -5,6 +5,7 @@
 
 #include "app/bus_service.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -73,7 +74,10 @@ Reply call(const QString& method, const QVariantList& arguments, int timeoutMs,
 void tellWaiting()
 {
     const QString text =
-        u"nudgel: the running copy is slow to answer; waiting for it (up to %1 s)\n"_s.arg(kAnswerTimeoutMs / 1000);
+        u"nudgel: "_s +
+        QCoreApplication::translate("RemoteCopy", "the running copy is slow to answer; waiting for it (up to %1 s)")
+            .arg(kAnswerTimeoutMs / 1000) +
+        u'\n';
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }

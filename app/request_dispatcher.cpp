@@ -96,16 +96,16 @@ QString RequestDispatcher::next() const
 void RequestDispatcher::importCalendar(const QString& path, CommandTarget::ImportDone done)
 {
     if (!m_target)
-        return done({false, u"Nudgel is still starting: try again in a moment."_s});
+        return done({false, tr("Nudgel is still starting: try again in a moment.")});
     // Properties edits the table and would take the import back on Cancel; the wizard may be adding to it.
     if (m_dialogPending || m_target->raiseModalWindow({}))
-        return done({false, u"Nudgel has a window open: close it, then import again."_s});
+        return done({false, tr("Nudgel has a window open: close it, then import again.")});
     m_target->importCalendar(path, std::move(done));
 }
 
 void RequestDispatcher::syncCalendar(std::function<void(bool ok, const QString& text)> done)
 {
     if (!m_target)
-        return done(false, u"Nudgel is still starting: try again in a moment."_s);
+        return done(false, tr("Nudgel is still starting: try again in a moment."));
     m_target->syncCalendar(std::move(done));
 }

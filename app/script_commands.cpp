@@ -11,6 +11,7 @@
 #include "engine/performance_record.h"
 #include "settings/json_settings_store.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <limits>
 
@@ -57,7 +58,9 @@ int readHistory(const CommandLineRequest& request)
     const std::unique_ptr<PerformanceRecord> record =
         PerformanceRecord::openReadOnly(EventStore::defaultFolder() + u"/history.db"_s, &problem);
     if (!record) {
-        print(stderr, u"nudgel: cannot read the history "_s + problem + u'\n');
+        print(stderr, u"nudgel: "_s +
+                          QCoreApplication::translate("ScriptCommands", "cannot read the history %1").arg(problem) +
+                          u'\n');
         return 1;
     }
     const QList<Performance> entries = record->latest(std::numeric_limits<int>::max());
@@ -76,7 +79,11 @@ int run(const CommandLineRequest& request)
     if (reply.outcome == RemoteCopy::Outcome::Done)
         return answer(request, reply.text);
     if (reply.outcome == RemoteCopy::Outcome::NoAnswer || reply.outcome == RemoteCopy::Outcome::Failed) {
-        print(stderr, u"nudgel: the running copy does not answer: "_s + reply.text + u'\n');
+        print(
+            stderr,
+            u"nudgel: "_s +
+                QCoreApplication::translate("ScriptCommands", "the running copy does not answer: %1").arg(reply.text) +
+                u'\n');
         return 1;
     }
     if (history)
@@ -85,18 +92,29 @@ int run(const CommandLineRequest& request)
     const QString path = EventStore::defaultFolder() + u"/nudgel.dat"_s;
     const EventFile::LoadResult file = EventFile::read(path, EventFile::kBusyWaitMs, EventFile::ReadMode::ReadOnly);
     if (file.status == EventFile::LoadStatus::Damaged) {
-        print(stderr, u"nudgel: cannot read the event file "_s + path + u": it is not an event file\n"_s);
+        print(stderr, u"nudgel: "_s +
+                          QCoreApplication::translate("ScriptCommands",
+                                                      "cannot read the event file %1: it is not an event file")
+                              .arg(path) +
+                          u'\n');
         return 1;
     }
     if (file.status == EventFile::LoadStatus::Refused) {
-        print(stderr, u"nudgel: cannot read the event file: "_s + file.problem + u'\n');
+        print(stderr,
+              u"nudgel: "_s +
+                  QCoreApplication::translate("ScriptCommands", "cannot read the event file: %1").arg(file.problem) +
+                  u'\n');
         return 1;
     }
     if (file.salvage)
         print(stderr, u"nudgel: "_s + file.salvage->text() + u'\n');
     if (file.status == EventFile::LoadStatus::Unavailable) {
-        print(stderr, u"nudgel: cannot read the event file "_s + path +
-                          u" now: another program holds it, or it may not be read\n"_s);
+        print(stderr, u"nudgel: "_s +
+                          QCoreApplication::translate(
+                              "ScriptCommands", "cannot read the event file %1 now: another program holds it, or it "
+                                                "may not be read")
+                              .arg(path) +
+                          u'\n');
         return 1;
     }
     const LocalTime now = RealClock::instance().now();

@@ -6,6 +6,7 @@
 #include "app/error_box.h"
 #include "app/remote_copy.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ QList<Request> requestsFor(const QList<WindowCommand>& commands)
 
 int handOver(const QList<WindowCommand>& commands, qint64 pid)
 {
-    const QString copy = u"the running copy (process "_s + QString::number(pid) + u')';
+    const QString copy = QString::number(pid);
     // The user is told once when the copy keeps them waiting; the whole hand-over waits as long as one answer may.
     bool told = false;
     QElapsedTimer waited;
@@ -81,18 +82,24 @@ int handOver(const QList<WindowCommand>& commands, qint64 pid)
         case RemoteCopy::Outcome::Done:
             break;
         case RemoteCopy::Outcome::NoBus:
-            say(copy + u" could not be reached: there is no session bus ("_s + reply.text + u')');
+            say(QCoreApplication::translate(
+                    "StartUp", "the running copy (process %1) could not be reached: there is no session bus (%2)")
+                    .arg(copy, reply.text));
             return 0;
         case RemoteCopy::Outcome::NotRunning:
-            say(copy + u" could not be reached: it takes no requests on the session bus"_s);
+            say(QCoreApplication::translate(
+                    "StartUp", "the running copy (process %1) could not be reached: it takes no requests on the "
+                               "session bus")
+                    .arg(copy));
             return 0;
         case RemoteCopy::Outcome::NoAnswer:
-            say(copy + u" does not answer"_s);
+            say(QCoreApplication::translate("StartUp", "the running copy (process %1) does not answer").arg(copy));
             return 1;
         case RemoteCopy::Outcome::Failed:
             if (request.optional)
                 break;
-            say(copy + u" refused the request: "_s + reply.text);
+            say(QCoreApplication::translate("StartUp", "the running copy (process %1) refused the request: %2")
+                    .arg(copy, reply.text));
             return 1;
         }
     }
@@ -115,8 +122,10 @@ bool handOverIfAnswered(const QList<WindowCommand>& commands)
 
 void reportBlockedStart(const QString& lockPath, const QString& reason)
 {
-    const QString text = u"Nudgel! cannot start: the lock file "_s + lockPath + u" is in the way (" + reason +
-                         u") and cannot be removed. Remove it, then start the program again."_s;
+    const QString text = QCoreApplication::translate("StartUp", "Nudgel! cannot start: the lock file %1 is in the way "
+                                                                "(%2) and cannot be removed. Remove it, then start the "
+                                                                "program again.")
+                             .arg(lockPath, reason);
     say(text);
     const QString platform = QGuiApplication::platformName();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && platform != u"offscreen" &&

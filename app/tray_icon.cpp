@@ -57,7 +57,7 @@ void TrayIcon::setNextLine(const QString& line)
 
 void TrayIcon::updateToolTip()
 {
-    const QString title = m_disabled ? u"Nudgel! (disabled)"_s : u"Nudgel!"_s;
+    const QString title = m_disabled ? tr("Nudgel! (disabled)") : u"Nudgel!"_s;
     m_toolTip = m_disabled || m_nextLine.isEmpty() ? title : title + u'\n' + m_nextLine;
     if (m_icon)
         m_icon->setToolTip(m_toolTip);

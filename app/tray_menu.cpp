@@ -22,19 +22,19 @@ QAction* addNamedSeparator(QMenu* menu, const QString& name)
 TrayMenu::TrayMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(u"TrayPopupMenu"_s);
-    PropItem = addMenuItem(this, u"PropItem"_s, u"&Properties..."_s);
-    HistItem = addMenuItem(this, u"HistItem"_s, u"&History..."_s);
-    WizItem = addMenuItem(this, u"WizItem"_s, u"&Wizard..."_s);
+    PropItem = addMenuItem(this, u"PropItem"_s, tr("&Properties..."));
+    HistItem = addMenuItem(this, u"HistItem"_s, tr("&History..."));
+    WizItem = addMenuItem(this, u"WizItem"_s, tr("&Wizard..."));
     Sep1 = addNamedSeparator(this, u"Sep1"_s);
-    ClockItem = addMenuItem(this, u"ClockItem"_s, u"Show &clock"_s);
-    StickItem = addMenuItem(this, u"StickItem"_s, u"Show stick&er"_s);
-    CalItem = addMenuItem(this, u"CalItem"_s, u"Show calen&dar"_s);
+    ClockItem = addMenuItem(this, u"ClockItem"_s, tr("Show &clock"));
+    StickItem = addMenuItem(this, u"StickItem"_s, tr("Show stick&er"));
+    CalItem = addMenuItem(this, u"CalItem"_s, tr("Show calen&dar"));
     Sep4 = addNamedSeparator(this, u"Sep4"_s);
-    HelpItem = addMenuItem(this, u"HelpItem"_s, u"&Help"_s);
-    AboutItem = addMenuItem(this, u"AboutItem"_s, u"&About..."_s);
+    HelpItem = addMenuItem(this, u"HelpItem"_s, tr("&Help"));
+    AboutItem = addMenuItem(this, u"AboutItem"_s, tr("&About..."));
     Sep3 = addNamedSeparator(this, u"Sep3"_s);
-    DisItem = addMenuItem(this, u"DisItem"_s, u"Disab&le"_s);
-    ShutItem = addMenuItem(this, u"ShutItem"_s, u"E&xit"_s);
+    DisItem = addMenuItem(this, u"DisItem"_s, tr("Disab&le"));
+    ShutItem = addMenuItem(this, u"ShutItem"_s, tr("E&xit"));
 
     // The item a double click on the icon performs is drawn bold, as menus mark their default item.
     setDefaultAction(PropItem);
@@ -45,20 +45,20 @@ TrayMenu::TrayMenu(QWidget* parent) : QMenu(parent)
 
 void TrayMenu::setEngineDisabled(bool disabled)
 {
-    DisItem->setText(disabled ? u"Enab&le"_s : u"Disab&le"_s);
+    DisItem->setText(disabled ? tr("Enab&le") : tr("Disab&le"));
 }
 
 void TrayMenu::setClockShown(bool shown)
 {
-    ClockItem->setText(shown ? u"Hide &clock"_s : u"Show &clock"_s);
+    ClockItem->setText(shown ? tr("Hide &clock") : tr("Show &clock"));
 }
 
 void TrayMenu::setStickerShown(bool shown)
 {
-    StickItem->setText(shown ? u"Hide stick&er"_s : u"Show stick&er"_s);
+    StickItem->setText(shown ? tr("Hide stick&er") : tr("Show stick&er"));
 }
 
 void TrayMenu::setCalendarShown(bool shown)
 {
-    CalItem->setText(shown ? u"Hide calen&dar"_s : u"Show calen&dar"_s);
+    CalItem->setText(shown ? tr("Hide calen&dar") : tr("Show calen&dar"));
 }

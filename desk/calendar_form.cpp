@@ -18,7 +18,7 @@ TnudCalForm::TnudCalForm(Settings& settings, Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_settings(settings)
 {
     setObjectName(u"nudCalForm"_s);
-    setWindowTitle(u"Calendar"_s);
+    setWindowTitle(tr("Calendar"));
 
     setFixedSize(kClientSize);
     move(DeskStyle::placeOnDesktop({m_settings.CalWL, m_settings.CalWT}, frameSize()));

@@ -28,18 +28,18 @@ DesktopClock::DesktopClock(QWidget& window, Settings& settings, Clock& clock, Fo
 
     ClockPopupMenu = new QMenu(&window);
     ClockPopupMenu->setObjectName(u"ClockPopupMenu"_s);
-    HideItem = addMenuItem(ClockPopupMenu, u"HideItem"_s, u"&Hide"_s);
-    OnTopItem = addMenuItem(ClockPopupMenu, u"OnTopItem"_s, u"&On top"_s);
+    HideItem = addMenuItem(ClockPopupMenu, u"HideItem"_s, tr("&Hide"));
+    OnTopItem = addMenuItem(ClockPopupMenu, u"OnTopItem"_s, tr("&On top"));
     OnTopItem->setCheckable(true);
-    SecItem = addMenuItem(ClockPopupMenu, u"SecItem"_s, u"Hide &seconds"_s);
+    SecItem = addMenuItem(ClockPopupMenu, u"SecItem"_s, tr("Hide &seconds"));
     Sep2 = ClockPopupMenu->addSeparator();
     Sep2->setObjectName(u"Sep2"_s);
-    FontItem = addMenuItem(ClockPopupMenu, u"FontItem"_s, u"&Font..."_s);
-    ColorItem = addMenuItem(ClockPopupMenu, u"ColorItem"_s, u"&Color..."_s);
+    FontItem = addMenuItem(ClockPopupMenu, u"FontItem"_s, tr("&Font..."));
+    ColorItem = addMenuItem(ClockPopupMenu, u"ColorItem"_s, tr("&Color..."));
     if (!WindowSystem::keepsWindowsOnTop()) {
         // Said where it is asked for, rather than an item that silently does nothing.
         OnTopItem->setEnabled(false);
-        OnTopItem->setToolTip(u"On Wayland the desktop alone decides which window stays on top"_s);
+        OnTopItem->setToolTip(tr("On Wayland the desktop alone decides which window stays on top"));
         ClockPopupMenu->setToolTipsVisible(true);
     }
 
@@ -114,7 +114,7 @@ void DesktopClock::fitWindow()
 
 void DesktopClock::updateSecItem()
 {
-    SecItem->setText(m_settings.SecVisible ? u"Hide &seconds"_s : u"Show &seconds"_s);
+    SecItem->setText(m_settings.SecVisible ? tr("Hide &seconds") : tr("Show &seconds"));
 }
 
 void DesktopClock::ClockBaseImageMouseDown(Qt::MouseButtons buttons, QPoint pos)

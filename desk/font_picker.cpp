@@ -6,6 +6,7 @@
 #include "desk/desk_style.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -37,28 +38,28 @@ ColorPicker::Answerer& colorAnswerer()
 
 struct NamedColor
 {
-    const char16_t* name;
+    const char* name; // translated when shown
     QRgb rgb;
 };
 
 // The sixteen colours a font dialog traditionally offers.
 constexpr std::array<NamedColor, 16> kFontColors{{
-    {u"Black", 0x000000},
-    {u"Maroon", 0x800000},
-    {u"Green", 0x008000},
-    {u"Olive", 0x808000},
-    {u"Navy", 0x000080},
-    {u"Purple", 0x800080},
-    {u"Teal", 0x008080},
-    {u"Gray", 0x808080},
-    {u"Silver", 0xC0C0C0},
-    {u"Red", 0xFF0000},
-    {u"Lime", 0x00FF00},
-    {u"Yellow", 0xFFFF00},
-    {u"Blue", 0x0000FF},
-    {u"Fuchsia", 0xFF00FF},
-    {u"Aqua", 0x00FFFF},
-    {u"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("FontColorDialog", "White"), 0xFFFFFF},
 }};
 
 QIcon swatch(const QColor& color)
@@ -74,10 +75,12 @@ QIcon swatch(const QColor& color)
 
 class FontColorDialog : public QDialog
 {
+    Q_DECLARE_TR_FUNCTIONS(FontColorDialog)
+
 public:
     FontColorDialog(QWidget* parent, const FontChoice& current) : QDialog(parent)
     {
-        setWindowTitle(u"Font"_s);
+        setWindowTitle(tr("Font"));
         setObjectName(u"FontDialog"_s);
 
         m_fonts = new QFontDialog(this);
@@ -95,14 +98,14 @@ public:
         m_colors = new QComboBox(this);
         m_colors->setObjectName(u"FontColorCombo"_s);
         for (const NamedColor& named : kFontColors)
-            m_colors->addItem(swatch(QColor(named.rgb)), QString::fromUtf16(named.name), QColor(named.rgb));
+            m_colors->addItem(swatch(QColor(named.rgb)), tr(named.name), QColor(named.rgb));
         int index = m_colors->findData(current.color.toRgb());
         if (index < 0) {
-            m_colors->addItem(swatch(current.color), u"Custom"_s, current.color);
+            m_colors->addItem(swatch(current.color), tr("Custom"), current.color);
             index = m_colors->count() - 1;
         }
         m_colors->setCurrentIndex(index);
-        auto* colorLabel = new QLabel(u"Colo&r:"_s, this);
+        auto* colorLabel = new QLabel(tr("Colo&r:"), this);
         colorLabel->setBuddy(m_colors);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -170,7 +173,7 @@ std::optional<QColor> ColorPicker::run(QWidget* parent, const QColor& current)
     if (colorAnswerer())
         return colorAnswerer()(current);
     QPointer<QColorDialog> dialog = new QColorDialog(current, parent);
-    dialog->setWindowTitle(u"Color"_s);
+    dialog->setWindowTitle(QCoreApplication::translate("FontColorDialog", "Color"));
     dialog->setWindowModality(Qt::WindowModal); // the tray menu stays usable meanwhile
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)

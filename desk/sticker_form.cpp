@@ -41,7 +41,7 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_settings(settings), m_fonts(fonts), m_colors(colors)
 {
     setObjectName(u"StickerForm"_s);
-    setWindowTitle(u"Sticker"_s);
+    setWindowTitle(tr("Sticker"));
 
     StickerLabel = new QLabel(this);
     StickerLabel->setObjectName(u"StickerLabel"_s);
@@ -57,11 +57,11 @@ TStickerForm::TStickerForm(Settings& settings, FontPicker& fonts, ColorPicker& c
 
     StickerPopupMenu = new QMenu(this);
     StickerPopupMenu->setObjectName(u"StickerPopupMenu"_s);
-    StHideItem = addMenuItem(StickerPopupMenu, u"StHideItem"_s, u"&Hide"_s);
+    StHideItem = addMenuItem(StickerPopupMenu, u"StHideItem"_s, tr("&Hide"));
     StSep = StickerPopupMenu->addSeparator();
     StSep->setObjectName(u"StSep"_s);
-    StFontItem = addMenuItem(StickerPopupMenu, u"StFontItem"_s, u"&Font..."_s);
-    StColorItem = addMenuItem(StickerPopupMenu, u"StColorItem"_s, u"&Color..."_s);
+    StFontItem = addMenuItem(StickerPopupMenu, u"StFontItem"_s, tr("&Font..."));
+    StColorItem = addMenuItem(StickerPopupMenu, u"StColorItem"_s, tr("&Color..."));
     connect(StHideItem, &QAction::triggered, this, &TStickerForm::StHideItemClick);
     connect(StFontItem, &QAction::triggered, this, &TStickerForm::StFontItemClick);
     connect(StColorItem, &QAction::triggered, this, &TStickerForm::StColorItemClick);
@@ -92,7 +92,7 @@ QSize TStickerForm::noteSize(const QFont& font, const QString& text)
 
 QString TStickerForm::emptyHint()
 {
-    return u"Right-click to write a note"_s;
+    return tr("Right-click to write a note");
 }
 
 void TStickerForm::fitToText()

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,7 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace CalendarFileButtons {
 namespace {
-const QString kFilter = u"iCalendar files (*.ics);;All files (*)"_s;
+QString filter()
+{
+    return QCoreApplication::translate("CalendarFileButtons", "iCalendar files (*.ics);;All files (*)");
+}
 
 std::optional<std::optional<QString>>& nextPath()
 {
@@ -35,8 +39,11 @@ std::optional<QString> askPath(QWidget* parent, bool save)
         nextPath().reset();
         return path;
     }
-    const QString path = save ? QFileDialog::getSaveFileName(parent, u"Export events"_s, u"events.ics"_s, kFilter)
-                              : QFileDialog::getOpenFileName(parent, u"Import events"_s, QString(), kFilter);
+    const QString path =
+        save ? QFileDialog::getSaveFileName(parent, QCoreApplication::translate("CalendarFileButtons", "Export events"),
+                                            u"events.ics"_s, filter())
+             : QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CalendarFileButtons", "Import events"),
+                                            QString(), filter());
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -65,7 +72,8 @@ void exportClick(const PropertiesServices& s, QWidget* page)
     s.table->post();
     const QString failure = CalendarImport::exportFile(*path, s.table->storedRecords(), contextOf(s));
     if (!failure.isEmpty())
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning, u"%1 cannot be written: %2"_s.arg(*path, failure));
+        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+             QCoreApplication::translate("CalendarFileButtons", "%1 cannot be written: %2").arg(*path, failure));
 }
 
 // The file is read and parsed on a thread of its own (a pipe may take up to a minute, a large file seconds), so

@@ -59,8 +59,8 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
         if (!m_s.requestCalendarSync)
             return;
         m_s.requestCalendarSync();
-        cfgCalDavStatusLabel->setText(u"The calendar is synced as soon as this dialog closes, with the settings it "
-                                      "leaves."_s);
+        cfgCalDavStatusLabel->setText(
+            tr("The calendar is synced as soon as this dialog closes, with the settings it leaves."));
     });
 
     // A wheel turned over a number or the host list on the way elsewhere does not change it unseen.
@@ -127,9 +127,9 @@ void ConnectPage::takeOver()
 
 void ConnectPage::cfgCAFileButtonClick()
 {
-    OpenFileDialog dialog(u"Certificates (*.pem *.crt *.cer *.der);;All files (*)"_s);
+    OpenFileDialog dialog(tr("Certificates (*.pem *.crt *.cer *.der);;All files (*)"));
     dialog.setFileName(cfgCAFileEdit->text().trimmed());
-    if (const std::optional<QString> chosen = dialog.run(this, u"CA certificate file"_s))
+    if (const std::optional<QString> chosen = dialog.run(this, tr("CA certificate file")))
         cfgCAFileEdit->setText(*chosen);
 }
 

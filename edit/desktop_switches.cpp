@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -17,9 +19,10 @@ void DesktopSwitches::create(QWidget* page, QBoxLayout* loginRow, QBoxLayout* no
                              const QList<QCheckBox*>& firstColumn)
 {
     // The access keys G and W: L and N already belong to "Sound fi&le" and "Sou&nd" on this page.
-    cfgDesktopNotifyCheckBox = new QCheckBox(u"Also sho&w as desktop notification"_s, page);
+    cfgDesktopNotifyCheckBox =
+        new QCheckBox(QCoreApplication::translate("DesktopSwitches", "Also sho&w as desktop notification"), page);
     cfgDesktopNotifyCheckBox->setObjectName(u"cfgDesktopNotifyCheckBox"_s);
-    cfgAutostartCheckBox = new QCheckBox(u"Start at lo&gin"_s, page);
+    cfgAutostartCheckBox = new QCheckBox(QCoreApplication::translate("DesktopSwitches", "Start at lo&gin"), page);
     cfgAutostartCheckBox->setObjectName(u"cfgAutostartCheckBox"_s);
     // Beside the event switches rather than below them: the page stays as short as the other pages.
     int width = 0;

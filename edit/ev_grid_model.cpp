@@ -102,11 +102,11 @@ QVariant EvGridModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case NameColumn:
-        return u"Name"_s;
+        return tr("Name");
     case DateColumn:
-        return u"Date"_s;
+        return tr("Date");
     case TimeColumn:
-        return u"Time"_s;
+        return tr("Time");
     default:
         return {};
     }

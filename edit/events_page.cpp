@@ -87,7 +87,7 @@ void TcfgForm::buildEventsPage()
     // The event list stands in the place the form keeps for it.
     EvGrid = new EvGridView(*m_s.table, EvGridSlot);
     EvGrid->setObjectName(u"EvGrid"_s);
-    EvGrid->setAccessibleName(u"Events"_s);
+    EvGrid->setAccessibleName(tr("Events"));
     EvGridSlot->layout()->addWidget(EvGrid);
     EvGrid->titleRow()->setMarkerSource([this](int column) { return EvGridGetBtnParams(column); });
     EvGrid->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "engine/event_origin.h"
 #include "engine/event_table.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -32,7 +33,7 @@ void load(QComboBox* combo, const EvTable& table, const Settings& settings)
                                                         : OtherMachine;
     // The third item is there only while the event belongs to another machine.
     if (item == OtherMachine && combo->count() < 3)
-        combo->addItem(u"the machine that made it"_s);
+        combo->addItem(QCoreApplication::translate("HostChoice", "the machine that made it"));
     else if (item != OtherMachine && combo->count() == 3)
         combo->removeItem(OtherMachine);
     combo->setCurrentIndex(item);

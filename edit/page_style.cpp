@@ -12,14 +12,14 @@
 
 namespace PageStyle {
 
-const QStringList& typeItems()
+QStringList typeItems()
 {
-    return eventTypeNames();
+    return EventTexts::shownTypeNames();
 }
 
-const QStringList& shutTypeItems()
+QStringList shutTypeItems()
 {
-    return EventTexts::shutTypeNames();
+    return EventTexts::shownShutTypeNames();
 }
 
 void showPercent(QAbstractSlider& slider, QLabel& value)

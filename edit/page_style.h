@@ -13,8 +13,8 @@ class QLabel;
 namespace PageStyle {
 
 // The texts of the event type list and of the shutdown list; an item's position is the value stored.
-const QStringList& typeItems();
-const QStringList& shutTypeItems();
+QStringList typeItems();
+QStringList shutTypeItems();
 
 // `value` shows the slider's value as a percentage from now on, in the width of "100 %" so the slider beside it
 // does not move.

@@ -9,6 +9,9 @@
 #include "edit/open_file_dialog.h"
 #include "edit/edit_pictures.h"
 #include "engine/ui/sound_player.h"
+#include "translations/language.h"
+
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +53,14 @@ ParamPage::ParamPage(const PropertiesServices& services, OpenFileDialog& wavDial
         EditPictures::dress(test, EditPictures::Picture::Test);
     // "Start at login" and "Also show as desktop notification", beside the event switches.
     desktopSwitches.create(this, soundRow, showRow, {cfgSoundCheckBox, cfgShowMessageCheckBox, cfgShowMissedCheckBox});
+    // The talking clock's recordings are in English, whatever language the windows speak.
+    if (!Language::current().isEmpty()) {
+        auto* note = new QLabel(tr("The talking clock speaks English."), this);
+        note->setObjectName(u"cfgTalkLanguageNote"_s);
+        note->setWordWrap(true);
+        note->setContentsMargins(8, 0, 0, 0); // in line with the chime rows
+        paramLayout->insertWidget(paramLayout->indexOf(chime1hRow) + 1, note);
+    }
 
     connectChime(m_15, &ParamPage::Alarm15mCheckBoxClick, &ParamPage::cfgAlarm15SoundRadioClick,
                  &ParamPage::cfgAlarm15TalkRadioClick, &ParamPage::Alarm15mTestButtonClick,

@@ -28,7 +28,7 @@ TcfgForm::TcfgForm(const PropertiesServices& services, QWidget* parent)
     // the tray menu must stay usable while it is open.
     setWindowModality(Qt::WindowModal);
     setObjectName(u"cfgForm"_s);
-    setWindowTitle(u"Properties"_s);
+    setWindowTitle(tr("Properties"));
     buildFrame();
     // The option pages are filled around the event page: the note's text goes in last.
     cfgConnectSheet->fill();
@@ -60,9 +60,9 @@ void TcfgForm::buildFrame()
     cfgParamSheet = new ParamPage(m_s, WAVOpenDialog);
     cfgStickerSheet = new StickerPage(m_s);
     cfgConnectSheet = new ConnectPage(m_s);
-    cfgPageControl->addTab(cfgParamSheet, u"Parameters"_s);
-    cfgPageControl->addTab(cfgStickerSheet, u"Sticker"_s);
-    cfgPageControl->addTab(cfgConnectSheet, u"Connection"_s);
+    cfgPageControl->addTab(cfgParamSheet, tr("Parameters"));
+    cfgPageControl->addTab(cfgStickerSheet, tr("Sticker"));
+    cfgPageControl->addTab(cfgConnectSheet, tr("Connection"));
     for (int page = 0; page < cfgPageControl->count(); ++page) {
         TabsImages.append(EditPictures::tabPicture(page));
         cfgPageControl->setTabIcon(page, TabsImages.last());

@@ -5,6 +5,7 @@
 
 #include "platform/user_path.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,8 @@ ICalendar::ImportResult readCalendar(const QString& path, const ICalendar::Conte
         return {{}, {}, read.error};
     ICalendar::ImportResult result = ICalendar::importCalendar(read.bytes, context);
     if (!result.ok())
-        result.error = path + u": "_s + result.error + u"\nNothing was imported."_s;
+        result.error = path + u": "_s + result.error + u'\n' +
+                       QCoreApplication::translate("CalendarImport", "Nothing was imported.");
     return result;
 }
 
@@ -36,7 +38,9 @@ Outcome merge(const ICalendar::ImportResult& result, EvTable& table, std::option
         return {false, result.error};
     const MergeCount count =
         prepared && table.adopt(std::move(prepared->table)) ? prepared->count : mergeByUid(table, result.records);
-    QString text = u"%1 events added, %2 updated."_s.arg(count.added).arg(count.updated);
+    QString text = QCoreApplication::translate("CalendarImport", "%1 events added, %2 updated.")
+                       .arg(count.added)
+                       .arg(count.updated);
     if (!result.report.isEmpty())
         text += u"\n\n"_s + result.report.join(u'\n');
     return {true, text};

@@ -51,12 +51,23 @@ bool isText(FieldKind kind)
 constexpr qint64 kZeroJulianDay = 2415019; // 30 December 1899
 } // namespace
 
+namespace {
+// In English; EventTexts::shownTypeNames() has them in the user's language.
+const char* const kEventTypeNames[] = {
+    QT_TRANSLATE_NOOP("EventTexts", "Notification"),    QT_TRANSLATE_NOOP("EventTexts", "Launch/Open"),
+    QT_TRANSLATE_NOOP("EventTexts", "Shutdown"),        QT_TRANSLATE_NOOP("EventTexts", "Check mailbox"),
+    QT_TRANSLATE_NOOP("EventTexts", "Startup message"), QT_TRANSLATE_NOOP("EventTexts", "Time synchronization"),
+    QT_TRANSLATE_NOOP("EventTexts", "Mail message"),    QT_TRANSLATE_NOOP("EventTexts", "Open URL")};
+} // namespace
+
 const QStringList& eventTypeNames()
 {
-    static const QStringList names = {QStringLiteral("Notification"),    QStringLiteral("Launch/Open"),
-                                      QStringLiteral("Shutdown"),        QStringLiteral("Check mailbox"),
-                                      QStringLiteral("Startup message"), QStringLiteral("Time synchronization"),
-                                      QStringLiteral("Mail message"),    QStringLiteral("Open URL")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char* name : kEventTypeNames)
+            list.append(QString::fromLatin1(name));
+        return list;
+    }();
     return names;
 }
 

@@ -77,13 +77,13 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     switch (section) {
     case WhenColumn:
-        return u"When"_s;
+        return tr("When");
     case EventColumn:
-        return u"Event"_s;
+        return tr("Event");
     case ActionColumn:
-        return u"Action"_s;
+        return tr("Action");
     case OutcomeColumn:
-        return u"What happened"_s;
+        return tr("What happened");
     default:
         return {};
     }

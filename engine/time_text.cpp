@@ -5,6 +5,7 @@
 
 #include "engine/local_moment.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <QLocale>
@@ -77,9 +78,9 @@ QString whenText(QDate date, int msecs, QDate today)
     const qint64 days = today.daysTo(date);
     QString day;
     if (days == 0)
-        day = u"today"_s;
+        day = QCoreApplication::translate("TimeText", "today");
     else if (days == 1)
-        day = u"tomorrow"_s;
+        day = QCoreApplication::translate("TimeText", "tomorrow");
     else if (days > 1 && days < 7)
         day = locale.dayName(date.dayOfWeek());
     else
@@ -90,8 +91,8 @@ QString whenText(QDate date, int msecs, QDate today)
 QString nextEventText(const QString& name, QDate date, int msecs, QDate today)
 {
     if (!date.isValid())
-        return u"Next: nothing planned"_s;
-    return u"Next: "_s + name + u", "_s + whenText(date, msecs, today);
+        return QCoreApplication::translate("TimeText", "Next: nothing planned");
+    return QCoreApplication::translate("TimeText", "Next: %1, %2").arg(name, whenText(date, msecs, today));
 }
 
 QString occurrenceText(QDate date, int msecs)

@@ -33,7 +33,7 @@ protected:
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"HelpWindow"_s);
-    setWindowTitle(u"Nudgel! Help"_s);
+    setWindowTitle(tr("Nudgel! Help"));
 
     HelpBrowser = new LocalizedBrowser(this);
     HelpBrowser->setObjectName(u"HelpBrowser"_s);
@@ -41,11 +41,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     HelpBrowser->setOpenLinks(true);
     HelpBrowser->setSearchPaths({u":/help"_s});
 
-    ContentsButton = new QPushButton(u"&Contents"_s, this);
+    ContentsButton = new QPushButton(tr("&Contents"), this);
     ContentsButton->setObjectName(u"ContentsButton"_s);
-    BackButton = new QPushButton(u"&Back"_s, this);
+    BackButton = new QPushButton(tr("&Back"), this);
     BackButton->setObjectName(u"BackButton"_s);
-    ForwardButton = new QPushButton(u"&Forward"_s, this);
+    ForwardButton = new QPushButton(tr("&Forward"), this);
     ForwardButton->setObjectName(u"ForwardButton"_s);
     BackButton->setEnabled(false);
     ForwardButton->setEnabled(false);
@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(HelpBrowser, &QTextBrowser::forwardAvailable, ForwardButton, &QPushButton::setEnabled);
     connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = HelpBrowser->documentTitle();
-        setWindowTitle(title.isEmpty() ? u"Nudgel! Help"_s : title + u" - Nudgel! Help"_s);
+        setWindowTitle(title.isEmpty() ? tr("Nudgel! Help") : tr("%1 - Nudgel! Help").arg(title));
     });
 
     auto* buttons = new QHBoxLayout;

@@ -31,8 +31,8 @@ constexpr std::array<int, 8> kOwnPage = {W::CSPage, W::LaunchPage, W::ShutPage, 
 } // namespace
 
 TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
-    : QWizard(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), PathOpenDialog(u"All files (*)"_s),
-      WAVOpenDialog(u"Sound files (*.wav)"_s, u"wav"_s, OpenFileDialog::UsualFolder::Music), m_clock(clock)
+    : QWizard(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), PathOpenDialog(tr("All files (*)")),
+      WAVOpenDialog(tr("Sound files (*.wav)"), u"wav"_s, OpenFileDialog::UsualFolder::Music), m_clock(clock)
 {
     setupUi(this);
     // Modal to its owner only: an application-modal dialog would also block the tray icon's own window, and
@@ -41,11 +41,11 @@ TnudWizForm::TnudWizForm(const Clock& clock, QWidget* parent)
     setPixmap(QWizard::WatermarkPixmap, Artwork::wizardPicture(devicePixelRatio()));
 
     setButtonLayout({HelpButton, Stretch, BackButton, NextButton, FinishButton, CancelButton});
-    setButtonText(HelpButton, u"Help"_s);
-    setButtonText(BackButton, u"< Back"_s);
-    setButtonText(NextButton, u"Next >"_s);
-    setButtonText(FinishButton, u"Finish"_s);
-    setButtonText(CancelButton, u"Cancel"_s);
+    setButtonText(HelpButton, tr("Help"));
+    setButtonText(BackButton, tr("< Back"));
+    setButtonText(NextButton, tr("Next >"));
+    setButtonText(FinishButton, tr("Finish"));
+    setButtonText(CancelButton, tr("Cancel"));
     const auto named = [this](WizardButton which, const QString& name) {
         auto* pushButton = qobject_cast<QPushButton*>(button(which));
         pushButton->setObjectName(name);

@@ -41,6 +41,8 @@ bool isButtonColumn(int column)
 // The list's rows as a table model; each text is made when the view asks for it (only visible rows are asked).
 class MissedEventsModel final : public QAbstractTableModel
 {
+    Q_DECLARE_TR_FUNCTIONS(MissedEventsModel)
+
 public:
     explicit MissedEventsModel(const MissedEvents& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
 
@@ -74,13 +76,13 @@ public:
         case MissedEventsWindow::DueColumn:
             return dueText(m.record);
         case MissedEventsWindow::ActionColumn:
-            return EventTexts::actionText(m.record);
+            return EventTexts::shownActionText(m.record);
         case MissedEventsWindow::CountColumn:
-            return m.interrupted ? u"interrupted"_s : QLocale::system().toString(m.count);
+            return m.interrupted ? tr("interrupted") : QLocale::system().toString(m.count);
         case MissedEventsWindow::RunColumn:
-            return u"Run now"_s;
+            return tr("Run now");
         case MissedEventsWindow::DismissColumn:
-            return u"Dismiss"_s;
+            return tr("Dismiss");
         default:
             return {};
         }
@@ -90,7 +92,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const QStringList titles = {u"Event"_s, u"Missed at"_s, u"Action"_s, u"Times"_s, QString(), QString()};
+        const QStringList titles = {tr("Event"), tr("Missed at"), tr("Action"), tr("Times"), QString(), QString()};
         return titles.value(section);
     }
 
@@ -101,9 +103,9 @@ private:
         const QString name = m_list.entries()[index.row()].record.text(EvField::EvName);
         switch (index.column()) {
         case MissedEventsWindow::RunColumn:
-            return u"Run %1 now"_s.arg(name);
+            return tr("Run %1 now").arg(name);
         case MissedEventsWindow::DismissColumn:
-            return u"Dismiss %1"_s.arg(name);
+            return tr("Dismiss %1").arg(name);
         case MissedEventsWindow::NameColumn:
         case MissedEventsWindow::ActionColumn:
             return data(index, Qt::DisplayRole);
@@ -191,7 +193,7 @@ void MissedEventsWindow::setNextAnswer(std::optional<bool> answer)
 MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QWidget(parent, Qt::Window), m_list(list)
 {
     setObjectName(u"missedForm"_s);
-    setWindowTitle(u"Missed events"_s);
+    setWindowTitle(tr("Missed events"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_model = new MissedEventsModel(m_list, this);
@@ -199,7 +201,7 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
     missedList->setObjectName(u"missedList"_s);
     missedList->setModel(m_model);
     missedList->verticalHeader()->hide();
-    missedList->setAccessibleName(u"Missed events"_s);
+    missedList->setAccessibleName(tr("Missed events"));
     missedList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     missedList->setSelectionMode(QAbstractItemView::NoSelection);
     missedList->setWordWrap(false);
@@ -226,11 +228,11 @@ MissedEventsWindow::MissedEventsWindow(MissedEvents& list, QWidget* parent) : QW
     missedList->horizontalHeader()->setSectionResizeMode(ActionColumn, QHeaderView::Stretch);
     missedList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    runAllButton = new QPushButton(u"&Run all"_s, this);
+    runAllButton = new QPushButton(tr("&Run all"), this);
     runAllButton->setObjectName(u"runAllButton"_s);
-    dismissAllButton = new QPushButton(u"&Dismiss all"_s, this);
+    dismissAllButton = new QPushButton(tr("&Dismiss all"), this);
     dismissAllButton->setObjectName(u"dismissAllButton"_s);
-    auto* closeButton = new QPushButton(u"&Close"_s, this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(u"closeButton"_s);
 
     auto* buttons = new QHBoxLayout;
@@ -284,7 +286,7 @@ bool MissedEventsWindow::confirmShutdown(const QString& name)
         g_nextAnswer.reset();
         return answer;
     }
-    return QMessageBox::question(this, u"Missed events"_s,
-                                 u"\u201c%1\u201d ends your session or turns the computer off. Run it now?"_s.arg(name),
+    return QMessageBox::question(this, tr("Missed events"),
+                                 tr("“%1” ends your session or turns the computer off. Run it now?").arg(name),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

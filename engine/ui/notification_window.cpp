@@ -57,7 +57,7 @@ TnudNotifForm::TnudNotifForm(std::function<void(TnudNotifForm&)> afterCreate, QW
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"nudNotifForm"_s);
-    setWindowTitle(u"Notifications"_s);
+    setWindowTitle(tr("Notifications"));
     // Closing this window must never end the program that lives in the tray.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -117,7 +117,7 @@ void TnudNotifForm::prepare()
     nudList = new QListWidget(this);
     nudList->setObjectName(u"nudList"_s);
     nudList->setSelectionMode(QAbstractItemView::SingleSelection);
-    nudList->setAccessibleName(u"Notifications"_s);
+    nudList->setAccessibleName(tr("Notifications"));
     nudList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     nudList->setTextElideMode(Qt::ElideMiddle);
     nudList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -145,8 +145,8 @@ void TnudNotifForm::addSnoozeControls(QLayout* layout)
     snoozeChoice = new QComboBox(this);
     snoozeChoice->setObjectName(u"snoozeChoice"_s);
     for (int minutes : kSnoozeChoices)
-        snoozeChoice->addItem(minutes == 60 ? u"1 hour"_s : u"%1 minutes"_s.arg(minutes), minutes);
-    snoozeButton = new QPushButton(u"&Snooze"_s, this);
+        snoozeChoice->addItem(minutes == 60 ? tr("1 hour") : tr("%1 minutes").arg(minutes), minutes);
+    snoozeButton = new QPushButton(tr("&Snooze"), this);
     snoozeButton->setObjectName(u"snoozeButton"_s);
     snoozeButton->setEnabled(false);
     setSnoozeMinutes(m_snoozeMinutes);

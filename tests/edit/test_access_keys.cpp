@@ -11,6 +11,7 @@
 #include "platform/system_info.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/test_support.h"
+#include "translations/language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -126,6 +127,9 @@ class TestAccessKeys : public QObject
     }
 
 private slots:
+    // In the user's language: ctest runs this test again with LANGUAGE=de, whose access keys differ.
+    void initTestCase() { Language::install(*qApp); }
+
     void propertiesEveryPageAndEventType_data() { TestSupport::addEventTypeRows(); }
     void propertiesEveryPageAndEventType()
     {

@@ -8,6 +8,7 @@
 #include "platform/system_info.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/test_support.h"
+#include "translations/language.h"
 #include "edit/wizard/wizard_form.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,9 @@ class TestClippedText : public QObject
     Q_OBJECT
 
 private slots:
+    // In the user's language: ctest runs this test again with LANGUAGE=de, whose captions differ.
+    void initTestCase() { Language::install(*qApp); }
+
     void propertiesEveryPageAndEventType_data() { TestSupport::addEventTypeRows(); }
     void propertiesEveryPageAndEventType()
     {
