@@ -687,6 +687,13 @@
     </message>
 </context>
 <context>
+    <name>PageStyle</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>ParamPage</name>
     <message>
         <source>Alarms</source>
@@ -1161,6 +1168,18 @@
         <source>Connection</source>
         <translation>Verbindung</translation>
     </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <translation>Lautstär&amp;ke</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
+        <translation>So laut wird der Klang des Ereignisses abgespielt, in Prozent der Systemlautstärke</translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1455,6 +1474,18 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
+        <translation>So laut wird der Klang des Ereignisses abgespielt, in Prozent der Systemlautstärke</translation>
     </message>
 </context>
 <context>

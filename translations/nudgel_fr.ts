@@ -687,6 +687,13 @@
     </message>
 </context>
 <context>
+    <name>PageStyle</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParamPage</name>
     <message>
         <source>Alarms</source>
@@ -1160,6 +1167,18 @@
         <source>Connection</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vol&amp;ume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1451,6 +1470,18 @@ Click the &quot;Next&quot; button to proceed.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
