@@ -5,1550 +5,1553 @@
     <name>AboutLines</name>
     <message>
         <source>OS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Système&#xa0;: %1</translation>
     </message>
     <message>
         <source>CPU: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Processeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Memory: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CalendarCommands</name>
     <message>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible d&apos;écrire&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 events written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 événements écrits dans %2</translation>
     </message>
     <message>
         <source>The running Nudgel does not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Nudgel en cours d&apos;exécution ne répond pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: cannot keep a copy to import: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: impossible de garder une copie à importer&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nudgel is running but cannot be reached on the session bus: import the file from its Properties dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel est en cours d&apos;exécution mais injoignable sur le bus de session&#xa0;: importez le fichier depuis sa fenêtre des propriétés</translation>
     </message>
     <message>
         <source>The events cannot be saved (%1): nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les événements (%1)&#xa0;: rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>Nudgel is running but cannot be reached on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel est en cours d&apos;exécution mais injoignable sur le bus de session</translation>
     </message>
 </context>
 <context>
     <name>CalendarFileButtons</name>
     <message>
         <source>iCalendar files (*.ics);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export events</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les événements</translation>
     </message>
     <message>
         <source>Import events</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des événements</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>CalendarImport</name>
     <message>
         <source>Nothing was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>%1 events added, %2 updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 événements ajoutés, %2 mis à jour.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Open the Properties dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre des propriétés.</translation>
     </message>
     <message>
         <source>Make a new event with the Events Wizard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouvel événement avec l&apos;assistant d&apos;événements.</translation>
     </message>
     <message>
         <source>Show the desktop clock, or hide it when it is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;horloge du bureau, ou la masquer si elle est affichée.</translation>
     </message>
     <message>
         <source>Show the sticker, or hide it when it is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pense-bête, ou le masquer s&apos;il est affiché.</translation>
     </message>
     <message>
         <source>Show the calendar, or hide it when it is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le calendrier, ou le masquer s&apos;il est affiché.</translation>
     </message>
     <message>
         <source>Stop performing events (the chimes go on).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesser d&apos;exécuter les événements (les alarmes horaires continuent).</translation>
     </message>
     <message>
         <source>Perform events again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter de nouveau les événements.</translation>
     </message>
     <message>
         <source>End the running program, saving as Exit does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le programme en cours d&apos;exécution, en enregistrant comme «&#xa0;Quitter&#xa0;».</translation>
     </message>
     <message>
         <source>Try &apos;nudgel --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;nudgel --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
         <source>Nudgel! keeps your events and performs them on time. Started without options it runs in the notification area; started again, it hands its request to the copy that runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel! garde vos événements et les exécute à l&apos;heure. Lancé sans option, il s&apos;installe dans la zone de notification&#xa0;; lancé à nouveau, il transmet sa demande à la copie en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et terminer.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du programme et terminer.</translation>
     </message>
     <message>
         <source>Print every event: name, due date and time, type, recurrence, state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher chaque événement&#xa0;: nom, date et heure d&apos;échéance, type, récurrence, état.</translation>
     </message>
     <message>
         <source>With --list or --history: print one JSON array instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --list ou --history&#xa0;: afficher à la place un tableau JSON.</translation>
     </message>
     <message>
         <source>Print the next event to be performed; exit code 1 when none is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le prochain événement à exécuter&#xa0;; code de sortie 1 s&apos;il n&apos;y en a aucun.</translation>
     </message>
     <message>
         <source>Print what became of each performance of an event, newest first: when, event, action, what happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résultat de chaque exécution d&apos;un événement, la plus récente d&apos;abord&#xa0;: date, événement, action, résultat.</translation>
     </message>
     <message>
         <source>Write every event to an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire tous les événements dans un fichier iCalendar.</translation>
     </message>
     <message>
         <source>file.ics</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier.ics</translation>
     </message>
     <message>
         <source>Add or update events from an iCalendar file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ou mettre à jour des événements depuis un fichier iCalendar.</translation>
     </message>
     <message>
         <source>Sync the events with the calendar server once; exit code 1 when it fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser une fois les événements avec le serveur de calendrier&#xa0;; code de sortie 1 en cas d&apos;échec.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The option --%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;option --%1 est donnée plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>--disable and --enable exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--disable et --enable s&apos;excluent mutuellement.</translation>
     </message>
     <message>
         <source>--export, --import and --sync go alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--export, --import et --sync s&apos;emploient seuls.</translation>
     </message>
     <message>
         <source>--list, --next and --history exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --next et --history s&apos;excluent mutuellement.</translation>
     </message>
     <message>
         <source>--list, --next and --history cannot be mixed with window commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>--list, --next et --history ne peuvent pas être combinés avec les commandes de fenêtre.</translation>
     </message>
     <message>
         <source>--json goes with --list or --history only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--json ne s&apos;emploie qu&apos;avec --list ou --history.</translation>
     </message>
 </context>
 <context>
     <name>ConnectPage</name>
     <message>
         <source>Incoming mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courrier entrant</translation>
     </message>
     <message>
         <source>&amp;User</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateur</translation>
     </message>
     <message>
         <source>Pass&amp;word</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <source>Outcoming mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Courrier sortant</translation>
     </message>
     <message>
         <source>R&amp;eturn address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l&apos;e&amp;xpéditeur</translation>
     </message>
     <message>
         <source>H&amp;ost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ser&amp;veur</translation>
     </message>
     <message>
         <source>Po&amp;rt</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort</translation>
     </message>
     <message>
         <source>&amp;CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de certificat d&apos;&amp;AC</translation>
     </message>
     <message>
         <source>optional: trusted besides the system&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>facultatif&#xa0;: reconnu en plus de ceux du système</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Browse for a CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de certificat d&apos;AC</translation>
     </message>
     <message>
         <source>Mail servers timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente des serveurs de courrier</translation>
     </message>
     <message>
         <source>Ti&amp;meOut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Time synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de l&apos;heure</translation>
     </message>
     <message>
         <source>Ho&amp;st</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveu&amp;r</translation>
     </message>
     <message>
         <source>Por&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Por&amp;t</translation>
     </message>
     <message>
         <source>T&amp;imeOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Déla&amp;i</translation>
     </message>
     <message>
         <source>Remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion distante</translation>
     </message>
     <message>
         <source>Brea&amp;k remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couper la connexion distante</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
     <message>
         <source>Calendar &amp;address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du ca&amp;lendrier</translation>
     </message>
     <message>
         <source>https://server/calendars/me/events/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://serveur/calendars/moi/events/</translation>
     </message>
     <message>
         <source>&amp;Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Ide&amp;ntifiant</translation>
     </message>
     <message>
         <source>Passwor&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot d&amp;e passe</translation>
     </message>
     <message>
         <source>Sync e&amp;very</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync&amp;hroniser toutes les</translation>
     </message>
     <message>
         <source>minutes (0: by hand only)</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes (0&#xa0;: à la main seulement)</translation>
     </message>
     <message>
         <source>Sy&amp;nc now</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ynchroniser maintenant</translation>
     </message>
     <message>
         <source>The calendar is synced as soon as this dialog closes, with the settings it leaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier est synchronisé dès la fermeture de cette fenêtre, avec les paramètres qu&apos;elle laisse.</translation>
     </message>
     <message>
         <source>Certificates (*.pem *.crt *.cer *.der);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificats (*.pem *.crt *.cer *.der);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>CA certificate file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de certificat d&apos;AC</translation>
     </message>
 </context>
 <context>
     <name>DesktopClock</name>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer</translation>
     </message>
     <message>
         <source>&amp;On top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au premier plan</translation>
     </message>
     <message>
         <source>Hide &amp;seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les &amp;secondes</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police…</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur…</translation>
     </message>
     <message>
         <source>On Wayland the desktop alone decides which window stays on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous Wayland, seul le bureau décide quelle fenêtre reste au premier plan</translation>
     </message>
     <message>
         <source>Show &amp;seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;secondes</translation>
     </message>
 </context>
 <context>
     <name>DesktopSwitches</name>
     <message>
         <source>Also sho&amp;w as desktop notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aussi en notification du &amp;bureau</translation>
     </message>
     <message>
         <source>Start at lo&amp;gin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer à l&apos;ouverture de session</translation>
     </message>
 </context>
 <context>
     <name>EvGridModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>
     <name>EventTexts</name>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Launch/Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer/Ouvrir</translation>
     </message>
     <message>
         <source>Shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Check mailbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le courrier</translation>
     </message>
     <message>
         <source>Startup message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de démarrage</translation>
     </message>
     <message>
         <source>Time synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de l&apos;heure</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel</translation>
     </message>
     <message>
         <source>Open URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une URL</translation>
     </message>
     <message>
         <source>Logoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de session</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise hors tension</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>FontColorDialog</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordeaux</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert citron</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Colo&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coule&amp;ur&#xa0;:</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Nudgel! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Nudgel!</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uivant</translation>
     </message>
     <message>
         <source>%1 - Nudgel! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Aide de Nudgel!</translation>
     </message>
 </context>
 <context>
     <name>HistoryModel</name>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>What happened</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
     <name>HistoryWindow</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>All events</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les événements</translation>
     </message>
     <message>
         <source>Failures only</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs seulement</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Export history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>HostChoice</name>
     <message>
         <source>the machine that made it</source>
-        <translation type="unfinished"></translation>
+        <translation>la machine qui l&apos;a créé</translation>
     </message>
 </context>
 <context>
     <name>KeyringGate</name>
     <message>
         <source>the keyring did not answer within %1 s: the mail password could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le trousseau n&apos;a pas répondu en %1 s&#xa0;: impossible de lire le mot de passe du courrier</translation>
     </message>
 </context>
 <context>
     <name>MissedEventsModel</name>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <source>Run now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter maintenant</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Missed at</source>
-        <translation type="unfinished"></translation>
+        <translation>Manqué le</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Fois</translation>
     </message>
     <message>
         <source>Run %1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter %1 maintenant</translation>
     </message>
     <message>
         <source>Dismiss %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer %1</translation>
     </message>
 </context>
 <context>
     <name>MissedEventsWindow</name>
     <message>
         <source>Missed events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements manqués</translation>
     </message>
     <message>
         <source>&amp;Run all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;exécuter</translation>
     </message>
     <message>
         <source>&amp;Dismiss all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout ignorer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>“%1” ends your session or turns the computer off. Run it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ferme votre session ou éteint l&apos;ordinateur. L&apos;exécuter maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>NudgelApplication</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>PageStyle</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>ParamPage</name>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes</translation>
     </message>
     <message>
         <source>At 1&amp;5 and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>À 1&amp;5 et 45 minutes</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>&amp;Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voix</translation>
     </message>
     <message>
         <source>Sound &amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier son</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>At &amp;30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;30 minutes</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;on</translation>
     </message>
     <message>
         <source>T&amp;alk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;ix</translation>
     </message>
     <message>
         <source>Sound f&amp;ile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fic&amp;hier son</translation>
     </message>
     <message>
         <source>&amp;Hourly</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les heures</translation>
     </message>
     <message>
         <source>So&amp;und</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;n</translation>
     </message>
     <message>
         <source>Tal&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Voi&amp;x</translation>
     </message>
     <message>
         <source>Sound fi&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichi&amp;er son</translation>
     </message>
     <message>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>&amp;Default sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier son par &amp;défaut</translation>
     </message>
     <message>
         <source>Sou&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer &amp;un son</translation>
     </message>
     <message>
         <source>Show notifi&amp;cations</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les notifi&amp;cations</translation>
     </message>
     <message>
         <source>Show &amp;missed events</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les événements &amp;manqués</translation>
     </message>
     <message>
         <source>The talking clock speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;horloge parlante parle anglais.</translation>
     </message>
 </context>
 <context>
     <name>RemoteCopy</name>
     <message>
         <source>the running copy is slow to answer; waiting for it (up to %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie en cours d&apos;exécution tarde à répondre&#xa0;; attente (jusqu&apos;à %1 s)</translation>
     </message>
 </context>
 <context>
     <name>RequestDispatcher</name>
     <message>
         <source>Nudgel is still starting: try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel est encore en train de démarrer&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Nudgel has a window open: close it, then import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre de Nudgel est ouverte&#xa0;: fermez-la, puis relancez l&apos;importation.</translation>
     </message>
 </context>
 <context>
     <name>ScriptCommands</name>
     <message>
         <source>cannot read the history %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;historique %1</translation>
     </message>
     <message>
         <source>the running copy does not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie en cours d&apos;exécution ne répond pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read the event file %1: it is not an event file</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier d&apos;événements %1&#xa0;: ce n&apos;est pas un fichier d&apos;événements</translation>
     </message>
     <message>
         <source>cannot read the event file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier d&apos;événements&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot read the event file %1 now: another program holds it, or it may not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier d&apos;événements %1 pour l&apos;instant&#xa0;: un autre programme le tient, ou sa lecture n&apos;est pas permise</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
         <source>took over the lock file %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier de verrou %1 repris (%2)</translation>
     </message>
     <message>
         <source>no session bus; a second start will not reach this copy</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus de session&#xa0;; un second lancement n&apos;atteindra pas cette copie</translation>
     </message>
     <message>
         <source>the running copy (process %1) could not be reached: there is no session bus (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de joindre la copie en cours d&apos;exécution (processus %1)&#xa0;: il n&apos;y a pas de bus de session (%2)</translation>
     </message>
     <message>
         <source>the running copy (process %1) could not be reached: it takes no requests on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de joindre la copie en cours d&apos;exécution (processus %1)&#xa0;: elle n&apos;accepte aucune demande sur le bus de session</translation>
     </message>
     <message>
         <source>the running copy (process %1) does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie en cours d&apos;exécution (processus %1) ne répond pas</translation>
     </message>
     <message>
         <source>the running copy (process %1) refused the request: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie en cours d&apos;exécution (processus %1) a refusé la demande&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nudgel! cannot start: the lock file %1 is in the way (%2) and cannot be removed. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel! ne peut pas démarrer&#xa0;: le fichier de verrou %1 bloque (%2) et ne peut pas être supprimé. Supprimez-le, puis relancez le programme.</translation>
     </message>
 </context>
 <context>
     <name>StickerPage</name>
     <message>
         <source>&amp;Show sticker on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le pense-bête au démarrage</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police…</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur…</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Nudgel!  Version 4.1
 © 2026 Corvanish Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel!  Version 4.1
+© 2026 Corvanish Software</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TSchedForm</name>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planification</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>&amp;month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mois</translation>
     </message>
     <message>
         <source>&amp;day(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;jour(s)</translation>
     </message>
     <message>
         <source>&amp;hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;heure(s)</translation>
     </message>
     <message>
         <source>mi&amp;nute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mi&amp;nute(s)</translation>
     </message>
     <message>
         <source>Finish date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>&amp;Recur till</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter jusqu&apos;au</translation>
     </message>
     <message>
         <source>Recur till</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter jusqu&apos;au</translation>
     </message>
     <message>
         <source>Next five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq prochaines</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>TStickerForm</name>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pense-bête</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police…</translation>
     </message>
     <message>
         <source>&amp;Color...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur…</translation>
     </message>
     <message>
         <source>Right-click to write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour écrire une note</translation>
     </message>
 </context>
 <context>
     <name>TcfgForm</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <source>Ty&amp;pe</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ype</translation>
     </message>
     <message>
         <source>Inacti&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>Ina&amp;ctif</translation>
     </message>
     <message>
         <source>Delete on co&amp;mpletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer &amp;une fois exécuté</translation>
     </message>
     <message>
         <source>Per&amp;form on</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter &amp;sur</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>cette machine</translation>
     </message>
     <message>
         <source>every machine</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les machines</translation>
     </message>
     <message>
         <source>Perform if late b&amp;y at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter si en retard d&apos;au &amp;plus</translation>
     </message>
     <message>
         <source>When it passed while the program was not watching (off, asleep, switched off). 0: never by itself, it is listed as missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand l&apos;événement est passé alors que le programme ne le surveillait pas (arrêté, en veille, désactivé). 0&#xa0;: jamais de lui-même&#xa0;; il figure alors dans les événements manqués</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
         <source>Recurrence</source>
-        <translation type="unfinished"></translation>
+        <translation>Récurrence</translation>
     </message>
     <message>
         <source>Re&amp;curring</source>
-        <translation type="unfinished"></translation>
+        <translation>Récurr&amp;ent</translation>
     </message>
     <message>
         <source>&amp;Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificati&amp;on…</translation>
     </message>
     <message>
         <source>Custom sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son personnalisé</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supp&amp;rimer</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer…</translation>
     </message>
     <message>
         <source>No additional parameters for this event type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun paramètre supplémentaire pour ce type d&apos;événement</translation>
     </message>
     <message>
         <source>Launch/Open  - additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer/Ouvrir - paramètres supplémentaires</translation>
     </message>
     <message>
         <source>Pat&amp;h</source>
-        <translation type="unfinished"></translation>
+        <translation>Che&amp;min</translation>
     </message>
     <message>
         <source>Param&amp;eters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramè&amp;tres</translation>
     </message>
     <message>
         <source>Shutdown  - additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt - paramètres supplémentaires</translation>
     </message>
     <message>
         <source>Shutdo&amp;wn type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;arrê&amp;t</translation>
     </message>
     <message>
         <source>Mail message additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel - paramètres supplémentaires</translation>
     </message>
     <message>
         <source>T&amp;o</source>
-        <translation type="unfinished"></translation>
+        <translation>Destina&amp;taire</translation>
     </message>
     <message>
         <source>Su&amp;bject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob&amp;jet</translation>
     </message>
     <message>
         <source>Messa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa&amp;ge</translation>
     </message>
     <message>
         <source>Open URL  - additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une URL - paramètres supplémentaires</translation>
     </message>
     <message>
         <source>UR&amp;L</source>
-        <translation type="unfinished"></translation>
+        <translation>UR&amp;L</translation>
     </message>
     <message>
         <source>Startup message  - additional parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de démarrage - paramètres supplémentaires</translation>
     </message>
     <message>
         <source>Interva&amp;l</source>
-        <translation type="unfinished"></translation>
+        <translation>Interva&amp;lle</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;but</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique…</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Sticker</source>
-        <translation type="unfinished"></translation>
+        <translation>Pense-bête</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion</translation>
     </message>
     <message>
         <source>Vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du son de l&apos;événement, en pourcentage du volume du système</translation>
     </message>
 </context>
 <context>
     <name>TimeText</name>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>demain</translation>
     </message>
     <message>
         <source>Next: nothing planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain&#xa0;: rien de prévu</translation>
     </message>
     <message>
         <source>Next: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain&#xa0;: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>TnudCalForm</name>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
     <name>TnudForm</name>
     <message>
         <source>Cannot save events: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les événements&#xa0;: </translation>
     </message>
     <message>
         <source>Error in system registry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans le registre système</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Report: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalement&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter</translation>
     </message>
     <message>
         <source>Nudgel is importing another calendar: try again when it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel importe déjà un autre calendrier&#xa0;: réessayez quand ce sera fini.</translation>
     </message>
     <message>
         <source>Nudgel has a window open: close it, then import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre de Nudgel est ouverte&#xa0;: fermez-la, puis relancez l&apos;importation.</translation>
     </message>
     <message>
         <source>But the events cannot be saved (%1): they are kept until Nudgel ends. Make room, then import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais les événements ne peuvent pas être enregistrés (%1)&#xa0;: ils sont gardés jusqu&apos;à la fin de Nudgel. Libérez de la place, puis relancez l&apos;importation.</translation>
     </message>
     <message>
         <source>Calendar sync: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation du calendrier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TnudNotifForm</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>&amp;Snooze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reporter</translation>
     </message>
 </context>
 <context>
     <name>TnudWizForm</name>
     <message>
         <source>Events Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant d&apos;événements</translation>
     </message>
     <message>
         <source>Welcome to the Nudgel! Events Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l&apos;assistant d&apos;événements de Nudgel!</translation>
     </message>
     <message>
         <source>This wizard will help you to create new event.
 
 Click the &quot;Next&quot; button to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet assistant vous aide à créer un nouvel événement.
+
+Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Select new event&apos;s name and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nom du nouvel événement et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>N&amp;ame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <source>&amp;Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inactif</translation>
     </message>
     <message>
         <source>Delete &amp;on completion</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer une fois exécuté</translation>
     </message>
     <message>
         <source>Select new event&apos;s type and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type du nouvel événement et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>Event t&amp;ype</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type d&apos;événement</translation>
     </message>
     <message>
         <source>Select shutdown type and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type d&apos;arrêt et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>Shutdo&amp;wn type</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type d&apos;arrêt</translation>
     </message>
     <message>
         <source>Select application or document and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le programme ou le document et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>P&amp;ath</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chemin</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Para&amp;meters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>Select mail message parameters and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les paramètres du courriel et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destinataire</translation>
     </message>
     <message>
         <source>&amp;Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Objet</translation>
     </message>
     <message>
         <source>&amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Message</translation>
     </message>
     <message>
         <source>Select URL to open and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;URL à ouvrir et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;URL</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;URL</translation>
     </message>
     <message>
         <source>Select startup interval and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez l&apos;intervalle de démarrage et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalle</translation>
     </message>
     <message>
         <source>&amp;Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Début</translation>
     </message>
     <message>
         <source>E&amp;nd</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>Select event&apos;s custom sound file and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier son personnalisé de l&apos;événement et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier son</translation>
     </message>
     <message>
         <source>Select event&apos;s date and time and click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la date et l&apos;heure de l&apos;événement et cliquez sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <source>&amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
         <source>Select event&apos;s recurrence and click &quot;Finish&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la récurrence de l&apos;événement et cliquez sur «&#xa0;Terminer&#xa0;»</translation>
     </message>
     <message>
         <source>Rec&amp;urring</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récurrent</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>&amp;month(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mois</translation>
     </message>
     <message>
         <source>d&amp;ay(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;jour(s)</translation>
     </message>
     <message>
         <source>&amp;hour(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;heure(s)</translation>
     </message>
     <message>
         <source>minute(&amp;s)</source>
-        <translation type="unfinished"></translation>
+        <translation>mi&amp;nute(s)</translation>
     </message>
     <message>
         <source>Finish date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>&amp;Recur till</source>
-        <translation type="unfinished"></translation>
+        <translation>Répé&amp;ter jusqu&apos;au</translation>
     </message>
     <message>
         <source>Recur till</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter jusqu&apos;au</translation>
     </message>
     <message>
         <source>Perform if late b&amp;y at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter si en retard d&apos;au &amp;plus</translation>
     </message>
     <message>
         <source>When it passed while the program was not watching (off, asleep, switched off). 0: never by itself, it is listed as missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand l&apos;événement est passé alors que le programme ne le surveillait pas (arrêté, en veille, désactivé). 0&#xa0;: jamais de lui-même&#xa0;; il figure alors dans les événements manqués</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Next five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq prochaines</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Sound files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers son (*.wav)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume du son de l&apos;événement, en pourcentage du volume du système</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
         <source>Nudgel! (disabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudgel! (désactivé)</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>&amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés…</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique…</translation>
     </message>
     <message>
         <source>&amp;Wizard...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistant…</translation>
     </message>
     <message>
         <source>Show &amp;clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;h&amp;orloge</translation>
     </message>
     <message>
         <source>Show stick&amp;er</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le pense-&amp;bête</translation>
     </message>
     <message>
         <source>Show calen&amp;dar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;calendrier</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À p&amp;ropos…</translation>
     </message>
     <message>
         <source>Disab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Désacti&amp;ver</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Enab&amp;le</source>
-        <translation type="unfinished"></translation>
+        <translation>Acti&amp;ver</translation>
     </message>
     <message>
         <source>Hide &amp;clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;h&amp;orloge</translation>
     </message>
     <message>
         <source>Hide stick&amp;er</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le pense-&amp;bête</translation>
     </message>
     <message>
         <source>Hide calen&amp;dar</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le &amp;calendrier</translation>
     </message>
 </context>
 </TS>
