@@ -4,6 +4,8 @@
 #include "app/nudgel_application.h"
 
 #include "app/error_box.h"
+#include "app/hidden_focus_filter.h"
+#include "edit/date_time_accessible.h"
 #include "translations/language.h"
 
 #include <exception>
@@ -20,6 +22,9 @@ NudgelApplication::NudgelApplication(int& argc, char** argv) : QApplication(argc
     setQuitOnLastWindowClosed(false);
     // Before any window is made: every text is read in the user's language from here on.
     Language::install(*this);
+    // What screen readers are told: date and time fields read as text, hidden controls never take the focus.
+    DateTimeAccessible::install();
+    HiddenFocusFilter::install();
 }
 
 bool NudgelApplication::notify(QObject* receiver, QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "desk/calendar_form.h"
 
+#include "desk/calendar_parts.h"
 #include "desk/desk_style.h"
 #include "desk/window_system.h"
 
@@ -36,6 +37,7 @@ QCalendarWidget* TnudCalForm::nudCalendar()
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     m_calendar->setGridVisible(false);
+    CalendarParts::name(m_calendar);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_calendar);

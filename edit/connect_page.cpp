@@ -9,6 +9,7 @@
 #include "edit/spin_edit.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -53,6 +54,8 @@ ConnectPage::ConnectPage(const PropertiesServices& services, QWidget* parent) : 
     // The list stays the five servers: a typed name is used, not added to it.
     SyncHostComboBox->addItems(timeServers());
     SyncHostComboBox->setCurrentIndex(static_cast<int>(timeServers().size()) - 1);
+    // The field typed into is named as its list is, after the label.
+    SyncHostComboBox->lineEdit()->setAccessibleName(SyncHostLabel->text().remove(u'&'));
 
     connect(cfgCAFileButton, &QPushButton::clicked, this, &ConnectPage::cfgCAFileButtonClick);
     connect(cfgCalDavSyncButton, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,8 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    // The drop-down calendar's parts get names a screen reader can say once the field shows.
+    void showEvent(QShowEvent* event) override;
 };
 
 class TimePicker : public QTimeEdit

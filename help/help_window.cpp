@@ -40,6 +40,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     HelpBrowser->setOpenExternalLinks(true);
     HelpBrowser->setOpenLinks(true);
     HelpBrowser->setSearchPaths({u":/help"_s});
+    HelpBrowser->setAccessibleName(tr("Help page"));
 
     ContentsButton = new QPushButton(tr("&Contents"), this);
     ContentsButton->setObjectName(u"ContentsButton"_s);
@@ -60,6 +61,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(HelpBrowser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = HelpBrowser->documentTitle();
         setWindowTitle(title.isEmpty() ? tr("Nudgel! Help") : tr("%1 - Nudgel! Help").arg(title));
+        // A screen reader names the text by the page it shows.
+        HelpBrowser->setAccessibleName(title.isEmpty() ? tr("Help page") : title);
     });
 
     auto* buttons = new QHBoxLayout;
