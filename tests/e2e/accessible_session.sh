@@ -29,15 +29,7 @@ fail() { echo "FAIL: $*"; echo "--- program output:"; cat "$HOME/nudgel.log"; ex
 
 session_bus_start || exit 1
 start_x_desktop
-start_tray() {
-    trayer --edge top --align right --widthtype request --height 24 >>"$HOME/trayer.log" 2>&1 &
-    local tray_pid=$!
-    pids+=($tray_pid)
-    wait_for 10 xdotool search --name '^panel$' && return 0
-    kill "$tray_pid" 2>/dev/null; wait "$tray_pid" 2>/dev/null
-    return 1
-}
-start_tray || start_tray || start_tray || fail "no tray host: $(cat "$HOME/trayer.log")"
+start_x_tray
 
 # A start-up message of today opens the notification window; Tea, missed before, is in "Missed events".
 data=$XDG_DATA_HOME/nudgel

@@ -19,6 +19,21 @@ start_x_desktop() {
     openbox >/dev/null 2>&1 & pids+=($!)
 }
 
+# trayer as the notification area (X11 system tray); its panel is the window named "panel", and the icons it hosts
+# are embedded in it. On a busy machine trayer now and then goes before its panel shows: it is started again, up to
+# three times.
+start_x_tray() {
+    local try tray_pid
+    for try in 1 2 3; do
+        trayer --edge top --align right --widthtype request --height 24 >>"$HOME/trayer.log" 2>&1 &
+        tray_pid=$!
+        pids+=($tray_pid)
+        wait_for 10 xdotool search --name '^panel$' && return 0
+        kill "$tray_pid" 2>/dev/null; wait "$tray_pid" 2>/dev/null
+    done
+    fail "no tray host: $(cat "$HOME/trayer.log"; xwininfo -root -tree | grep -i tray)"
+}
+
 # shown NAME: the ids of the visible windows whose caption matches.
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
 

@@ -6,6 +6,7 @@
 # Runs inside tests/isolate.sh (a temporary home); needs Xvfb, openbox, trayer, xdotool and xwininfo.
 set -uo pipefail
 BIN=${NUDGEL_BINARY:?}
+. "$(dirname "$0")/desktop_helpers.sh"
 for tool in Xvfb openbox trayer xdotool xwininfo; do
     command -v $tool >/dev/null || { echo "missing $tool"; exit 1; }
 done
@@ -16,31 +17,9 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-# wait_for SECONDS COMMAND...: retries the command until it succeeds
-wait_for() {
-    local limit=$(( $1 * 10 )) i; shift
-    for ((i = 0; i < limit; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
 
-# Xvfb picks a free display itself and tells which.
-Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$HOME/display" >/dev/null 2>&1 & pids+=($!)
-wait_for 10 test -s "$HOME/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$HOME/display")
-wait_for 10 xwininfo -root || fail "Xvfb does not answer"
-openbox >/dev/null 2>&1 & pids+=($!)
-# trayer's panel is the window named "panel"; the icons it hosts are embedded in it. On a busy machine trayer
-# now and then goes before its panel shows: it is started again, up to three times.
-start_tray() {
-    trayer --edge top --align right --widthtype request --height 24 >>"$HOME/trayer.log" 2>&1 &
-    local tray_pid=$!
-    pids+=($tray_pid)
-    wait_for 10 xdotool search --name '^panel$' && return 0
-    kill "$tray_pid" 2>/dev/null; wait "$tray_pid" 2>/dev/null
-    return 1
-}
-start_tray || start_tray || start_tray ||
-    fail "no tray host: $(cat "$HOME/trayer.log"; xwininfo -root -tree | grep -i tray)"
+start_x_desktop
+start_x_tray
 
 tray=$(xdotool search --name '^panel$' | head -1)
 "$BIN" >"$HOME/nudgel.log" 2>&1 & app=$!; pids+=($app)
