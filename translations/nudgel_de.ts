@@ -78,6 +78,29 @@
     </message>
 </context>
 <context>
+    <name>CalendarParts</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Tage des Monats</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the Properties dialog.</source>
@@ -539,6 +562,10 @@
     <message>
         <source>%1 - Nudgel! Help</source>
         <translation>%1 – Nudgel!-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1206,10 @@
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
         <translation>So laut wird der Klang des Ereignisses abgespielt, in Prozent der Systemlautstärke</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,29 @@
     </message>
 </context>
 <context>
+    <name>CalendarParts</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Days of the month</source>
+        <translation>Jours du mois</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the Properties dialog.</source>
@@ -539,6 +562,10 @@
     <message>
         <source>%1 - Nudgel! Help</source>
         <translation>%1 - Aide de Nudgel!</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1206,10 @@
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
         <translation>Volume du son de l&apos;événement, en pourcentage du volume du système</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
