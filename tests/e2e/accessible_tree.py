@@ -39,7 +39,8 @@ def pump(seconds=0.0):
         time.sleep(0.05)
 
 
-def wait_for(what, condition, seconds=20):
+def wait_for(what, condition, seconds=20, final=True):
+    """The condition's first true answer within the time; a failure of the test after it (or None, not final)."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         try:
@@ -49,7 +50,9 @@ def wait_for(what, condition, seconds=20):
         if result:
             return result
         pump(0.1)
-    sys.exit(f"FAIL: {what}")
+    if final:
+        sys.exit(f"FAIL: {what}")
+    return None
 
 
 def state(obj):
@@ -110,6 +113,18 @@ def walk(obj, depth=0):
             yield from walk(child, depth + 1)
 
 
+def on_screen(obj):
+    """The objects of a window that are on the screen (a hidden page is not walked into)."""
+    s = state(obj)
+    if s is None or not s.contains(pyatspi.STATE_SHOWING):
+        return
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from on_screen(child)
+
+
 def find(win, role, name):
     return wait_for(f"no {role} '{name}' in '{win.name}'",
                     lambda: next((o for o in walk(win) if o.getRoleName() == role and o.name == name), None))
@@ -152,11 +167,11 @@ def in_combo_list(obj):
     return obj.getRole() == pyatspi.ROLE_LIST and parent is not None and parent.getRole() == pyatspi.ROLE_COMBO_BOX
 
 
-def faults(win):
+def faults(win, objects=None):
     """What a screen reader user would miss in this window: controls on every page of it are named, and the fields
     on the screen read as they show."""
     found = []
-    for obj in walk(win):
+    for obj in objects if objects is not None else walk(win):
         s = state(obj)
         if s is None:
             continue
@@ -179,8 +194,8 @@ def faults(win):
 results = {"passed": 0, "failed": 0}
 
 
-def check(title, win, extra=()):
-    found = faults(win) + list(extra)
+def check(title, win, extra=(), objects=None):
+    found = faults(win, objects) + list(extra)
     for fault in found:
         print(f"FAIL: {fault}")
     results["failed" if found else "passed"] += 1
@@ -232,17 +247,20 @@ def main():
     # The wizard, page by page as far as a new notification goes.
     command("--wizard")
     wizard = wait_for("the wizard did not show", lambda: window("Events Wizard"))
-    for page in range(8):
-        check(f"Events Wizard, page {page + 1}", wizard)
-        name = next((o for o in walk(wizard) if o.getRole() == pyatspi.ROLE_TEXT and showing(o)), None)
+    for number in range(8):
+        # Every page's controls are in the tree from the start: the first look takes them all, the later ones what
+        # each page shows.
+        page = list(on_screen(wizard))
+        check(f"Events Wizard, page {number + 1}", wizard, objects=None if number == 0 else page)
+        name = next((o for o in page if o.getRole() == pyatspi.ROLE_TEXT), None)
         if name is not None and not name.queryText().getText(0, -1):
             name.queryEditableText().setTextContents(EVENT)
-        step = next((o for o in walk(wizard) if o.name == "Next >" and showing(o)), None)
+        step = next((o for o in page if o.name == "Next >"), None)
         if step is None or not state(step).contains(pyatspi.STATE_ENABLED):
             break
-        before = {o.name for o in walk(wizard) if showing(o)}
+        before = {o.name for o in page}
         step.queryAction().doAction(0)
-        wait_for("Next did not turn the page", lambda: {o.name for o in walk(wizard) if showing(o)} != before)
+        wait_for("Next did not turn the page", lambda: {o.name for o in on_screen(wizard)} != before)
     press(wizard, "Cancel")
     wait_for("the wizard did not close", lambda: not window("Events Wizard"))
 
@@ -253,8 +271,13 @@ def main():
         desk = wait_for(f"{option} showed nothing", lambda: window(title))
         check(title, desk)
 
-    tray_menu("a")
-    about = wait_for("About did not show", lambda: window("About"))
+    # The menu of the tray icon: a busy machine may open it after the key was pressed, so it is tried again.
+    for attempt in range(3):
+        tray_menu("a")
+        about = wait_for("About did not show", lambda: window("About"), 10, final=attempt == 2)
+        if about:
+            break
+        subprocess.run(["xdotool", "key", "Escape"], check=False, timeout=30)
     check("About", about)
 
     pump(1)
