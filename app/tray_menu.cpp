@@ -23,7 +23,7 @@ TrayMenu::TrayMenu(QWidget* parent) : QMenu(parent)
 {
     setObjectName(u"TrayPopupMenu"_s);
     PropItem = addMenuItem(this, u"PropItem"_s, tr("&Properties..."));
-    HistItem = addMenuItem(this, u"HistItem"_s, tr("&History..."));
+    HistItem = addMenuItem(this, u"HistItem"_s, tr("Hi&story..."));
     WizItem = addMenuItem(this, u"WizItem"_s, tr("&Wizard..."));
     Sep1 = addNamedSeparator(this, u"Sep1"_s);
     ClockItem = addMenuItem(this, u"ClockItem"_s, tr("Show &clock"));

@@ -1533,10 +1533,6 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
         <translation>&amp;Einstellungen …</translation>
     </message>
     <message>
-        <source>&amp;History...</source>
-        <translation>&amp;Verlauf …</translation>
-    </message>
-    <message>
         <source>&amp;Wizard...</source>
         <translation>Assis&amp;tent …</translation>
     </message>
@@ -1558,7 +1554,7 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber …</translation>
+        <translation>&amp;Über …</translation>
     </message>
     <message>
         <source>Disab&amp;le</source>
@@ -1583,6 +1579,10 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     <message>
         <source>Hide calen&amp;dar</source>
         <translation>&amp;Kalender ausblenden</translation>
+    </message>
+    <message>
+        <source>Hi&amp;story...</source>
+        <translation>&amp;Verlauf …</translation>
     </message>
 </context>
 </TS>

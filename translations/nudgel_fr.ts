@@ -1533,10 +1533,6 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
         <translation>&amp;Propriétés…</translation>
     </message>
     <message>
-        <source>&amp;History...</source>
-        <translation>&amp;Historique…</translation>
-    </message>
-    <message>
         <source>&amp;Wizard...</source>
         <translation>&amp;Assistant…</translation>
     </message>
@@ -1583,6 +1579,10 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     <message>
         <source>Hide calen&amp;dar</source>
         <translation>Masquer le &amp;calendrier</translation>
+    </message>
+    <message>
+        <source>Hi&amp;story...</source>
+        <translation>&amp;Historique…</translation>
     </message>
 </context>
 </TS>

@@ -27,9 +27,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QDialog>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -130,7 +132,7 @@ private slots:
     {
         Fixture f;
         TnudForm& nud = f.start();
-        QCOMPARE(captions(f.menu()), (QStringList{u"&Properties..."_s, u"&History..."_s, u"&Wizard..."_s, u"-"_s,
+        QCOMPARE(captions(f.menu()), (QStringList{u"&Properties..."_s, u"Hi&story..."_s, u"&Wizard..."_s, u"-"_s,
                                                   u"Show &clock"_s, u"Show stick&er"_s, u"Show calen&dar"_s, u"-"_s,
                                                   u"&Help"_s, u"&About..."_s, u"-"_s, u"Disab&le"_s, u"E&xit"_s}));
         const QStringList names{u"PropItem"_s,  u"HistItem"_s, u"WizItem"_s, u"Sep1"_s,     u"ClockItem"_s,
@@ -138,6 +140,15 @@ private slots:
                                 u"Sep3"_s,      u"DisItem"_s,  u"ShutItem"_s};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(f.menu().actions().at(i)->objectName(), names.at(i));
+        // One key picks one item: two items with the same access key would only take turns at being marked.
+        QSet<QKeySequence> keys;
+        for (const QAction* item : f.menu().actions()) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!key.isEmpty() && !keys.contains(key), qPrintable(item->text()));
+            keys.insert(key);
+        }
         QCOMPARE(f.menu().defaultAction(), f.menu().PropItem);
         QVERIFY(f.menu().PropItem->font().bold());
         QCOMPARE(nud.NudTrayIcon->toolTip(), u"Nudgel!\nNext: nothing planned"_s);
