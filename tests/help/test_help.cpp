@@ -273,9 +273,10 @@ private slots:
         QString text = readableText(translated);
         text.remove(u"Nudgel!"_s); // the program's name, the same in every language
         if (language == u"fr") {
-            // French sets a no-break space before : ; ? ! and inside guillemets; a time such as 10:15 has none. Not
-            // the narrow one: the help browser takes it for an ordinary space and may break the line there.
-            static const QRegularExpression unspaced(uR"([^\x{00A0}\d][:;?!]|[^\x{00A0}]»|«[^\x{00A0}])"_s);
+            // French sets a no-break space before : ; ? ! and inside guillemets; a time such as 10:15 and a web
+            // address (https://) have none. Not the narrow one: the help browser takes it for an ordinary space and
+            // may break the line there.
+            static const QRegularExpression unspaced(uR"([^\x{00A0}\d][:;?!](?!//)|[^\x{00A0}]»|«[^\x{00A0}])"_s);
             const QRegularExpressionMatch fault = unspaced.match(text);
             QVERIFY2(!fault.hasMatch(), qPrintable(text.mid(qMax(0, fault.capturedStart() - 30), 60)));
         } else {
