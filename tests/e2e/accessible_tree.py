@@ -207,9 +207,15 @@ def command(*args):
     subprocess.run([BIN, *args], check=True, timeout=30)
 
 
-def tray_menu(key):
-    """The tray icon's menu (right click on the icon in the panel), then the access key of an item."""
-    subprocess.run(["bash", "-c", os.environ["TRAY_MENU"] + f" {key}"], check=True, timeout=60)
+def from_tray(key, title):
+    """The window that an item of the tray icon's menu opens: a right click on the icon in the panel, then the item's
+    access key. A busy machine may open the menu after the key was pressed, so it is tried again."""
+    for attempt in range(3):
+        subprocess.run(["bash", "-c", os.environ["TRAY_MENU"] + f" {key}"], check=True, timeout=60)
+        shown = wait_for(f"'{title}' did not show", lambda: window(title), 10, final=attempt == 2)
+        if shown:
+            return shown
+        subprocess.run(["xdotool", "key", "Escape"], check=False, timeout=30)
 
 
 def main():
@@ -271,13 +277,8 @@ def main():
         desk = wait_for(f"{option} showed nothing", lambda: window(title))
         check(title, desk)
 
-    # The menu of the tray icon: a busy machine may open it after the key was pressed, so it is tried again.
-    for attempt in range(3):
-        tray_menu("a")
-        about = wait_for("About did not show", lambda: window("About"), 10, final=attempt == 2)
-        if about:
-            break
-        subprocess.run(["xdotool", "key", "Escape"], check=False, timeout=30)
+    check("History", from_tray("s", "History"))
+    about = from_tray("a", "About")
     check("About", about)
 
     pump(1)
