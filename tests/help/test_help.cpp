@@ -300,6 +300,11 @@ private slots:
                 if (target.isEmpty() || target.contains(u':'))
                     continue;
                 QVERIFY2(QFile::exists(u":/help/"_s + target), qPrintable(page + u" -> "_s + target));
+                // A link to a place on a page finds that place there.
+                if (const QString anchor = match.captured(2).mid(1); !anchor.isEmpty()) {
+                    QVERIFY2(pageText(QUrl(u"qrc:/help/"_s + target)).contains(u"name=\""_s + anchor + u'"'),
+                             qPrintable(page + u" -> "_s + target + u'#' + anchor));
+                }
                 linked << target;
             }
         }
