@@ -58,7 +58,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         case ActionColumn:
             return p.action;
         case OutcomeColumn:
-            return HistoryTexts::outcomeText(p);
+            return HistoryTexts::outcomeText(p, HistoryTexts::Wording::Shown);
         default:
             return {};
         }

@@ -3,6 +3,7 @@
 
 #include "engine/history_texts.h"
 
+#include "engine/outcome_texts.h"
 #include "engine/time_text.h"
 
 #include <QDateTime>
@@ -66,17 +67,21 @@ QString whenLocal(const Performance& entry)
            longTimeText(moment.time().msecsSinceStartOfDay());
 }
 
-QString outcomeText(const Performance& entry)
+QString outcomeText(const Performance& entry, Wording wording)
 {
-    const QString kind =
+    const bool shown = wording == Wording::Shown;
+    const QString stored =
         entry.kind == PerformanceKind::Started ? u"running"_s : PerformanceRecord::kindName(entry.kind);
+    const QString kind = shown ? OutcomeTexts::kindText(entry.kind) : stored;
+    const QString detail = shown ? OutcomeTexts::detailText(entry.text) : entry.text;
     QString words = kind;
-    if (entry.kind == PerformanceKind::Performed && !entry.text.isEmpty())
-        words = entry.text; // a plain success says what it did
-    else if (!entry.text.isEmpty())
-        words += u": "_s + entry.text;
+    if (entry.kind == PerformanceKind::Performed && !detail.isEmpty())
+        words = detail; // a plain success says what it did
+    else if (!detail.isEmpty())
+        words = shown ? OutcomeTexts::joined(kind, detail) : kind + u": "_s + detail;
     if (entry.count > 1)
-        words += u" ("_s + QString::number(entry.count) + u" times)"_s;
+        words = shown ? OutcomeTexts::times(words, entry.count)
+                      : words + u" ("_s + QString::number(entry.count) + u" times)"_s;
     return words;
 }
 

@@ -17,8 +17,14 @@ qint64 whenMs(const Performance& entry);
 QString whenIso(const Performance& entry);
 // That moment in the user's short date and long time format.
 QString whenLocal(const Performance& entry);
-// What happened, in words: "exit code 3", "failed: 550 recipient unknown", "missed 3 times", "running".
-QString outcomeText(const Performance& entry);
+// How an outcome is worded: in English as stored (for scripts and files), or in the user's language (windows).
+enum class Wording
+{
+    Stored,
+    Shown,
+};
+// What happened, in words: "exit code 3", "failed: 550 recipient unknown", "missed (3 times)", "running".
+QString outcomeText(const Performance& entry, Wording wording = Wording::Stored);
 // One line per entry, newest first as given: when, the event's name, its action, what happened, tab-separated.
 QString listText(const QList<Performance>& entries);
 // One JSON array, an object per entry.

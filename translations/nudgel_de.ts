@@ -714,6 +714,256 @@
     </message>
 </context>
 <context>
+    <name>Outcome</name>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>performed</source>
+        <translation>ausgeführt</translation>
+    </message>
+    <message>
+        <source>performed late</source>
+        <translation>verspätet ausgeführt</translation>
+    </message>
+    <message>
+        <source>run now</source>
+        <translation>von Hand ausgeführt</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verpasst</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>dismissed</source>
+        <translation>verworfen</translation>
+    </message>
+    <message>
+        <source>snoozed</source>
+        <translation>geschlummert</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>angezeigt</translation>
+    </message>
+    <message>
+        <source>shown, also sent to the desktop</source>
+        <translation>angezeigt, auch an den Desktop gesendet</translation>
+    </message>
+    <message>
+        <source>sound played (the notification window is off)</source>
+        <translation>Klang abgespielt (das Benachrichtigungsfenster ist ausgeschaltet)</translation>
+    </message>
+    <message>
+        <source>nothing shown (the notification window and the sound are off)</source>
+        <translation>nichts angezeigt (Benachrichtigungsfenster und Klang sind ausgeschaltet)</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>nothing to start</source>
+        <translation>nichts zu starten</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>gestartet</translation>
+    </message>
+    <message>
+        <source>started (process %1)</source>
+        <translation>gestartet (Prozess %1)</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>durch Signal %1 beendet</translation>
+    </message>
+    <message>
+        <source>ended by signal %1 (%2)</source>
+        <translation>durch Signal %1 (%2) beendet</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <translation>Start nicht möglich</translation>
+    </message>
+    <message>
+        <source>nothing to open</source>
+        <translation>nichts zu öffnen</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Öffnen nicht möglich</translation>
+    </message>
+    <message>
+        <source>no web browser is installed</source>
+        <translation>kein Webbrowser ist installiert</translation>
+    </message>
+    <message>
+        <source>requested</source>
+        <translation>angefordert</translation>
+    </message>
+    <message>
+        <source>no such kind of shutdown</source>
+        <translation>diese Art des Herunterfahrens gibt es nicht</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>this system offers no way to ask for it</source>
+        <translation>dieses System bietet keinen Weg, es anzufordern</translation>
+    </message>
+    <message>
+        <source>The program ended while it ran</source>
+        <translation>Das Programm wurde beendet, während es lief</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part cannot be loaded</source>
+        <translation>Der Netzwerkteil des Programms kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>1 message waiting</source>
+        <translation>1 Nachricht wartet</translation>
+    </message>
+    <message>
+        <source>%1 messages waiting</source>
+        <translation>%1 Nachrichten warten</translation>
+    </message>
+    <message>
+        <source>mailbox check failed</source>
+        <translation>Prüfen des Postfachs fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no mail server is set</source>
+        <translation>kein E-Mail-Server ist eingestellt</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port</source>
+        <translation>%1 ist keine gültige Portnummer</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer cannot be read</source>
+        <translation>die Antwort des Servers ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is too long</source>
+        <translation>die Antwort des Servers ist zu lang</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server refused the greeting</source>
+        <translation>der Server hat die Begrüßung abgelehnt</translation>
+    </message>
+    <message>
+        <source>TLS failure</source>
+        <translation>TLS-Fehler</translation>
+    </message>
+    <message>
+        <source>the server would not start TLS</source>
+        <translation>der Server wollte TLS nicht starten</translation>
+    </message>
+    <message>
+        <source>the server offers no TLS</source>
+        <translation>der Server bietet kein TLS an</translation>
+    </message>
+    <message>
+        <source>login refused</source>
+        <translation>Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>sender refused</source>
+        <translation>Absender abgelehnt</translation>
+    </message>
+    <message>
+        <source>mail refused</source>
+        <translation>E-Mail abgelehnt</translation>
+    </message>
+    <message>
+        <source>the server spoke out of turn</source>
+        <translation>der Server hat außer der Reihe geantwortet</translation>
+    </message>
+    <message>
+        <source>the return address is not a mail address</source>
+        <translation>die Absenderadresse ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>the recipient is not a mail address</source>
+        <translation>der Empfänger ist keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>the server does not take addresses beyond ASCII</source>
+        <translation>der Server nimmt keine Adressen außerhalb von ASCII an</translation>
+    </message>
+    <message>
+        <source>no time server is set</source>
+        <translation>kein Zeitserver ist eingestellt</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>Rechner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>Verbindung von %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>time-out: %1 did not answer in time</source>
+        <translation>Zeitüberschreitung: %1 hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the answer of %1 is not a time</source>
+        <translation>die Antwort von %1 ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without an answer</source>
+        <translation>%1 hat die Verbindung ohne Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n-mal)</numerusform>
+            <numerusform>%1 (%n-mal)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PageStyle</name>
     <message>
         <source>%1 %</source>

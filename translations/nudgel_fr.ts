@@ -714,6 +714,256 @@
     </message>
 </context>
 <context>
+    <name>Outcome</name>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>performed</source>
+        <translation>exécuté</translation>
+    </message>
+    <message>
+        <source>performed late</source>
+        <translation>exécuté en retard</translation>
+    </message>
+    <message>
+        <source>run now</source>
+        <translation>exécuté à la demande</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>dismissed</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>snoozed</source>
+        <translation>reporté</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>affiché</translation>
+    </message>
+    <message>
+        <source>shown, also sent to the desktop</source>
+        <translation>affiché, également envoyé au bureau</translation>
+    </message>
+    <message>
+        <source>sound played (the notification window is off)</source>
+        <translation>son joué (la fenêtre de notification est désactivée)</translation>
+    </message>
+    <message>
+        <source>nothing shown (the notification window and the sound are off)</source>
+        <translation>rien d&apos;affiché (la fenêtre de notification et le son sont désactivés)</translation>
+    </message>
+    <message>
+        <source>Until %1</source>
+        <translation>jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>nothing to start</source>
+        <translation>rien à lancer</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>lancé</translation>
+    </message>
+    <message>
+        <source>started (process %1)</source>
+        <translation>lancé (processus %1)</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>ended by signal %1</source>
+        <translation>terminé par le signal %1</translation>
+    </message>
+    <message>
+        <source>ended by signal %1 (%2)</source>
+        <translation>terminé par le signal %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot start</source>
+        <translation>Impossible de lancer</translation>
+    </message>
+    <message>
+        <source>nothing to open</source>
+        <translation>rien à ouvrir</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>Cannot open</source>
+        <translation>Impossible d&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>no web browser is installed</source>
+        <translation>aucun navigateur web n&apos;est installé</translation>
+    </message>
+    <message>
+        <source>requested</source>
+        <translation>demandé</translation>
+    </message>
+    <message>
+        <source>no such kind of shutdown</source>
+        <translation>ce type d&apos;arrêt n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>this system offers no way to ask for it</source>
+        <translation>ce système n&apos;offre aucun moyen de le demander</translation>
+    </message>
+    <message>
+        <source>The program ended while it ran</source>
+        <translation>Le programme s&apos;est terminé pendant l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>The program&apos;s network part cannot be loaded</source>
+        <translation>Impossible de charger la partie réseau du programme</translation>
+    </message>
+    <message>
+        <source>1 message waiting</source>
+        <translation>1 message en attente</translation>
+    </message>
+    <message>
+        <source>%1 messages waiting</source>
+        <translation>%1 messages en attente</translation>
+    </message>
+    <message>
+        <source>mailbox check failed</source>
+        <translation>échec de la vérification du courrier</translation>
+    </message>
+    <message>
+        <source>no mail server is set</source>
+        <translation>aucun serveur de courrier n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the port %1 is not a port</source>
+        <translation>%1 n&apos;est pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>accepté</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer cannot be read</source>
+        <translation>la réponse du serveur est illisible</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is too long</source>
+        <translation>la réponse du serveur est trop longue</translation>
+    </message>
+    <message>
+        <source>the server refused the connection</source>
+        <translation>le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the server refused the greeting</source>
+        <translation>le serveur a refusé la salutation</translation>
+    </message>
+    <message>
+        <source>TLS failure</source>
+        <translation>échec TLS</translation>
+    </message>
+    <message>
+        <source>the server would not start TLS</source>
+        <translation>le serveur n&apos;a pas voulu démarrer TLS</translation>
+    </message>
+    <message>
+        <source>the server offers no TLS</source>
+        <translation>le serveur ne propose pas TLS</translation>
+    </message>
+    <message>
+        <source>login refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <source>sender refused</source>
+        <translation>expéditeur refusé</translation>
+    </message>
+    <message>
+        <source>mail refused</source>
+        <translation>courriel refusé</translation>
+    </message>
+    <message>
+        <source>the server spoke out of turn</source>
+        <translation>le serveur a parlé hors de son tour</translation>
+    </message>
+    <message>
+        <source>the return address is not a mail address</source>
+        <translation>l&apos;adresse de l&apos;expéditeur n&apos;est pas une adresse électronique</translation>
+    </message>
+    <message>
+        <source>the recipient is not a mail address</source>
+        <translation>le destinataire n&apos;est pas une adresse électronique</translation>
+    </message>
+    <message>
+        <source>the server does not take addresses beyond ASCII</source>
+        <translation>le serveur n&apos;accepte pas les adresses hors ASCII</translation>
+    </message>
+    <message>
+        <source>no time server is set</source>
+        <translation>aucun serveur de temps n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>hôte introuvable</translation>
+    </message>
+    <message>
+        <source>connection refused by %1</source>
+        <translation>connexion refusée par %1</translation>
+    </message>
+    <message>
+        <source>time-out: %1 did not answer in time</source>
+        <translation>délai dépassé&#xa0;: %1 n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the answer of %1 is not a time</source>
+        <translation>la réponse de %1 n&apos;est pas une heure</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection without an answer</source>
+        <translation>%1 a fermé la connexion sans répondre</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n times)</source>
+        <translation>
+            <numerusform>%1 (%n fois)</numerusform>
+            <numerusform>%1 (%n fois)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PageStyle</name>
     <message>
         <source>%1 %</source>

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +160,60 @@ private slots:
         Performance p = entry(u"a"_s, PerformanceKind(kind), text);
         p.count = count;
         QTEST(HistoryTexts::outcomeText(p), "expected");
+    }
+
+    // The History window tells the outcomes in the user's language: the kinds, the texts the program wrote (also
+    // with numbers, and in parts), the count; a text from elsewhere (a server's words) stays as stored. Without a
+    // translation, the window says what the record says.
+    void shownOutcomes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("german");
+        const auto row = [](const char* name, PerformanceKind kind, const QString& text, int count,
+                            const QString& german) { QTest::newRow(name) << int(kind) << text << count << german; };
+        row("shown", PerformanceKind::Performed, u"shown, also sent to the desktop"_s, 1,
+            u"angezeigt, auch an den Desktop gesendet"_s);
+        row("late", PerformanceKind::PerformedLate, u"shown"_s, 1, u"verspätet ausgeführt: angezeigt"_s);
+        row("silent", PerformanceKind::Performed, QString(), 1, u"ausgeführt"_s);
+        row("running", PerformanceKind::Started, QString(), 1, u"läuft"_s);
+        row("missed series", PerformanceKind::Missed, QString(), 3, u"verpasst (3-mal)"_s);
+        row("dismissed", PerformanceKind::Dismissed, QString(), 1, u"verworfen"_s);
+        row("snoozed", PerformanceKind::Snoozed, u"Until 2026-12-16 08:00"_s, 1,
+            u"geschlummert: bis 2026-12-16 08:00"_s);
+        row("interrupted", PerformanceKind::Interrupted, u"The program ended while it ran"_s, 2,
+            u"unterbrochen: Das Programm wurde beendet, während es lief (2-mal)"_s);
+        row("process and exit code", PerformanceKind::Failed, u"started (process 4711), exit code 3"_s, 1,
+            u"fehlgeschlagen: gestartet (Prozess 4711), Exit-Code 3"_s);
+        row("signal with its name", PerformanceKind::Failed, u"started, ended by signal 15 (Terminated)"_s, 1,
+            u"fehlgeschlagen: gestartet, durch Signal 15 (Terminated) beendet"_s);
+        row("server's words", PerformanceKind::Failed, u"mail refused: 550 recipient unknown"_s, 1,
+            u"fehlgeschlagen: E-Mail abgelehnt: 550 recipient unknown"_s);
+        row("parts in parts", PerformanceKind::Failed, u"TLS failure: the server would not start TLS: 454 no"_s, 1,
+            u"fehlgeschlagen: TLS-Fehler: der Server wollte TLS nicht starten: 454 no"_s);
+        row("address", PerformanceKind::Failed, u"connection refused by %2.example"_s, 1,
+            u"fehlgeschlagen: Verbindung von %2.example abgelehnt"_s);
+        row("not a number", PerformanceKind::Failed, u"exit code 3x"_s, 1, u"fehlgeschlagen: exit code 3x"_s);
+        row("unknown", PerformanceKind::Performed, u"451 try again later"_s, 1, u"451 try again later"_s);
+        row("unknown first part", PerformanceKind::Failed, u"Nope: refused"_s, 1, u"fehlgeschlagen: Nope: refused"_s);
+    }
+    void shownOutcomes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        Performance p = entry(u"a"_s, PerformanceKind(kind), text);
+        p.count = count;
+        const QString stored = HistoryTexts::outcomeText(p);
+        QCOMPARE(HistoryTexts::outcomeText(p, HistoryTexts::Wording::Shown), stored);
+        QTranslator german;
+        QVERIFY(german.load(u":/i18n/nudgel_de"_s));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        QTEST(HistoryTexts::outcomeText(p, HistoryTexts::Wording::Shown), "german");
+        // The listings and files for other programs stay English.
+        QCOMPARE(HistoryTexts::outcomeText(p), stored);
+        QCoreApplication::removeTranslator(&german);
     }
 
     // The listings keep one entry per line and per CSV record, whatever the names hold.
