@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: The Nudgel authors
 
 // The program in German: started with LANGUAGE=de (as ctest runs this test), the tray menu, every page of
-// Properties and the command line's help speak German, with no English text left over. A leftover is a text that
-// is shown as it is written in the code although its German translation differs.
+// Properties and of the wizard, and the command line's help speak German, with no English text left over. A leftover is
+// a text that is shown as it is written in the code although its German translation differs.
 #include "app/tray_menu.h"
+#include "edit/wizard/wizard_form.h"
 #include "tests/edit/edit_fixture.h"
 #include "tests/support/test_support.h"
 #include "translations/language.h"
@@ -119,6 +120,25 @@ private slots:
         QVERIFY2(leftovers(texts).isEmpty(), qPrintable(leftovers(texts).join(u", "_s)));
         // The talking clock's note, as the voice stays English.
         QVERIFY(form.findChild<QLabel*>(u"cfgTalkLanguageNote"_s));
+    }
+
+    void wizardInGermanOnEveryPage_data() { TestSupport::addEventTypeRows(); }
+    void wizardInGermanOnEveryPage()
+    {
+        QFETCH(int, type);
+        EngineFixture f;
+        TnudWizForm wizard(f.clock);
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QCOMPARE(wizard.windowTitle(), u"Ereignis-Assistent"_s);
+        wizard.wizTypeCombo->setCurrentIndex(type);
+        QStringList texts = shownTexts(&wizard);
+        for (int steps = 0; steps < TnudWizForm::kPageCount && wizard.wizPage != TnudWizForm::RecPage; ++steps) {
+            wizard.next();
+            QCoreApplication::processEvents();
+            texts << shownTexts(&wizard);
+        }
+        QVERIFY2(leftovers(texts).isEmpty(), qPrintable(leftovers(texts).join(u", "_s)));
     }
 
     void helpInGerman()
