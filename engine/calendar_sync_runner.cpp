@@ -36,13 +36,13 @@ void CalendarSyncRunner::start(const QString& password, const QDateTime& now)
             Qt::QueuedConnection);
     };
     if (m_settings.CalDavUrl.trimmed().isEmpty())
-        return fail(u"No calendar address is set (Properties, Connection page)."_s);
+        return fail(tr("No calendar address is set (Properties, Connection page)."));
     // What was agreed with the server cannot be read or kept there: a sync would take every event as new.
     if (const QString refused = OwnFile::replaceRefusal(statePath()); !refused.isEmpty())
         return fail(refused);
     CalendarSyncFactory* factory = m_factory ? m_factory : Plugins::find<CalendarSyncFactory>(u"network"_s);
     if (!factory)
-        return fail(u"The network plugin cannot be loaded."_s);
+        return fail(tr("The network plugin cannot be loaded."));
     m_table.post();
     CalendarSyncRequest request;
     request.url = m_settings.CalDavUrl.trimmed();
@@ -96,9 +96,10 @@ void CalendarSyncRunner::applyResult(const CalendarSyncResult& result)
     if (!result.ok)
         outcome.message = result.error;
     else if (!saved)
-        outcome.message = u"The sync state cannot be saved in "_s + statePath();
+        outcome.message = tr("The sync state cannot be saved in %1").arg(statePath());
     else
-        outcome.message = u"Calendar synced: %1 changed here, %2 sent to the server."_s.arg(outcome.localChanges)
+        outcome.message = tr("Calendar synced: %1 changed here, %2 sent to the server.")
+                              .arg(outcome.localChanges)
                               .arg(result.done.size());
     emit finished(outcome);
 }

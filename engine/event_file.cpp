@@ -8,6 +8,7 @@
 #include "platform/file_sync.h"
 #include "platform/own_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -589,10 +590,16 @@ QString setAside(const QString& path)
 
 QString Salvage::text() const
 {
-    QString text = u"The event file was damaged: %1 events could be read"_s.arg(kept);
-    text += lost < 0 ? u", how many were lost cannot be told"_s : u", %1 were lost"_s.arg(lost);
+    QString text =
+        lost < 0 ? QCoreApplication::translate("EventFile", "The event file was damaged: %1 events could be read, how "
+                                                            "many were lost cannot be told")
+                       .arg(kept)
+                 : QCoreApplication::translate("EventFile", "The event file was damaged: %1 events could be read, %2 "
+                                                            "were lost")
+                       .arg(kept)
+                       .arg(lost);
     if (!setAsideAs.isEmpty())
-        text += u". The damaged file is kept as "_s + setAsideAs;
+        text += u". "_s + QCoreApplication::translate("EventFile", "The damaged file is kept as %1").arg(setAsideAs);
     return text + u'.';
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ical_support.h"
 #include "engine/recurrence.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QUuid>
@@ -69,7 +70,7 @@ int lineOf(const Lines& lines, QStringView start, QStringView part, std::optiona
 
 QString errorAt(int line, const QString& what)
 {
-    return line > 0 ? u"line %1: %2"_s.arg(line).arg(what) : what;
+    return line > 0 ? QCoreApplication::translate("IcalImport", "line %1: %2").arg(line).arg(what) : what;
 }
 
 // Every component that begins must end, in order (libical would take the file for no calendar at all); the
@@ -84,7 +85,8 @@ QString structureOf(const Lines& lines, QList<Span>& events)
     };
     QList<Open> open;
     const auto unclosed = [&lines](const Open& o) {
-        return errorAt(lines.firstLine[o.index], u"BEGIN:%1 is not closed by END:%1"_s.arg(o.name));
+        return errorAt(lines.firstLine[o.index],
+                       QCoreApplication::translate("IcalImport", "BEGIN:%1 is not closed by END:%1").arg(o.name));
     };
     for (int i = 0; i < lines.logical.size(); ++i) {
         const QString& line = lines.logical[i];
@@ -97,7 +99,8 @@ QString structureOf(const Lines& lines, QList<Span>& events)
             continue;
         }
         if (open.isEmpty())
-            return errorAt(lines.firstLine[i], u"END:%1 ends no component"_s.arg(name));
+            return errorAt(lines.firstLine[i],
+                           QCoreApplication::translate("IcalImport", "END:%1 ends no component").arg(name));
         if (open.last().name != name)
             return unclosed(open.last());
         if (name == u"VEVENT" && open.size() == 2 && open.first().name == u"VCALENDAR")
@@ -289,7 +292,7 @@ public:
     {
         ImportResult result;
         if (data.size() > kMaxFileSize) {
-            result.error = u"the file is larger than 64 MB"_s;
+            result.error = QCoreApplication::translate("IcalImport", "the file is larger than 64 MB");
             return result;
         }
         m_lines = linesOf(data);
@@ -298,15 +301,18 @@ public:
             ++first;
         if (first == m_lines.logical.size() ||
             m_lines.logical[first].trimmed().compare(u"BEGIN:VCALENDAR", Qt::CaseInsensitive) != 0) {
-            result.error = errorAt(first < m_lines.firstLine.size() ? m_lines.firstLine[first] : 1,
-                                   u"an iCalendar file begins with BEGIN:VCALENDAR"_s);
+            result.error =
+                errorAt(first < m_lines.firstLine.size() ? m_lines.firstLine[first] : 1,
+                        QCoreApplication::translate("IcalImport", "an iCalendar file begins with BEGIN:VCALENDAR"));
             return result;
         }
         int last = static_cast<int>(m_lines.logical.size()) - 1;
         while (last > first && m_lines.logical[last].trimmed().isEmpty())
             --last;
         if (m_lines.logical[last].trimmed().compare(u"END:VCALENDAR", Qt::CaseInsensitive) != 0) {
-            result.error = errorAt(m_lines.firstLine[last], u"the calendar is not closed by END:VCALENDAR"_s);
+            result.error =
+                errorAt(m_lines.firstLine[last],
+                        QCoreApplication::translate("IcalImport", "the calendar is not closed by END:VCALENDAR"));
             return result;
         }
         if (const QString e = structureOf(m_lines, m_spans); !e.isEmpty()) {
@@ -315,7 +321,8 @@ public:
         }
         const Component root(icalparser_parse_string(data.constData()));
         if (!root) {
-            result.error = errorAt(m_lines.firstLine[first], u"not an iCalendar file"_s);
+            result.error =
+                errorAt(m_lines.firstLine[first], QCoreApplication::translate("IcalImport", "not an iCalendar file"));
             return result;
         }
         if (const QString e = firstParseError(root.get(), m_lines); !e.isEmpty()) {
@@ -368,7 +375,8 @@ private:
         const std::optional<Span> span = spanOf(index);
         const int beginLine = span ? m_lines.firstLine[span->begin] : 0;
         if (!icalcomponent_get_first_property(ev, ICAL_DTSTART_PROPERTY)) {
-            result.error = errorAt(beginLine, u"the event has no start (DTSTART)"_s);
+            result.error =
+                errorAt(beginLine, QCoreApplication::translate("IcalImport", "the event has no start (DTSTART)"));
             return false;
         }
         if (icalproperty* p = invalidTimeIn(ev)) {
@@ -377,12 +385,15 @@ private:
             int line = lineOf(m_lines, name, value, span);
             if (line == 0)
                 line = lineOf(m_lines, name, u"", span);
-            result.error = errorAt(line ? line : beginLine, u"%1 is no valid date or time: %2"_s.arg(name, value));
+            result.error =
+                errorAt(line ? line : beginLine,
+                        QCoreApplication::translate("IcalImport", "%1 is no valid date or time: %2").arg(name, value));
             return false;
         }
         const icaltimetype start = icalcomponent_get_dtstart(ev);
         if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start)) {
-            result.error = errorAt(lineOf(m_lines, u"DTSTART", u"", span), u"the event's start cannot be read"_s);
+            result.error = errorAt(lineOf(m_lines, u"DTSTART", u"", span),
+                                   QCoreApplication::translate("IcalImport", "the event's start cannot be read"));
             return false;
         }
         EventRecord r;
@@ -404,7 +415,9 @@ private:
             m_seriesNames.insert(uid, r.text(EvField::EvName));
         r.setText(EvField::EvUID, uid);
         if (EventOrigin::arriveHere(r, m_context.machine))
-            result.report.append(u"%1: can act on this machine, so it comes switched off"_s.arg(nameOf(r)));
+            result.report.append(
+                QCoreApplication::translate("IcalImport", "%1: can act on this machine, so it comes switched off")
+                    .arg(nameOf(r)));
         result.records.append(r);
         return true;
     }
@@ -419,9 +432,10 @@ private:
             series != m_seriesNames.cend() && !series->isEmpty())
             r.setText(EvField::EvName, *series);
         const icaltimetype was = icalproperty_get_recurrenceid(id);
-        result.report.append(u"%1: the occurrence of %2 was moved to %3, so it comes as an event of its own; the "
-                             "series repeats as before"_s.arg(nameOf(r), whenText(toLocal(was, m_local)),
-                                                              whenText(toLocal(start, m_local))));
+        result.report.append(QCoreApplication::translate("IcalImport",
+                                                         "%1: the occurrence of %2 was moved to %3, so it comes "
+                                                         "as an event of its own; the series repeats as before")
+                                 .arg(nameOf(r), whenText(toLocal(was, m_local)), whenText(toLocal(start, m_local))));
         const QByteArray key = utf8(seriesUid) + '\n' + icaltime_as_ical_string(was);
         return QUuid::createUuidV5(QUuid(), key).toString(QUuid::WithoutBraces);
     }
@@ -431,7 +445,8 @@ private:
     static QString nameOf(const EventRecord& r)
     {
         const QString name = r.text(EvField::EvName);
-        return name.isEmpty() ? u"(no name)"_s : u"\u201c"_s + name + u"\u201d"_s;
+        return name.isEmpty() ? QCoreApplication::translate("IcalImport", "(no name)")
+                              : QCoreApplication::translate("IcalImport", "“%1”").arg(name);
     }
 
     // An event this program wrote: every field from its own properties; a name or start changed in another
@@ -446,8 +461,9 @@ private:
                 continue;
             if (!setFieldText(r, field, *it)) {
                 const int line = lineOf(m_lines, xName(field), u"", span);
-                result.error = errorAt(line ? line : (span ? m_lines.firstLine[span->begin] : 0),
-                                       u"%1 has no valid value: %2"_s.arg(xName(field), *it));
+                result.error = errorAt(
+                    line ? line : (span ? m_lines.firstLine[span->begin] : 0),
+                    QCoreApplication::translate("IcalImport", "%1 has no valid value: %2").arg(xName(field), *it));
                 return false;
             }
         }
@@ -501,7 +517,9 @@ private:
         const std::optional<qint64> offset = alarmOffset(ev, start, absolute);
         if (!offset) {
             r.setFlag(EvField::EvInactive, true);
-            result.report.append(u"%1: has no alarm, so it comes switched off at its start"_s.arg(nameOf(r)));
+            result.report.append(
+                QCoreApplication::translate("IcalImport", "%1: has no alarm, so it comes switched off at its start")
+                    .arg(nameOf(r)));
         }
         const qint64 shift = offset.value_or(0);
         icalproperty* rrule = icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY);
@@ -514,20 +532,20 @@ private:
         QString why;
         std::optional<Period> period = exactPeriod(rule, startLocal);
         if (absolute)
-            why = u"its alarm is at a fixed moment"_s;
+            why = QCoreApplication::translate("IcalImport", "its alarm is at a fixed moment");
         else if (!period)
-            why = u"the program cannot repeat it exactly"_s;
+            why = QCoreApplication::translate("IcalImport", "the program cannot repeat it exactly");
         else if (start.zone && start.zone != icaltimezone_get_utc_timezone() && !isLocalZone(start.zone, m_local) &&
                  period->minutes % 1440 == 0)
-            why = u"it repeats in another time zone"_s;
+            why = QCoreApplication::translate("IcalImport", "it repeats in another time zone");
         else if (icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY) ||
                  icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY))
-            why = u"it has added or left-out dates"_s;
+            why = QCoreApplication::translate("IcalImport", "it has added or left-out dates");
         // The end of the rule matters only to a repetition that is kept.
         const IcalRuleWalk::Occurrences occ =
             IcalRuleWalk::walk(ev, start, m_local, shift, m_context.now, why.isEmpty(), m_stepsLeft);
         if (!occ.walked)
-            why = u"its occurrences cannot be worked out"_s;
+            why = QCoreApplication::translate("IcalImport", "its occurrences cannot be worked out");
         const QDateTime next = occ.due ? *occ.due : occ.last.isValid() ? occ.last : startLocal.addSecs(shift);
         setWhen(r, next);
         if (why.isEmpty()) {
@@ -535,7 +553,7 @@ private:
             const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
             if (finite) {
                 if (!occ.ended) {
-                    why = u"its end lies too far ahead to be worked out"_s;
+                    why = QCoreApplication::translate("IcalImport", "its end lies too far ahead to be worked out");
                 } else {
                     // The finish day must let the last occurrence through and refuse the one after it.
                     const QDateTime lastOcc = occ.last.isValid() ? occ.last : next;
@@ -546,15 +564,16 @@ private:
                         r.setFlag(EvField::EVRecUseFinDate, true);
                         r.setDate(EvField::EvRecFinDate, finish);
                     } else {
-                        why = u"its end falls between two days"_s;
+                        why = QCoreApplication::translate("IcalImport", "its end falls between two days");
                     }
                 }
             }
         }
         if (!why.isEmpty()) {
             clearRepetition(r);
-            result.report.append(u"%1: repeats by %2, which was simplified (%3): imported once, at %4"_s.arg(
-                nameOf(r), ruleText, why, whenText(next)));
+            result.report.append(QCoreApplication::translate(
+                                     "IcalImport", "%1: repeats by %2, which was simplified (%3): imported once, at %4")
+                                     .arg(nameOf(r), ruleText, why, whenText(next)));
         }
     }
 

@@ -101,6 +101,25 @@
     </message>
 </context>
 <context>
+    <name>CalendarSyncRunner</name>
+    <message>
+        <source>No calendar address is set (Properties, Connection page).</source>
+        <translation>Es ist keine Kalenderadresse eingestellt (Einstellungen, Seite „Verbindung“).</translation>
+    </message>
+    <message>
+        <source>The network plugin cannot be loaded.</source>
+        <translation>Das Netzwerkmodul kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The sync state cannot be saved in %1</source>
+        <translation>Der Abgleichstand kann nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Calendar synced: %1 changed here, %2 sent to the server.</source>
+        <translation>Kalender abgeglichen: %1 hier geändert, %2 an den Server gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the Properties dialog.</source>
@@ -404,6 +423,21 @@
     </message>
 </context>
 <context>
+    <name>EventFile</name>
+    <message>
+        <source>The event file was damaged: %1 events could be read, how many were lost cannot be told</source>
+        <translation>Die Ereignisdatei war beschädigt: %1 Ereignisse konnten gelesen werden, wie viele verloren sind, lässt sich nicht sagen</translation>
+    </message>
+    <message>
+        <source>The event file was damaged: %1 events could be read, %2 were lost</source>
+        <translation>Die Ereignisdatei war beschädigt: %1 Ereignisse konnten gelesen werden, %2 sind verloren</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept as %1</source>
+        <translation>Die beschädigte Datei wird als %1 aufbewahrt</translation>
+    </message>
+</context>
+<context>
     <name>EventTexts</name>
     <message>
         <source>Notification</source>
@@ -635,6 +669,105 @@
     <message>
         <source>the machine that made it</source>
         <translation>dem Rechner, der es angelegt hat</translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>BEGIN:%1 is not closed by END:%1</source>
+        <translation>BEGIN:%1 wird nicht durch END:%1 abgeschlossen</translation>
+    </message>
+    <message>
+        <source>END:%1 ends no component</source>
+        <translation>END:%1 beendet keine Komponente</translation>
+    </message>
+    <message>
+        <source>the file is larger than 64 MB</source>
+        <translation>die Datei ist größer als 64 MB</translation>
+    </message>
+    <message>
+        <source>an iCalendar file begins with BEGIN:VCALENDAR</source>
+        <translation>eine iCalendar-Datei beginnt mit BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>the calendar is not closed by END:VCALENDAR</source>
+        <translation>der Kalender wird nicht durch END:VCALENDAR abgeschlossen</translation>
+    </message>
+    <message>
+        <source>not an iCalendar file</source>
+        <translation>keine iCalendar-Datei</translation>
+    </message>
+    <message>
+        <source>the event has no start (DTSTART)</source>
+        <translation>das Ereignis hat keinen Beginn (DTSTART)</translation>
+    </message>
+    <message>
+        <source>%1 is no valid date or time: %2</source>
+        <translation>%1 ist kein gültiges Datum und keine gültige Uhrzeit: %2</translation>
+    </message>
+    <message>
+        <source>the event&apos;s start cannot be read</source>
+        <translation>der Beginn des Ereignisses kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1: can act on this machine, so it comes switched off</source>
+        <translation>%1: kann auf diesem Rechner handeln und wird deshalb ausgeschaltet übernommen</translation>
+    </message>
+    <message>
+        <source>%1: the occurrence of %2 was moved to %3, so it comes as an event of its own; the series repeats as before</source>
+        <translation>%1: Der Termin %2 wurde auf %3 verschoben und wird deshalb als eigenes Ereignis übernommen; die Serie wiederholt sich wie bisher</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 has no valid value: %2</source>
+        <translation>%1 hat keinen gültigen Wert: %2</translation>
+    </message>
+    <message>
+        <source>%1: has no alarm, so it comes switched off at its start</source>
+        <translation>%1: hat keine Erinnerung und wird deshalb ausgeschaltet zu seinem Beginn übernommen</translation>
+    </message>
+    <message>
+        <source>its alarm is at a fixed moment</source>
+        <translation>seine Erinnerung liegt auf einem festen Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>the program cannot repeat it exactly</source>
+        <translation>das Programm kann es nicht genau so wiederholen</translation>
+    </message>
+    <message>
+        <source>it repeats in another time zone</source>
+        <translation>es wiederholt sich in einer anderen Zeitzone</translation>
+    </message>
+    <message>
+        <source>it has added or left-out dates</source>
+        <translation>es hat hinzugefügte oder ausgelassene Termine</translation>
+    </message>
+    <message>
+        <source>its occurrences cannot be worked out</source>
+        <translation>seine Termine lassen sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>its end lies too far ahead to be worked out</source>
+        <translation>sein Ende liegt zu weit in der Zukunft, um es zu berechnen</translation>
+    </message>
+    <message>
+        <source>its end falls between two days</source>
+        <translation>sein Ende fällt zwischen zwei Tage</translation>
+    </message>
+    <message>
+        <source>%1: repeats by %2, which was simplified (%3): imported once, at %4</source>
+        <translation>%1: wiederholt sich nach der Regel %2, die vereinfacht wurde (%3): einmal importiert, für %4</translation>
     </message>
 </context>
 <context>

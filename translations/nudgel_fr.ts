@@ -101,6 +101,25 @@
     </message>
 </context>
 <context>
+    <name>CalendarSyncRunner</name>
+    <message>
+        <source>No calendar address is set (Properties, Connection page).</source>
+        <translation>Aucune adresse de calendrier n&apos;est définie (Propriétés, page «&#xa0;Connexion&#xa0;»).</translation>
+    </message>
+    <message>
+        <source>The network plugin cannot be loaded.</source>
+        <translation>Impossible de charger le module réseau.</translation>
+    </message>
+    <message>
+        <source>The sync state cannot be saved in %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;état de la synchronisation dans %1</translation>
+    </message>
+    <message>
+        <source>Calendar synced: %1 changed here, %2 sent to the server.</source>
+        <translation>Calendrier synchronisé&#xa0;: %1 modifiés ici, %2 envoyés au serveur.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Open the Properties dialog.</source>
@@ -404,6 +423,21 @@
     </message>
 </context>
 <context>
+    <name>EventFile</name>
+    <message>
+        <source>The event file was damaged: %1 events could be read, how many were lost cannot be told</source>
+        <translation>Le fichier des événements était endommagé&#xa0;: %1 événements ont pu être lus, on ne peut pas dire combien ont été perdus</translation>
+    </message>
+    <message>
+        <source>The event file was damaged: %1 events could be read, %2 were lost</source>
+        <translation>Le fichier des événements était endommagé&#xa0;: %1 événements ont pu être lus, %2 ont été perdus</translation>
+    </message>
+    <message>
+        <source>The damaged file is kept as %1</source>
+        <translation>Le fichier endommagé est conservé sous le nom %1</translation>
+    </message>
+</context>
+<context>
     <name>EventTexts</name>
     <message>
         <source>Notification</source>
@@ -635,6 +669,105 @@
     <message>
         <source>the machine that made it</source>
         <translation>la machine qui l&apos;a créé</translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>BEGIN:%1 is not closed by END:%1</source>
+        <translation>BEGIN:%1 n&apos;est pas fermé par END:%1</translation>
+    </message>
+    <message>
+        <source>END:%1 ends no component</source>
+        <translation>END:%1 ne ferme aucun composant</translation>
+    </message>
+    <message>
+        <source>the file is larger than 64 MB</source>
+        <translation>le fichier dépasse 64 Mo</translation>
+    </message>
+    <message>
+        <source>an iCalendar file begins with BEGIN:VCALENDAR</source>
+        <translation>un fichier iCalendar commence par BEGIN:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>the calendar is not closed by END:VCALENDAR</source>
+        <translation>le calendrier n&apos;est pas fermé par END:VCALENDAR</translation>
+    </message>
+    <message>
+        <source>not an iCalendar file</source>
+        <translation>ce n&apos;est pas un fichier iCalendar</translation>
+    </message>
+    <message>
+        <source>the event has no start (DTSTART)</source>
+        <translation>l&apos;événement n&apos;a pas de début (DTSTART)</translation>
+    </message>
+    <message>
+        <source>%1 is no valid date or time: %2</source>
+        <translation>%1 n&apos;est pas une date ou une heure valide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the event&apos;s start cannot be read</source>
+        <translation>impossible de lire le début de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>%1: can act on this machine, so it comes switched off</source>
+        <translation>%1&#xa0;: peut agir sur cette machine, il est donc importé désactivé</translation>
+    </message>
+    <message>
+        <source>%1: the occurrence of %2 was moved to %3, so it comes as an event of its own; the series repeats as before</source>
+        <translation>%1&#xa0;: l&apos;occurrence du %2 a été déplacée au %3, elle est donc importée comme un événement à part&#xa0;; la série se répète comme avant</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 has no valid value: %2</source>
+        <translation>%1 n&apos;a pas de valeur valide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: has no alarm, so it comes switched off at its start</source>
+        <translation>%1&#xa0;: n&apos;a pas d&apos;alarme, il est donc importé désactivé à son début</translation>
+    </message>
+    <message>
+        <source>its alarm is at a fixed moment</source>
+        <translation>son alarme est à un moment fixe</translation>
+    </message>
+    <message>
+        <source>the program cannot repeat it exactly</source>
+        <translation>le programme ne peut pas le répéter exactement</translation>
+    </message>
+    <message>
+        <source>it repeats in another time zone</source>
+        <translation>il se répète dans un autre fuseau horaire</translation>
+    </message>
+    <message>
+        <source>it has added or left-out dates</source>
+        <translation>il a des dates ajoutées ou exclues</translation>
+    </message>
+    <message>
+        <source>its occurrences cannot be worked out</source>
+        <translation>ses occurrences ne peuvent pas être calculées</translation>
+    </message>
+    <message>
+        <source>its end lies too far ahead to be worked out</source>
+        <translation>sa fin est trop lointaine pour être calculée</translation>
+    </message>
+    <message>
+        <source>its end falls between two days</source>
+        <translation>sa fin tombe entre deux jours</translation>
+    </message>
+    <message>
+        <source>%1: repeats by %2, which was simplified (%3): imported once, at %4</source>
+        <translation>%1&#xa0;: se répète selon %2, qui a été simplifié (%3)&#xa0;: importé une seule fois, pour %4</translation>
     </message>
 </context>
 <context>
