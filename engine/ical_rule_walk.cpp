@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 
 using namespace IcalSupport;
 
@@ -34,7 +35,7 @@ bool picksDays(const icalrecurrencetype& rule)
            has(rule.by_month) || has(rule.by_set_pos);
 }
 constexpr int kDayPickingCost = 10;
-// A rule with a count is not followed from a start further back than this.
+// A rule with a count and no cycle (see Cycle) is not followed from a start further back than this.
 constexpr int kMaxYearsCounted = 200;
 
 // A time of the file's frame (its zone, UTC, or floating) moved by seconds, its fields read as they stand.
@@ -111,6 +112,95 @@ private:
     int m_steps = 0;
     bool m_spent = false;
 };
+
+// A rule whose occurrences repeat cycle after cycle in the start's frame (the same times of the same days, shifted
+// by a whole number of seconds, or of months with the day and time kept): every cycle counted from the start holds
+// the same number of occurrences. A rule with a count then need not be walked from its start: the occurrences of
+// the whole cycles before a moment are their number times that, and a walk can start that many cycles later with
+// the count lowered by as many. libical's own occurrences are used for the one cycle it counts.
+struct Cycle
+{
+    bool inMonths = false; // the length is in months, else in seconds
+    qint64 length = 0;
+    qint64 occurrences = 0; // of one cycle
+};
+
+// Occurrences of one cycle beyond this are not counted: such a rule is walked as before.
+constexpr int kMaxCountedPerCycle = 250;
+constexpr int kLastYear = 9999;
+
+icaltimetype afterCycles(icaltimetype start, const Cycle& cycle, qint64 cycles)
+{
+    if (!cycle.inMonths)
+        return shifted(start, cycles * cycle.length);
+    const qint64 month = qint64{start.year} * 12 + (start.month - 1) + cycles * cycle.length;
+    start.year = static_cast<int>(month / 12);
+    start.month = static_cast<int>(month % 12) + 1;
+    return start;
+}
+
+// The whole cycles from `start` that have begun by `at` (none when `at` is before it).
+qint64 cyclesBegunBy(const icaltimetype& start, const Cycle& cycle, const icaltimetype& at)
+{
+    if (!cycle.inMonths)
+        return std::max<qint64>(0, (fieldSeconds(at) - fieldSeconds(start)) / cycle.length);
+    const auto inMonth = [](const icaltimetype& t) { return ((t.day * 24 + t.hour) * 60 + t.minute) * 60 + t.second; };
+    const qint64 months = (qint64{at.year} * 12 + at.month) - (qint64{start.year} * 12 + start.month) -
+                          (inMonth(at) < inMonth(start) ? 1 : 0);
+    return std::max<qint64>(0, months / cycle.length);
+}
+
+// The cycle of a walkable rule, when its occurrences repeat in one: rules of seconds, minutes and hours (what they
+// pick lies within one period), of days (picking weekdays: a cycle of whole weeks), of weeks, and of months on days
+// every month has, none picked by weekday.
+std::optional<Cycle> cycleShape(const icalrecurrencetype& rule, const icaltimetype& start)
+{
+    const qint64 interval = std::max<short>(rule.interval, 1);
+    constexpr qint64 kDay = 86'400;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+    case ICAL_MINUTELY_RECURRENCE:
+    case ICAL_HOURLY_RECURRENCE:
+        return Cycle{false, unitOf(rule), 0};
+    case ICAL_DAILY_RECURRENCE:
+        return Cycle{false, (has(rule.by_day) ? std::lcm(interval, qint64{7}) : interval) * kDay, 0};
+    case ICAL_WEEKLY_RECURRENCE:
+        return Cycle{false, 7 * interval * kDay, 0};
+    case ICAL_MONTHLY_RECURRENCE:
+        if (has(rule.by_day) || has(rule.by_set_pos) || start.day > 28)
+            return std::nullopt;
+        for (int i = 0; i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            if (rule.by_month_day[i] < 1 || rule.by_month_day[i] > 28)
+                return std::nullopt;
+        }
+        return Cycle{true, interval, 0};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The cycle of a rule, its occurrences counted by walking its first cycle; none when the rule has no cycle, or none
+// or too many occurrences in one.
+std::optional<Cycle> countedCycle(icalrecurrencetype rule, const icaltimetype& start, int& budget)
+{
+    std::optional<Cycle> cycle = cycleShape(rule, start);
+    if (!cycle)
+        return std::nullopt;
+    rule.count = 0;
+    const qint64 end = fieldSeconds(afterCycles(start, *cycle, 1));
+    RuleWalk first(rule, start, budget);
+    first.startNear(start);
+    for (;;) {
+        const icaltimetype t = first.next();
+        if (icaltime_is_null_time(t) || fieldSeconds(t) >= end)
+            break;
+        if (++cycle->occurrences > kMaxCountedPerCycle)
+            return std::nullopt;
+    }
+    if (first.spent() || cycle->occurrences == 0)
+        return std::nullopt;
+    return cycle;
+}
 
 // The moment `now` as a time of the frame of `start` (its zone, UTC, or the local wall clock when floating).
 icaltimetype inFrameOf(const icaltimetype& start, const QDateTime& now, const QTimeZone& local)
@@ -195,14 +285,27 @@ Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, 
     Occurrences out;
     icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY));
     const icaltimetype threshold = inFrameOf(start, now.addSecs(-offset), local);
-    // A count is counted from the start: a rule with one that starts centuries ago would be walked all the way.
-    if (!walkable(rule) || (rule.count > 0 && start.year < threshold.year - kMaxYearsCounted))
+    if (!walkable(rule))
+        return out;
+    // A count is counted from the start: without a cycle to count whole, a rule with one that starts centuries ago
+    // would be walked all the way.
+    const std::optional<Cycle> cycle = rule.count > 0 ? countedCycle(rule, start, budget) : std::nullopt;
+    if (rule.count > 0 && !cycle && start.year < threshold.year - kMaxYearsCounted)
         return out;
     out.walked = true;
     // How far before the moment looked for a walk starts: wall-clock times of one frame misorder real moments by at
     // most the hour a change of daylight saving time repeats; a rule of days starts a day or two early.
     const qint64 margin =
         rule.freq >= ICAL_DAILY_RECURRENCE ? 2 * 86'400 : std::min<qint64>(2 * 3600, 100 * unitOf(rule));
+    // A rule with a count and a cycle starts the given number of whole cycles later, with as many occurrences fewer
+    // to come; at least the last one is left to walk.
+    const auto laterBy = [&](qint64 cycles, icaltimetype& from) {
+        icalrecurrencetype later = rule;
+        cycles = std::min(cycles, (rule.count - 1) / cycle->occurrences);
+        later.count = static_cast<int>(rule.count - cycles * cycle->occurrences);
+        from = afterCycles(start, *cycle, cycles);
+        return later;
+    };
     const bool finite = rule.count > 0 || !icaltime_is_null_time(rule.until);
     icaltimetype last = icaltime_null_time();
     // Steps to the end of the walk; true when the rule ended, false when the steps were spent first.
@@ -216,7 +319,10 @@ Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, 
                 return false;
         }
     };
-    RuleWalk toNow(rule, start, budget);
+    icaltimetype nowStart = start;
+    const icalrecurrencetype nowRule =
+        cycle ? laterBy(cyclesBegunBy(start, *cycle, shifted(threshold, -margin)), nowStart) : rule;
+    RuleWalk toNow(nowRule, nowStart, budget);
     toNow.startNear(shifted(threshold, -margin));
     out.ended = walkOn(toNow, [&](const icaltimetype& t) {
         // Only moments near the threshold are worth the exact local reading.
@@ -227,11 +333,23 @@ Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, 
     });
     const auto never = [](const icaltimetype&) { return false; };
     if (toEnd && finite && out.due) {
-        // On to the end; a rule that ends at a moment far ahead starts anew near it.
+        // On to the end; a rule that ends at a moment far ahead starts anew near it (a count with a cycle, at the
+        // start of its last cycle).
         icaltimetype until = rule.until;
         if (start.zone && until.zone && until.zone != start.zone)
             until = icaltime_convert_to_zone(until, const_cast<icaltimezone*>(start.zone));
-        if (rule.count == 0 && fieldSeconds(until) - margin > fieldSeconds(last)) {
+        if (cycle) {
+            // An end past the year 9999 is left unknown.
+            const qint64 years = kLastYear - start.year;
+            const qint64 lastCycles = (rule.count - 1) / cycle->occurrences;
+            if (lastCycles <= (cycle->inMonths ? years * 12 : years * 365 * 86'400) / cycle->length) {
+                icaltimetype endStart = start;
+                const icalrecurrencetype endRule = laterBy(lastCycles, endStart);
+                RuleWalk nearEnd(endRule, endStart, budget);
+                nearEnd.startNear(endStart);
+                out.ended = walkOn(nearEnd, never);
+            }
+        } else if (rule.count == 0 && fieldSeconds(until) - margin > fieldSeconds(last)) {
             RuleWalk nearEnd(rule, start, budget);
             nearEnd.startNear(shifted(until, -margin));
             out.ended = walkOn(nearEnd, never);

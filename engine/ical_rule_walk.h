@@ -33,7 +33,9 @@ bool walkable(const icalrecurrencetype& rule);
 
 // Walks the event's rule to the first occurrence not before `now` and, with `toEnd`, for a rule that ends, on to
 // its end; every moment local and shifted by `offset` seconds. `budget` is what the file's walks may still take;
-// it is lowered by the steps taken. A rule that is not walkable, or that counts from centuries ago, is not walked.
+// it is lowered by the steps taken. A rule with a count whose occurrences repeat in cycles (every rule of seconds,
+// minutes, hours, days or weeks, and of months on days every month has) counts its whole cycles instead of walking
+// them. A rule that is not walkable, or that counts from centuries ago without such a cycle, is not walked.
 Occurrences walk(icalcomponent* ev, icaltimetype start, const QTimeZone& local, qint64 offset, const QDateTime& now,
                  bool toEnd, int& budget);
 

@@ -339,6 +339,25 @@ for path in sys.argv[1:]:
                    head + "DTSTART;TZID=Europe/Berlin:20260105T100000\r\nRRULE:FREQ=WEEKLY\r\n" + alarm15 +
                    "END:VEVENT\r\n"
             << u"2026-05-11 09:45"_s << u"0/7/0/0"_s << QString() << false << QString();
+        // A count that takes more than an event's walk from its start to now is counted by whole cycles: the next
+        // occurrence and the last one are those the rule gives.
+        QTest::newRow("daily, 2000 times since 2022: the next one and the last day")
+            << head + "DTSTART:20220103T090000\r\nRRULE:FREQ=DAILY;COUNT=2000\r\n" + alarm15 + "END:VEVENT\r\n"
+            << u"2026-05-10 08:45"_s << u"0/1/0/0"_s << u"2027-06-26"_s << false << QString();
+        QTest::newRow("daily, 1500 times since 2020: ended, at its last")
+            << head + "DTSTART:20200101T090000\r\nRRULE:FREQ=DAILY;COUNT=1500\r\n" + alarm15 + "END:VEVENT\r\n"
+            << u"2024-02-08 08:45"_s << u"0/1/0/0"_s << u"2024-02-09"_s << false << QString();
+        QTest::newRow("three weekdays, 1500 times since 2019: the next one")
+            << head + "DTSTART:20190107T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR;COUNT=1500\r\n" + alarm15 +
+                   "END:VEVENT\r\n"
+            << u"2026-05-11 09:45"_s << QString() << QString() << false << u"cannot repeat it exactly"_s;
+        QTest::newRow("every 7 hours, 100000 times since 2001: its end is worked out")
+            << head + "DTSTART:20010101T000000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=7;COUNT=100000\r\n" + alarm15 +
+                   "END:VEVENT\r\n"
+            << u"2026-05-09 14:45"_s << QString() << QString() << false << u"its end falls between two days"_s;
+        QTest::newRow("monthly, 1600 times since 1900: the next one and the last day")
+            << head + "DTSTART:19000315T100000\r\nRRULE:FREQ=MONTHLY;COUNT=1600\r\n" + alarm15 + "END:VEVENT\r\n"
+            << u"2026-05-15 09:45"_s << u"1/0/0/0"_s << u"2033-06-16"_s << false << QString();
         QTest::newRow("every second since the year 1: once, now")
             << head + "DTSTART:00010101T000000Z\r\nRRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
             << u"2026-05-09 12:00"_s << QString() << QString() << true << u"FREQ=SECONDLY"_s;
