@@ -4,6 +4,7 @@
 #include "edit/calendar_file_buttons.h"
 
 #include "edit/properties_services.h"
+#include "engine/calendar_export_job.h"
 #include "engine/calendar_import.h"
 #include "engine/calendar_import_job.h"
 #include "engine/event_table.h"
@@ -64,16 +65,25 @@ ICalendar::Context contextOf(const PropertiesServices& s)
     return {s.settings->MachineId, QDateTime(now.date, QTime::fromMSecsSinceStartOfDay(now.msecs)), QString()};
 }
 
-void exportClick(const PropertiesServices& s, QWidget* page)
+// The events as they are at the click are written on a thread of their own (a pipe whose reader is slow may take
+// up to a minute, a large table seconds), so the dialog stays usable; Export... is off meanwhile. Closing the dialog
+// ends the wait on a pipe.
+void exportClick(const PropertiesServices& s, QWidget* page, QPushButton* button)
 {
     const std::optional<QString> path = askPath(page, true);
     if (!path)
         return;
     s.table->post();
-    const QString failure = CalendarImport::exportFile(*path, s.table->storedRecords(), contextOf(s));
-    if (!failure.isEmpty())
-        tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
-             QCoreApplication::translate("CalendarFileButtons", "%1 cannot be written: %2").arg(*path, failure));
+    auto* job = new CalendarExportJob(*path, s.table->storedRecords(), contextOf(s), page);
+    button->setEnabled(false);
+    QObject::connect(job, &CalendarExportJob::finished, page, [page, button, job, path](const QString& failure) {
+        job->deleteLater();
+        button->setEnabled(true);
+        if (!failure.isEmpty())
+            tell(page, u"cfgCalendarFileError"_s, QMessageBox::Warning,
+                 QCoreApplication::translate("CalendarFileButtons", "%1 cannot be written: %2").arg(*path, failure));
+    });
+    job->start();
 }
 
 // The file is read and parsed on a thread of its own (a pipe may take up to a minute, a large file seconds), so
@@ -103,7 +113,8 @@ void importClick(const PropertiesServices& s, QWidget* page, QPushButton* button
 
 void connect(const PropertiesServices& services, QWidget* page, QPushButton* exportButton, QPushButton* importButton)
 {
-    QObject::connect(exportButton, &QPushButton::clicked, page, [services, page] { exportClick(services, page); });
+    QObject::connect(exportButton, &QPushButton::clicked, page,
+                     [services, page, exportButton] { exportClick(services, page, exportButton); });
     QObject::connect(importButton, &QPushButton::clicked, page,
                      [services, page, importButton] { importClick(services, page, importButton); });
 }

@@ -11,8 +11,9 @@ class QPushButton;
 class QWidget;
 struct PropertiesServices;
 
-// "Export..." and "Import..." beside Add and Remove: the events to and from an iCalendar file. An import is an
-// edit like any other: it is read off the dialog's thread, lands in the table when read, and Cancel takes it back.
+// "Export..." and "Import..." beside Add and Remove: the events to and from an iCalendar file, written and read off
+// the dialog's thread. An import is an edit like any other: it lands in the table when read, and Cancel takes it
+// back.
 // The outcome (the report of what was simplified, or the error with its line) shows in a box that does not stop
 // the dialog.
 namespace CalendarFileButtons {

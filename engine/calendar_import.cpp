@@ -51,7 +51,8 @@ Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context
     return merge(readCalendar(path, context), table);
 }
 
-QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context)
+QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context,
+                   const std::function<bool()>& cancelled)
 {
     const UserPath::Look found = UserPath::look(path);
     if (found.kind == UserPath::Kind::Other)
@@ -60,7 +61,7 @@ QString exportFile(const QString& path, const QList<EventRecord>& records, const
     if (text.isEmpty())
         return ICalendar::unavailableText();
     if (found.kind == UserPath::Kind::Stream)
-        return UserPath::writeThrough(path, text, kStreamTimeoutMs);
+        return UserPath::writeThrough(path, text, kStreamTimeoutMs, cancelled);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit())
         return file.errorString();

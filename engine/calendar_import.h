@@ -48,7 +48,9 @@ Outcome merge(const ICalendar::ImportResult& result, EvTable& table, std::option
 Outcome importFile(const QString& path, EvTable& table, const ICalendar::Context& context);
 
 // Writes the records as one calendar file, replacing the file whole or not at all; a pipe or a device
-// (`/dev/stdout`) is written through, never replaced. Empty when written, else why not.
-QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context);
+// (`/dev/stdout`) is written through, never replaced. Empty when written, else why not. Safe on any thread;
+// `cancelled` ends the wait for a pipe early.
+QString exportFile(const QString& path, const QList<EventRecord>& records, const ICalendar::Context& context,
+                   const std::function<bool()>& cancelled = {});
 
 } // namespace CalendarImport

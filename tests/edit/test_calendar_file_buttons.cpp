@@ -56,6 +56,7 @@ private slots:
         const QString out = m_dir.filePath(u"out.ics"_s);
         CalendarFileButtons::setNextPath(out);
         QTest::mouseClick(exportButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return exportButton->isEnabled(); }, 20'000));
         QVERIFY(readBytes(out).contains("SUMMARY:Tea"));
 
         const QString in = m_dir.filePath(u"in.ics"_s);
@@ -123,6 +124,58 @@ private slots:
         e.form.reset();
         QVERIFY2(closing.elapsed() < 10'000, qPrintable(QString::number(closing.elapsed())));
         QCOMPARE(e.f.table.recordCount(), 1);
+    }
+
+    // An export to a pipe whose reader is slow is written off the dialog's thread: the dialog goes on (Export... is
+    // off meanwhile) and the whole calendar comes through as it is read. Closing the dialog while nothing reads ends
+    // the writing at once, without an error box.
+    void slowPipeDoesNotStopTheDialog()
+    {
+        const QString fifo = m_dir.filePath(u"out-pipe.ics"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QList<EventRecord> many;
+        for (int i = 0; i < 2000; ++i) // far more than a pipe holds
+            many.append(simpleRecord(u"Event %1"_s.arg(i), QDate(2026, 5, 10), i * 1000));
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        {
+            EditFixture e;
+            TcfgForm& form = e.open(withLastingIdentities(many));
+            auto* exportButton = form.findChild<QPushButton*>(u"cfgExportButton"_s);
+            CalendarFileButtons::setNextPath(fifo);
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+            QVERIFY(!exportButton->isEnabled());
+            QByteArray got;
+            char chunk[4096];
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;)
+                        got.append(chunk, n);
+                    return exportButton->isEnabled();
+                },
+                30'000));
+            for (ssize_t n; (n = ::read(reader, chunk, sizeof chunk)) > 0;)
+                got.append(chunk, n);
+            QCOMPARE(got.count("BEGIN:VEVENT"), 2000);
+            QVERIFY(got.trimmed().endsWith("END:VCALENDAR"));
+            QVERIFY(!form.findChild<QMessageBox*>());
+        }
+        EditFixture e;
+        TcfgForm& form = e.open(withLastingIdentities(many));
+        CalendarFileButtons::setNextPath(fifo);
+        QTest::mouseClick(form.findChild<QPushButton*>(u"cfgExportButton"_s), Qt::LeftButton);
+        QVERIFY(!form.findChild<QPushButton*>(u"cfgExportButton"_s)->isEnabled());
+        QElapsedTimer closing;
+        closing.start();
+        e.form.reset();
+        QVERIFY2(closing.elapsed() < 10'000, qPrintable(QString::number(closing.elapsed())));
+        // The writer is gone: what it put in the pipe ends there.
+        char chunk[4096];
+        ssize_t n = 0;
+        while ((n = ::read(reader, chunk, sizeof chunk)) > 0) {
+        }
+        QCOMPARE(n, ssize_t{0});
+        ::close(reader);
     }
 
     // "Perform on" shows where the current event acts and changes it; an event of another machine says so.
