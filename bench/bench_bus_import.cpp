@@ -110,13 +110,15 @@ void BM_BusImportLongestStall(benchmark::State& state)
         StallWatch watch;
         std::optional<CalendarImport::Outcome> answer;
         dispatcher.importCalendar(calendar, [&answer](const CalendarImport::Outcome& o) { answer = o; });
+        // processEvents with a time limit never waits (it spins, and the spinning would count as the thread's
+        // time); the watch's timer wakes this wait every millisecond.
         while (!answer)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // What runs after the answer (the save on its thread, its end) counts too, not in the time.
         state.PauseTiming();
         const QDeadlineTimer after(1000);
         while (!after.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longest = std::max(longest, watch.longestMs());
         longestCpu = std::max(longestCpu, watch.longestCpuMs());
         if (!answer->ok || !answer->text.startsWith(u"%1 events added"_s.arg(state.range(0))))
