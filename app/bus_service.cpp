@@ -3,7 +3,10 @@
 
 #include "app/bus_service.h"
 
+#include "app/listing_job.h"
 #include "app/request_dispatcher.h"
+
+#include "platform/user_path.h"
 
 #include <QDBusMessage>
 
@@ -86,7 +89,34 @@ void BusService::SetActivationToken(const QString& token)
 
 QString BusService::List(bool json)
 {
-    return m_dispatcher.list(json);
+    std::optional<ListingJob::Listing> listing = m_dispatcher.listing(json);
+    if (!listing)
+        return {};
+    setDelayedReply(true);
+    // The answer goes out from the job's thread: a large one takes a while to put in a message too.
+    (new ListingJob(std::move(*listing), this))
+        ->startWhole([bus = connection(), reply = message().createReply()](const QString& text) mutable {
+            reply << text;
+            bus.send(reply);
+        });
+    return {};
+}
+
+QString BusService::ListTo(const QDBusUnixFileDescriptor& out, bool json)
+{
+    std::optional<ListingJob::Listing> listing = m_dispatcher.listing(json);
+    if (!listing)
+        return {};
+    const int fd = out.isValid() ? UserPath::duplicate(out.fileDescriptor()) : -1;
+    if (fd < 0)
+        return u"no pipe to write into"_s;
+    setDelayedReply(true);
+    (new ListingJob(std::move(*listing), this))
+        ->startInto(fd, [bus = connection(), reply = message().createReply()](const QString& failure) mutable {
+            reply << failure;
+            bus.send(reply);
+        });
+    return {};
 }
 
 QString BusService::Next()

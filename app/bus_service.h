@@ -5,13 +5,14 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusUnixFileDescriptor>
 #include <QObject>
 
 class RequestDispatcher;
 
 // The running program's interface on the session bus: a second start, a launcher action or a script asks the
 // running copy through it. Window requests return at once (the program performs them right after); List and
-// Next answer with the text that `nudgel --list` and `--next` print.
+// Next answer with the text that `nudgel --list` and `--next` print. Listings are made off the program's thread.
 class BusService : public QObject, protected QDBusContext
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ public slots:
     // forward: a second start on Wayland sends the one its launcher gave it first.
     void SetActivationToken(const QString& token);
     QString List(bool json);
+    // The same listing, written into `out` (a pipe) as it is made, so that a large one is never one message and the
+    // first lines come at once; the answer comes when it is written: empty, or why it stopped early. The caller
+    // reads the pipe meanwhile, and after the answer what is left in it.
+    QString ListTo(const QDBusUnixFileDescriptor& out, bool json);
     QString Next();
     // The text `nudgel --history` prints (`json`: one JSON array).
     QString History(bool json);

@@ -67,14 +67,20 @@ void RequestDispatcher::execute(WindowCommand command)
     m_target->perform(command, token);
 }
 
-QString RequestDispatcher::list(bool json) const
+std::optional<ListingJob::Listing> RequestDispatcher::listing(bool json) const
 {
     if (!m_target)
+        return std::nullopt;
+    return ListingJob::Listing{m_target->events(), m_target->now(), m_target->machineId(), json};
+}
+
+QString RequestDispatcher::list(bool json) const
+{
+    const std::optional<ListingJob::Listing> l = listing(json);
+    if (!l)
         return {};
-    const QList<EventRecord> events = m_target->events();
-    const LocalTime now = m_target->now();
-    const QString machine = m_target->machineId();
-    return json ? EventListing::listJson(events, now, machine) : EventListing::listText(events, now, machine);
+    return json ? EventListing::listJson(l->records, l->now, l->machine)
+                : EventListing::listText(l->records, l->now, l->machine);
 }
 
 QString RequestDispatcher::history(bool json) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/listing_job.h"
 #include "engine/calendar_import.h"
 #include "engine/event_record.h"
 #include "platform/clock.h"
@@ -14,6 +15,7 @@
 class PerformanceRecord;
 
 #include <functional>
+#include <optional>
 
 // What the requests from outside act on: the running program.
 class CommandTarget
@@ -58,7 +60,9 @@ public:
     void request(WindowCommand command);
     // The activation token for the window of the next Properties or wizard request (one token, one window).
     void setActivationToken(const QString& token) { m_activationToken = token; }
-    // Answers for scripts, taken from the target at once.
+    // Answers for scripts, taken from the target at once. listing() is what list() lists, to be listed elsewhere
+    // (none before the target is set).
+    std::optional<ListingJob::Listing> listing(bool json) const;
     QString list(bool json) const;
     QString next() const;
     QString history(bool json) const;

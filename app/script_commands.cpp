@@ -72,10 +72,25 @@ int run(const CommandLineRequest& request)
 {
     const bool list = request.action == CommandLineRequest::Action::List;
     const bool history = request.action == CommandLineRequest::Action::History;
-    const QString method = list ? u"List"_s : history ? u"History"_s : u"Next"_s;
     const QVariantList arguments = list || history ? QVariantList{request.json} : QVariantList{};
-    const RemoteCopy::Reply reply =
-        RemoteCopy::call(method, arguments, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting);
+    RemoteCopy::Reply reply;
+    if (list) {
+        // The running copy writes the listing into a pipe as it makes it: a large one never waits whole.
+        reply = RemoteCopy::callStreaming(u"ListTo"_s, arguments, stdout, RemoteCopy::tellWaiting);
+        if (reply.outcome == RemoteCopy::Outcome::Done && !reply.text.isEmpty()) {
+            print(stderr, u"nudgel: the listing stopped early: "_s + reply.text + u'\n');
+            return 1;
+        }
+        if (reply.outcome == RemoteCopy::Outcome::Done)
+            return 0;
+    }
+    // A running copy of an older version knows only the listing in one answer.
+    if (!list || reply.unknownRequest) {
+        reply = RemoteCopy::call(list      ? u"List"_s
+                                 : history ? u"History"_s
+                                           : u"Next"_s,
+                                 arguments, RemoteCopy::kAnswerTimeoutMs, RemoteCopy::tellWaiting);
+    }
     if (reply.outcome == RemoteCopy::Outcome::Done)
         return answer(request, reply.text);
     if (reply.outcome == RemoteCopy::Outcome::NoAnswer || reply.outcome == RemoteCopy::Outcome::Failed) {
@@ -119,9 +134,15 @@ int run(const CommandLineRequest& request)
     }
     const LocalTime now = RealClock::instance().now();
     const SettingsSeen settings = readSettings();
-    if (list)
-        return answer(request, request.json ? EventListing::listJson(file.records, now, settings.machineId)
-                                            : EventListing::listText(file.records, now, settings.machineId));
+    if (list) {
+        // Printed as it is made: a large table is never held as one text.
+        EventListing::writeList(file.records, now, settings.machineId, request.json, [](const QByteArray& piece) {
+            return std::fwrite(piece.constData(), 1, static_cast<size_t>(piece.size()), stdout) ==
+                   static_cast<size_t>(piece.size());
+        });
+        std::fflush(stdout);
+        return 0;
+    }
     return answer(request, EventListing::nextText(
                                EventListing::nextDue(file.records, now, settings.disabled, settings.machineId)));
 }

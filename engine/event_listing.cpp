@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QTime>
 
+#include <algorithm>
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace EventListing {
@@ -76,7 +79,10 @@ QString dueText(const EventRecord& r)
            QTime::fromMSecsSinceStartOfDay(msecs).toString(u"HH:mm:ss"_s);
 }
 
-QString listText(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
+namespace {
+using Rows = std::span<const EventRecord>;
+
+QByteArray textLines(Rows records, const LocalTime& now, const QString& thisMachine)
 {
     QString out;
     for (const EventRecord& r : records) {
@@ -91,10 +97,12 @@ QString listText(const QList<EventRecord>& records, const LocalTime& now, const 
                    .join(u'\t') +
                u'\n';
     }
-    return out;
+    return out.toUtf8();
 }
 
-QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
+// The objects of the records as they stand inside the indented array: "    {...},\n    {...}", without the
+// brackets around them.
+QByteArray jsonObjects(Rows records, const LocalTime& now, const QString& thisMachine)
 {
     QJsonArray array;
     for (const EventRecord& r : records) {
@@ -104,7 +112,45 @@ QString listJson(const QList<EventRecord>& records, const LocalTime& now, const 
                                  {u"recurrence"_s, recurrenceText(r)},
                                  {u"state"_s, stateText(r, now, thisMachine)}});
     }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    const QByteArray whole = QJsonDocument(array).toJson(QJsonDocument::Indented); // "[\n" objects "\n]\n"
+    return whole.mid(2, whole.size() - 5);
+}
+
+QString collected(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine, bool json)
+{
+    QByteArray out;
+    writeList(records, now, thisMachine, json, [&out](const QByteArray& piece) {
+        out += piece;
+        return true;
+    });
+    return QString::fromUtf8(out);
+}
+} // namespace
+
+QString listText(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
+{
+    return collected(records, now, thisMachine, false);
+}
+
+QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine)
+{
+    return collected(records, now, thisMachine, true);
+}
+
+bool writeList(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine, bool json,
+               const std::function<bool(const QByteArray&)>& take, int rowsPerPiece)
+{
+    if (json && !take("[\n"))
+        return false;
+    for (qsizetype from = 0; from < records.size(); from += rowsPerPiece) {
+        const Rows rows(records.constData() + from, std::min<qsizetype>(rowsPerPiece, records.size() - from));
+        QByteArray piece = json ? jsonObjects(rows, now, thisMachine) : textLines(rows, now, thisMachine);
+        if (json && from + rowsPerPiece < records.size())
+            piece += ",\n";
+        if (!take(piece))
+            return false;
+    }
+    return !json || take(records.isEmpty() ? "]\n" : "\n]\n");
 }
 
 QList<EventRecord> nextDue(const QList<EventRecord>& records, const LocalTime& now, bool engineDisabled,

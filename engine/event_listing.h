@@ -6,8 +6,11 @@
 #include "engine/event_record.h"
 #include "platform/clock.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // The events as a script sees them: one line or one JSON object per event, and the next event to be performed.
 // The same text comes from the running program and from the event file read on its own, so both give the same
@@ -29,6 +32,11 @@ QString dueText(const EventRecord& record);
 QString listText(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine);
 // Every event as one JSON array of objects with the keys name, due, type, recurrence and state.
 QString listJson(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine);
+// The same text (listJson with `json`, else listText) in UTF-8, handed to `take` a piece of `rowsPerPiece` events at
+// a time as it is made, so that a large table is never held as one text; `take` returns false to stop (then this
+// does too).
+bool writeList(const QList<EventRecord>& records, const LocalTime& now, const QString& thisMachine, bool json,
+               const std::function<bool(const QByteArray&)>& take, int rowsPerPiece = 1000);
 
 // The events performed next here: the earliest active, non-startup event strictly after now that is performed on
 // this machine, and every other such event performed at that same real moment (a time the clock skips falls due

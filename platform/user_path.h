@@ -41,7 +41,25 @@ struct ReadResult
 // within `timeoutMs`; `cancelled`, when given, is asked between waits and ends the reading as soon as it says so.
 ReadResult read(const QString& path, qint64 maxBytes, int timeoutMs, const std::function<bool()>& cancelled = {});
 
-// Writes `bytes` through a pipe or a device, within `timeoutMs` in all. Empty when written, otherwise why not.
-QString writeThrough(const QString& path, const QByteArray& bytes, int timeoutMs);
+// Writes `bytes` through a pipe or a device, within `timeoutMs` in all; `cancelled`, when given, is asked between
+// waits and ends the writing as soon as it says so. Empty when written, otherwise why not.
+QString writeThrough(const QString& path, const QByteArray& bytes, int timeoutMs,
+                     const std::function<bool()>& cancelled = {});
+// The same into a descriptor that is a pipe or a socket (made non-blocking here; it stays open).
+QString writeToStream(int fd, const QByteArray& bytes, int timeoutMs, const std::function<bool()>& cancelled = {});
+
+// A pipe for an answer another process writes: both ends closed on exec, the reading end without blocking.
+struct Pipe
+{
+    int reader = -1;
+    int writer = -1;
+    QString error; // why there is none
+};
+Pipe openPipe();
+// A descriptor of one's own for the same stream (closed on exec); -1 when none can be had.
+int duplicate(int fd);
+void closeStream(int fd);
+// What a non-blocking descriptor holds now, without waiting; `ended` is set once every writer is gone.
+QByteArray readAvailable(int fd, bool& ended);
 
 } // namespace UserPath

@@ -73,6 +73,25 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline, const std::fu
             return true; // the read or write that follows says what is wrong
     }
 }
+// Writes all of `bytes` into a descriptor opened without blocking, waiting for room until the deadline (then
+// `late` is the answer).
+QString writeAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline,
+                 const std::function<bool()>& cancelled, const QString& late)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        if (!waitFor(fd, POLLOUT, deadline, cancelled))
+            return cancelled && cancelled() ? u"cancelled"_s : late;
+        const ssize_t put = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            return errno == ENOSPC ? u"no space left"_s : errorText(errno);
+        }
+        done += put;
+    }
+    return {};
+}
 } // namespace
 
 Look look(const QString& path)
@@ -133,7 +152,8 @@ ReadResult read(const QString& path, qint64 maxBytes, int timeoutMs, const std::
     }
 }
 
-QString writeThrough(const QString& path, const QByteArray& bytes, int timeoutMs)
+QString writeThrough(const QString& path, const QByteArray& bytes, int timeoutMs,
+                     const std::function<bool()>& cancelled)
 {
     // A reader that went away must give an error here, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -148,19 +168,54 @@ QString writeThrough(const QString& path, const QByteArray& bytes, int timeoutMs
         return errorText(errno);
     if (lookAt(st).kind != Kind::Stream)
         return u"it is not a pipe or a device"_s;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        if (!waitFor(fd.get(), POLLOUT, deadline, {}))
-            return u"it did not take the calendar within %1 s"_s.arg(timeoutMs / 1000);
-        const ssize_t put = ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (put < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return errno == ENOSPC ? u"no space left"_s : errorText(errno);
+    return writeAll(fd.get(), bytes, deadline, cancelled,
+                    u"it did not take the calendar within %1 s"_s.arg(timeoutMs / 1000));
+}
+
+QString writeToStream(int fd, const QByteArray& bytes, int timeoutMs, const std::function<bool()>& cancelled)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ((flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0))
+        return errorText(errno);
+    return writeAll(fd, bytes, QDeadlineTimer(timeoutMs), cancelled,
+                    u"nothing read it for %1 s"_s.arg(timeoutMs / 1000));
+}
+
+Pipe openPipe()
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0 || ::fcntl(ends[0], F_SETFL, O_NONBLOCK) != 0)
+        return {-1, -1, errorText(errno)};
+    return {ends[0], ends[1], {}};
+}
+
+int duplicate(int fd)
+{
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+void closeStream(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+QByteArray readAvailable(int fd, bool& ended)
+{
+    QByteArray out;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got > 0) {
+            out.append(chunk, got);
+            continue;
         }
-        done += put;
+        if (got < 0 && errno == EINTR)
+            continue;
+        ended = ended || got == 0;
+        return out;
     }
-    return {};
 }
 
 } // namespace UserPath

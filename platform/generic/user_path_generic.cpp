@@ -35,9 +35,34 @@ ReadResult read(const QString& path, qint64 maxBytes, int, const std::function<b
     return result;
 }
 
-QString writeThrough(const QString&, const QByteArray&, int)
+QString writeThrough(const QString&, const QByteArray&, int, const std::function<bool()>&)
 {
     return u"it is not a regular file"_s;
+}
+
+QString writeToStream(int, const QByteArray&, int, const std::function<bool()>&)
+{
+    return u"streams are not written on this system"_s;
+}
+
+Pipe openPipe()
+{
+    return {-1, -1, u"no pipes on this system"_s};
+}
+
+int duplicate(int)
+{
+    return -1;
+}
+
+void closeStream(int)
+{
+}
+
+QByteArray readAvailable(int, bool& ended)
+{
+    ended = true;
+    return {};
 }
 
 } // namespace UserPath

@@ -120,9 +120,14 @@ wait "$waker"
 grep -q "slow to answer" "$HOME/err" || fail "no word of the wait: $(cat "$HOME/err")"
 kill -STOP "$app"
 start=$(date +%s%N)
+# A listing asked meanwhile (written into a pipe as it is made) is given up after 10 s of silence too.
+"$BIN" --list >"$HOME/list.out" 2>"$HOME/list.err" & lister=$!
 expect 1 "a second start while the running copy does not answer" "$BIN" --properties
 took=$(( ($(date +%s%N) - start) / 1000000 ))
+wait "$lister"; lister_rc=$?
 kill -CONT "$app"
+[ "$lister_rc" = 1 ] && grep -q "does not answer: nothing came for 10 s" "$HOME/list.err" ||
+    fail "--list of a silent copy: exit $lister_rc, $(cat "$HOME/list.err")"
 grep -q "slow to answer" "$HOME/err" || fail "no word of the wait: $(cat "$HOME/err")"
 grep -q "does not answer" "$HOME/err" || fail "no word of the silent copy: $(cat "$HOME/err")"
 [ "$took" -ge 9000 ] && [ "$took" -lt 20000 ] || fail "the second start gave up after $took ms, not 10 s"

@@ -99,6 +99,58 @@ private slots:
         QCOMPARE(array[3].toObject().value(u"type").toString(), u"Startup message"_s);
     }
 
+    // A large table is listed in pieces as they are made: put together, pieces of any size are the same text as the
+    // listing in one (the JSON one as Qt writes an indented array, an empty table included), and a refused piece
+    // stops the listing.
+    void piecesMakeTheSameListing_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("rowsPerPiece");
+        for (const bool json : {false, true}) {
+            const char* kind = json ? "json" : "text";
+            QTest::addRow("%s, one a piece", kind) << json << 7 << 1;
+            QTest::addRow("%s, a short last piece", kind) << json << 7 << 3;
+            QTest::addRow("%s, whole pieces", kind) << json << 6 << 3;
+            QTest::addRow("%s, one piece", kind) << json << 7 << 1000;
+            QTest::addRow("%s, no events", kind) << json << 0 << 3;
+        }
+    }
+    void piecesMakeTheSameListing()
+    {
+        QFETCH(bool, json);
+        QFETCH(int, events);
+        QFETCH(int, rowsPerPiece);
+        QList<EventRecord> records;
+        for (int i = 0; i < events; ++i)
+            records.append(makeEvent(u"Event \"%1\"\u00e9"_s.arg(i), kNow.date.addDays(i - 3), i * 60'000));
+        const QString whole =
+            json ? EventListing::listJson(records, kNow, kHere) : EventListing::listText(records, kNow, kHere);
+        QByteArray joined;
+        int pieces = 0;
+        QVERIFY(EventListing::writeList(
+            records, kNow, kHere, json,
+            [&](const QByteArray& piece) {
+                joined += piece;
+                ++pieces;
+                return true;
+            },
+            rowsPerPiece));
+        QCOMPARE(QString::fromUtf8(joined), whole);
+        QCOMPARE(whole.count(u'\n'), json ? events * 7 + 2 : events);
+        if (json) {
+            const QJsonDocument read = QJsonDocument::fromJson(joined);
+            QCOMPARE(read.array().size(), events);
+            QCOMPARE(joined, read.toJson(QJsonDocument::Indented));
+        }
+        if (pieces > 1) {
+            int taken = 0;
+            QVERIFY(!EventListing::writeList(
+                records, kNow, kHere, json, [&](const QByteArray&) { return ++taken < 2; }, rowsPerPiece));
+            QCOMPARE(taken, 2);
+        }
+    }
+
     // What the scheduler arms and this machine performs: an event performed only elsewhere is passed over.
     void nextIsWhatTheSchedulerArms()
     {
