@@ -141,7 +141,8 @@ Reply callStreaming(const QString& method, const QVariantList& arguments, std::F
     std::fflush(out);
     UserPath::closeStream(pipe.reader);
     if (silent && !watcher.isFinished())
-        return {Outcome::NoAnswer, u"nothing came for %1 s"_s.arg(silenceMs / 1000)};
+        return {Outcome::NoAnswer,
+                QCoreApplication::translate("RemoteCopy", "nothing came for %1 s").arg(silenceMs / 1000)};
     return replyOf(pending.reply());
 }
 

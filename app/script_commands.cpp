@@ -78,7 +78,10 @@ int run(const CommandLineRequest& request)
         // The running copy writes the listing into a pipe as it makes it: a large one never waits whole.
         reply = RemoteCopy::callStreaming(u"ListTo"_s, arguments, stdout, RemoteCopy::tellWaiting);
         if (reply.outcome == RemoteCopy::Outcome::Done && !reply.text.isEmpty()) {
-            print(stderr, u"nudgel: the listing stopped early: "_s + reply.text + u'\n');
+            print(stderr,
+                  u"nudgel: "_s +
+                      QCoreApplication::translate("ScriptCommands", "the listing stopped early: %1").arg(reply.text) +
+                      u'\n');
             return 1;
         }
         if (reply.outcome == RemoteCopy::Outcome::Done)

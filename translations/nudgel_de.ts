@@ -1200,6 +1200,10 @@
         <source>the running copy is slow to answer; waiting for it (up to %1 s)</source>
         <translation>die laufende Instanz antwortet langsam; es wird auf sie gewartet (bis zu %1 s)</translation>
     </message>
+    <message>
+        <source>nothing came for %1 s</source>
+        <translation>seit %1 s kam nichts</translation>
+    </message>
 </context>
 <context>
     <name>RequestDispatcher</name>
@@ -1233,6 +1237,10 @@
     <message>
         <source>cannot read the event file %1 now: another program holds it, or it may not be read</source>
         <translation>die Ereignisdatei %1 kann jetzt nicht gelesen werden: Ein anderes Programm hält sie, oder sie darf nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the listing stopped early: %1</source>
+        <translation>die Liste brach vorzeitig ab: %1</translation>
     </message>
 </context>
 <context>

@@ -1200,6 +1200,10 @@
         <source>the running copy is slow to answer; waiting for it (up to %1 s)</source>
         <translation>la copie en cours d&apos;exécution tarde à répondre&#xa0;; attente (jusqu&apos;à %1 s)</translation>
     </message>
+    <message>
+        <source>nothing came for %1 s</source>
+        <translation>rien n&apos;est arrivé depuis %1 s</translation>
+    </message>
 </context>
 <context>
     <name>RequestDispatcher</name>
@@ -1233,6 +1237,10 @@
     <message>
         <source>cannot read the event file %1 now: another program holds it, or it may not be read</source>
         <translation>impossible de lire le fichier d&apos;événements %1 pour l&apos;instant&#xa0;: un autre programme le tient, ou sa lecture n&apos;est pas permise</translation>
+    </message>
+    <message>
+        <source>the listing stopped early: %1</source>
+        <translation>la liste s&apos;est arrêtée avant la fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>
