@@ -36,6 +36,8 @@ class Power;
 class SettingsStore;
 class SoundOutput;
 class SoundPlayer;
+class SoundRepeats;
+class SoundRepeats;
 class SystemClockSetter;
 class MomentAlarm;
 class PerformanceRecord;
@@ -123,6 +125,7 @@ public:
     void ReportFailure(const QString& eventName, const QString& what) override;
     DesktopNotifier& desktopNotifier() { return *m_desktopNotifier; }
     void PlayEventSound(const QString& customSound, int volume) override;
+    void RepeatEventSound(const QString& customSound, int volume, int minutes) override;
     void PostEventNotification(const ArmedEvent& event) override;
     // The notification window that the event lines go to, from its creation on (lines from before it wait). Its
     // snooze choice starts at SnoozeMinutes, and a snooze adds its event.
@@ -142,6 +145,8 @@ public:
     void nudCheckDing();
     Chimes& chimes() { return *m_chimes; }
     SoundPlayer& soundPlayer() { return *m_soundPlayer; }
+    // The notification sounds waiting to come again; null until the notification window is attached.
+    SoundRepeats* soundRepeats() const { return m_soundRepeats; }
     // The hidden alarm clock that goes off for the armed event.
     MomentAlarm* AlarmClock = nullptr;
     // What was performed, missed or dealt with, kept beside the event file.
@@ -259,6 +264,7 @@ private:
     std::unique_ptr<SystemClockSetter> m_ownClockSetter;
     std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;
+    SoundRepeats* m_soundRepeats = nullptr; // made with the notification window
     std::unique_ptr<PerformanceRecord> m_record;
     EventEngine* m_engine = nullptr;
     MissedEvents* m_missed = nullptr;

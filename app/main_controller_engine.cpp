@@ -13,6 +13,7 @@
 #include "engine/moment_alarm.h"
 #include "engine/performance_record.h"
 #include "engine/snooze.h"
+#include "engine/sound_repeats.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
@@ -169,6 +170,13 @@ void TnudForm::PlayEventSound(const QString& customSound, int volume)
     ::PlayEventSound(*m_soundPlayer, customSound, m_settings.SoundFile, volume);
 }
 
+void TnudForm::RepeatEventSound(const QString& customSound, int volume, int minutes)
+{
+    // Without the window there is no line waiting to be seen.
+    if (m_soundRepeats)
+        m_soundRepeats->add(customSound, volume, minutes);
+}
+
 void TnudForm::ReportFailure(const QString& eventName, const QString& what)
 {
     const QString line = tr("Report: %1: %2").arg(eventName, what);
@@ -203,6 +211,9 @@ void TnudForm::attachNotificationWindow(TnudNotifForm* window)
     m_notifForm = window;
     window->setSnoozeMinutes(m_settings.SnoozeMinutes);
     connect(window, &TnudNotifForm::snoozeRequested, this, &TnudForm::SnoozeEvent);
+    m_soundRepeats = new SoundRepeats(*m_env.clock, this);
+    connect(m_soundRepeats, &SoundRepeats::ring, this, &TnudForm::PlayEventSound);
+    connect(window, &TnudNotifForm::acknowledged, m_soundRepeats, &SoundRepeats::acknowledge);
     for (const QString& line : std::exchange(m_earlyLines, {}))
         window->PostNotification(line);
 }
@@ -210,6 +221,9 @@ void TnudForm::attachNotificationWindow(TnudNotifForm* window)
 void TnudForm::SnoozeEvent(const QString& name, const QString& customSound, int minutes)
 {
     m_settings.SnoozeMinutes = minutes;
+    // A snooze (from the window or a desktop notification) is the user's answer: the sounds stop coming back.
+    if (m_soundRepeats)
+        m_soundRepeats->acknowledge();
     EvTable->post();
     EvTable->append();
     EventRecord& added = EvTable->buffer();

@@ -94,7 +94,7 @@ void TcfgForm::buildEventsPage()
     HostChoice::attach(cfgHostCombo, *m_s.table, *m_s.settings);
     CalendarFileButtons::connect(m_s, cfgEventsSheet, cfgExportButton, cfgImportButton);
     // Tab walks the left column top to bottom, then the list and its buttons beside it, then the panel below.
-    setTabOrder(cfgVolumeSlider, EvGrid);
+    setTabOrder(cfgRepeatEdit, EvGrid);
 
     m_binder->bind(cfgEvEdit, EvField::EvName);
     m_binder->bind(cfgInactiveCheckBox, EvField::EvInactive);
@@ -109,6 +109,7 @@ void TcfgForm::buildEventsPage()
     m_binder->bind(cfgURLEdit, EvField::EvURL);
     m_binder->bind(cfgLateEdit, EvField::EvLate);
     m_binder->bind(cfgVolumeSlider, EvField::EvVolume, EventFields::kFullVolume);
+    m_binder->bind(cfgRepeatEdit, EvField::EvRepeatMin);
     PageStyle::showPercent(*cfgVolumeSlider, *cfgVolumeValue);
 
     connectEventsPage();
@@ -275,6 +276,11 @@ void TcfgForm::setCustomSoundEnabled(bool enabled)
                        static_cast<QWidget*>(cfgCSTestButton), static_cast<QWidget*>(cfgVolumeLabel),
                        static_cast<QWidget*>(cfgVolumeSlider), static_cast<QWidget*>(cfgVolumeValue)})
         w->setEnabled(enabled);
+    // Only a notification has a line in the window that its sound can wait on.
+    const bool repeats = enabled && cfgTypeCombo->currentIndex() == EvNotification;
+    for (QWidget* w : {static_cast<QWidget*>(cfgRepeatLabel), static_cast<QWidget*>(cfgRepeatEdit),
+                       static_cast<QWidget*>(cfgRepeatUnit)})
+        w->setEnabled(repeats);
 }
 
 void TcfgForm::enterNoEventsState()

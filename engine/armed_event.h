@@ -14,7 +14,8 @@ struct ArmedEvent
     QString Name;
     QString Line; // name, " - " and the due time in the user's long time format
     QString CustomSound;
-    int Volume = 100; // the sound's volume, percent of the system's
+    int Volume = 100;      // the sound's volume, percent of the system's
+    int RepeatMinutes = 0; // the sound comes again this often until the notification is seen; 0: once
     int Type = 0;
     int ShutType = 0;
     int Position = 0; // in the table's order when armed

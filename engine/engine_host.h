@@ -27,4 +27,12 @@ public:
     // The event's own sound, or the default sound file when it has none, at `volume` percent of the system's volume;
     // the program goes on while it plays.
     virtual void PlayEventSound(const QString& customSound, int volume) = 0;
+    // That sound, just played with a notification's line, comes again every `minutes` minutes until the notification
+    // window is acknowledged (closed, snoozed or a line clicked).
+    virtual void RepeatEventSound(const QString& customSound, int volume, int minutes)
+    {
+        Q_UNUSED(customSound)
+        Q_UNUSED(volume)
+        Q_UNUSED(minutes)
+    }
 };

@@ -101,6 +101,7 @@ ArmedEvent EventEngine::armedFrom(const EventRecord& r, Occurrence written) cons
     a.Line = a.Name + u" - " + longTimeText(a.DueTime);
     a.CustomSound = r.text(EvField::EvCS);
     a.Volume = EventFields::volumeOf(r);
+    a.RepeatMinutes = std::clamp(r.number(EvField::EvRepeatMin), 0, EventFields::kMostRepeatMinutes);
     a.Type = r.number(EvField::EvType);
     a.ShutType = r.number(EvField::EvShutType);
     a.Position = m_s.table->positionOf(r.id());
@@ -401,6 +402,9 @@ void EventEngine::perform(const ArmedEvent& event, qint64 entry, PerformanceKind
             m_s.host->PostEventNotification(event);
         if (settings.Sound)
             m_s.host->PlayEventSound(event.CustomSound, event.Volume);
+        // It comes again only while its line waits in the window to be seen.
+        if (settings.Show && settings.Sound && event.RepeatMinutes > 0)
+            m_s.host->RepeatEventSound(event.CustomSound, event.Volume, event.RepeatMinutes);
         endEntry(entry, kind, true, notificationOutcome(settings));
         return;
     case EvLaunch:

@@ -1602,6 +1602,22 @@
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>Repeat the sound every</source>
+        <translation>Klang wiederholen alle</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every ... minutes until I close the window</source>
+        <translation>Klang alle ... Minuten wiederholen, bis ich das Fenster schließe</translation>
+    </message>
+    <message>
+        <source>While the notification waits in its window, unseen; at most 60 times. 0: once</source>
+        <translation>Solange die Benachrichtigung ungesehen in ihrem Fenster steht; höchstens 60-mal. 0: einmal</translation>
+    </message>
+    <message>
+        <source>minutes until I close the window</source>
+        <translation>Minuten, bis ich das Fenster schließe</translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1908,6 +1924,22 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
         <translation>So laut wird der Klang des Ereignisses abgespielt, in Prozent der Systemlautstärke</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every</source>
+        <translation>Klang wiederholen alle</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every ... minutes until I close the window</source>
+        <translation>Klang alle ... Minuten wiederholen, bis ich das Fenster schließe</translation>
+    </message>
+    <message>
+        <source>While the notification waits in its window, unseen; at most 60 times. 0: once</source>
+        <translation>Solange die Benachrichtigung ungesehen in ihrem Fenster steht; höchstens 60-mal. 0: einmal</translation>
+    </message>
+    <message>
+        <source>minutes until I close the window</source>
+        <translation>Minuten, bis ich das Fenster schließe</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,22 @@
         <source>Pages</source>
         <translation>Pages</translation>
     </message>
+    <message>
+        <source>Repeat the sound every</source>
+        <translation>Répéter le son toutes les</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every ... minutes until I close the window</source>
+        <translation>Répéter le son toutes les … minutes jusqu’à la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>While the notification waits in its window, unseen; at most 60 times. 0: once</source>
+        <translation>Tant que la notification attend dans sa fenêtre sans avoir été vue&#xa0;; 60&#xa0;fois au plus. 0&#xa0;: une seule fois</translation>
+    </message>
+    <message>
+        <source>minutes until I close the window</source>
+        <translation>minutes jusqu’à la fermeture de la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1908,6 +1924,22 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     <message>
         <source>The event&apos;s sound plays this loud, in percent of the system&apos;s volume</source>
         <translation>Volume du son de l&apos;événement, en pourcentage du volume du système</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every</source>
+        <translation>Répéter le son toutes les</translation>
+    </message>
+    <message>
+        <source>Repeat the sound every ... minutes until I close the window</source>
+        <translation>Répéter le son toutes les … minutes jusqu’à la fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>While the notification waits in its window, unseen; at most 60 times. 0: once</source>
+        <translation>Tant que la notification attend dans sa fenêtre sans avoir été vue&#xa0;; 60&#xa0;fois au plus. 0&#xa0;: une seule fois</translation>
+    </message>
+    <message>
+        <source>minutes until I close the window</source>
+        <translation>minutes jusqu’à la fermeture de la fenêtre</translation>
     </message>
 </context>
 <context>

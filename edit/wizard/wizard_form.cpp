@@ -144,6 +144,13 @@ void TnudWizForm::initializePage(int id)
     // "Now" has moved on since the fields were last touched.
     if (id == RecPage)
         fillNextList();
+    // Only a notification has a line in the window that its sound can wait on.
+    if (id == CSPage) {
+        const bool repeats = wizTypeCombo->currentIndex() == EvNotification;
+        for (QWidget* w : {static_cast<QWidget*>(wizRepeatLabel), static_cast<QWidget*>(wizRepeatEdit),
+                           static_cast<QWidget*>(wizRepeatUnit)})
+            w->setEnabled(repeats);
+    }
 }
 
 void TnudWizForm::pageShown(int id)
@@ -243,6 +250,8 @@ void TnudWizForm::writeEvent(EventRecord& record) const
     // Full volume stays empty, as an event made before events had a volume of their own reads.
     if (sounds && wizVolumeSlider->value() < EventFields::kFullVolume)
         record.setNumber(EvField::EvVolume, wizVolumeSlider->value());
+    if (type == EvNotification && wizRepeatEdit->value() > 0)
+        record.setNumber(EvField::EvRepeatMin, wizRepeatEdit->value());
     record.setFlag(EvField::EvRec, wizRecCheckBox->isChecked());
     record.setNumber(EvField::EvRecMonths, wizRecMonthsEdit->value());
     record.setNumber(EvField::EvRecDays, wizRecDaysEdit->value());

@@ -122,6 +122,8 @@ void TnudNotifForm::prepare()
     nudList->setTextElideMode(Qt::ElideMiddle);
     nudList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     nudList->setItemDelegate(new FixedHeightDelegate(nudList));
+    connect(nudList, &QListWidget::itemClicked, this, &TnudNotifForm::acknowledged);
+    connect(nudList, &QListWidget::itemActivated, this, &TnudNotifForm::acknowledged);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -198,6 +200,7 @@ void TnudNotifForm::snoozeButtonClick()
     delete item;
     if (nudList->count() == 0)
         hide();
+    emit acknowledged();
     emit snoozeRequested(name, sound, snoozeMinutes());
 }
 
@@ -208,4 +211,5 @@ void TnudNotifForm::hideEvent(QHideEvent* event)
         return; // minimised or switched away: the window still stands where it stood
     m_placed = true;
     m_lastPos = pos();
+    emit acknowledged();
 }

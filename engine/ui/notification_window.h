@@ -58,6 +58,8 @@ public:
 signals:
     // "Snooze" on an event's line (the selected one, else the latest): bring it back in that many minutes.
     void snoozeRequested(const QString& eventName, const QString& customSound, int minutes);
+    // The user has seen the window: closed it, snoozed a line, or clicked (or pressed Enter on) a line.
+    void acknowledged();
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: The Nudgel authors
 
 // The whole program as it starts and runs: a notification due at 16:00 fires at 16:00 and is saved, start-up
-// messages show at start, and the tray's engine switch re-arms.
+// messages show at start, a notification's sound comes again until its window is closed, and the tray's engine
+// switch re-arms.
 #include "app/error_box.h"
 #include "app/nudgel_application.h"
 #include "app/program.h"
 #include "settings/json_settings_store.h"
 #include "engine/event_engine.h"
 #include "engine/event_file.h"
+#include "engine/sound_repeats.h"
 #include "engine/time_of_day_alarm.h"
 #include "engine/ui/notification_window.h"
 #include "tests/engine/ui/fake_sound_output.h"
@@ -76,6 +78,37 @@ private slots:
         QCOMPARE(saved.first().time(EvField::EvTime), hm(16, 30));
         QCOMPARE(nud.table().recordCount(), 1);
         QCOMPARE(nud.AlarmClock->alarmTime(), QTime(16, 30));
+    }
+
+    void soundComesAgainUntilTheWindowIsClosed()
+    {
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(16, 0));
+        tea.setText(EvField::EvCS, u"/sounds/kettle.wav"_s);
+        tea.setNumber(EvField::EvVolume, 30);
+        tea.setNumber(EvField::EvRepeatMin, 1);
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {tea}));
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        SoundRepeats* again = nud.soundRepeats();
+        QVERIFY(again);
+        QVERIFY(!again->isTimerActive()); // nothing rings: nothing wakes the program
+
+        const qsizetype before = m_sound.entries().size();
+        m_clock.set(m_today, hm(16, 0) + 5);
+        nud.AlarmClock->check();
+        QVERIFY(program->notificationWindow().isVisible());
+        // A minute later, and another: the same sound at the same volume, while the window stays unseen.
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            QCOMPARE(again->msUntilNext(), 60'000);
+            m_clock.advance(again->msUntilNext());
+            again->ringDue();
+        }
+        const QStringList heard = m_sound.log().mid(before);
+        QCOMPARE(heard.size(), 3);
+        QCOMPARE(heard.filter(u"/sounds/kettle.wav"_s).filter(u"at 30%"_s).size(), 3);
+        program->notificationWindow().close();
+        QCOMPARE(again->msUntilNext(), -1);
+        QVERIFY(!again->isTimerActive());
     }
 
     void startupMessagesShowAtStartEvenWhenDisabled()

@@ -46,9 +46,10 @@ QStringList enabledNames(const TcfgForm& form, const QStringList& names)
 
 // The controls that the no-events state disables.
 const QStringList kEventControls = {
-    u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,   u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
-    u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s,  u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
-    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s, u"cfgLateEdit"_s,      u"cfgVolumeSlider"_s};
+    u"cfgTypeCombo"_s,     u"cfgShutTypeCombo"_s,    u"cfgDatePicker"_s,   u"cfgTimePicker"_s,
+    u"cfgEvEdit"_s,        u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s, u"cfgDelCheckBox"_s,
+    u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,      u"cfgCSEdit"_s,       u"cfgCSButton"_s,
+    u"cfgCSTestButton"_s,  u"cfgLateEdit"_s,         u"cfgVolumeSlider"_s, u"cfgRepeatEdit"_s};
 
 void verifyNoEventsState(const TcfgForm& form)
 {
@@ -174,17 +175,15 @@ private slots:
 
         // The tab order of the page as it is laid out: the left column top to bottom (the picture buttons too),
         // then the list and its buttons, then the panel below.
-        const QList<QWidget*> order = {form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox,
-                                       form.cfgDelCheckBox,   form.cfgHostCombo,     form.cfgLateEdit,
-                                       form.cfgDatePicker,    form.cfgTimePicker,    form.cfgRecDBCheckBox,
-                                       form.ScheduleButton,   form.cfgCSEdit,        form.cfgCSButton,
-                                       form.cfgCSTestButton,  form.cfgVolumeSlider,  form.EvGrid,
-                                       form.cfgAddButton,     form.cfgRemoveButton,  form.cfgExportButton,
-                                       form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,
-                                       form.cfgParamEdit,     form.cfgShutTypeCombo, form.MMAddressEdit,
-                                       form.MMSubjEdit,       form.MMBodyDBMemo,     form.cfgURLEdit,
-                                       form.IntervalCheckBox, form.IBTimePicker,     form.IETimePicker,
-                                       form.cfgOkButton};
+        const QList<QWidget*> order = {
+            form.cfgEvEdit,        form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgHostCombo,     form.cfgLateEdit,     form.cfgDatePicker,       form.cfgTimePicker,
+            form.cfgRecDBCheckBox, form.ScheduleButton,  form.cfgCSEdit,           form.cfgCSButton,
+            form.cfgCSTestButton,  form.cfgVolumeSlider, form.cfgRepeatEdit,       form.EvGrid,
+            form.cfgAddButton,     form.cfgRemoveButton, form.cfgExportButton,     form.cfgImportButton,
+            form.cfgPathEdit,      form.cfgPathButton,   form.cfgParamEdit,        form.cfgShutTypeCombo,
+            form.MMAddressEdit,    form.MMSubjEdit,      form.MMBodyDBMemo,        form.cfgURLEdit,
+            form.IntervalCheckBox, form.IBTimePicker,    form.IETimePicker,        form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -211,16 +210,12 @@ private slots:
         TcfgForm& form = e.open({r});
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
-        const QList<QWidget*> expected = {form.cfgTypeCombo,    form.cfgInactiveCheckBox,
-                                          form.cfgDelCheckBox,  form.cfgHostCombo,
-                                          form.cfgLateEdit,     form.cfgDatePicker,
-                                          form.cfgTimePicker,   form.cfgRecDBCheckBox,
-                                          form.ScheduleButton,  form.cfgCSEdit,
-                                          form.cfgCSButton,     form.cfgCSTestButton,
-                                          form.cfgVolumeSlider, form.EvGrid,
-                                          form.cfgAddButton,    form.cfgRemoveButton,
-                                          form.cfgExportButton, form.cfgImportButton,
-                                          form.cfgURLEdit,      form.cfgOkButton};
+        const QList<QWidget*> expected = {
+            form.cfgTypeCombo,  form.cfgInactiveCheckBox, form.cfgDelCheckBox,   form.cfgHostCombo,    form.cfgLateEdit,
+            form.cfgDatePicker, form.cfgTimePicker,       form.cfgRecDBCheckBox, form.ScheduleButton,  form.cfgCSEdit,
+            form.cfgCSButton,   form.cfgCSTestButton,     form.cfgVolumeSlider,  form.cfgRepeatEdit,   form.EvGrid,
+            form.cfgAddButton,  form.cfgRemoveButton,     form.cfgExportButton,  form.cfgImportButton, form.cfgURLEdit,
+            form.cfgOkButton};
         // The custom sound of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         QVERIFY(!form.cfgCSEdit->isEnabled());
@@ -402,6 +397,7 @@ private slots:
         QCOMPARE(form.cfgCSButton->isEnabled(), customSound);
         QCOMPARE(form.cfgCSTestButton->isEnabled(), customSound);
         QCOMPARE(form.cfgVolumeSlider->isEnabled(), customSound);
+        QCOMPARE(form.cfgRepeatEdit->isEnabled(), type == EvNotification);
         for (EvField field : {EvField::EvPath, EvField::EvParam, EvField::EvURL, EvField::EvMMAddress,
                               EvField::EvMMSubj, EvField::EvCS, EvField::EvMMBody}) {
             const QString name = EventFields::info(field).name.toString();
@@ -590,6 +586,8 @@ private slots:
         QCOMPARE(e.f.table.state(), EvTable::State::Edit);
         form.cfgLateEdit->setValue(15);
         QCOMPARE(e.current().number(EvField::EvLate), 15);
+        form.cfgRepeatEdit->setValue(2);
+        QCOMPARE(e.current().number(EvField::EvRepeatMin), 2);
 
         // Nothing typed is lost when the user moves to another event.
         clickRow(form.EvGrid, 1);
@@ -600,10 +598,13 @@ private slots:
         QCOMPARE(a->text(EvField::EvMMBody).size(), 1000 + 6);
         QVERIFY(a->flag(EvField::EvDelete));
         QCOMPARE(a->number(EvField::EvLate), 15);
+        QCOMPARE(a->number(EvField::EvRepeatMin), 2);
         QCOMPARE(form.cfgEvEdit->text(), u"B"_s);
         QVERIFY(!form.cfgDelCheckBox->isChecked());
         QCOMPARE(form.cfgLateEdit->value(), 0);
         QVERIFY(e.f.find(u"B"_s)->isNull(EvField::EvLate));
+        QCOMPARE(form.cfgRepeatEdit->value(), 0);
+        QVERIFY(e.f.find(u"B"_s)->isNull(EvField::EvRepeatMin));
     }
 
     void recurringEnablesSchedule()

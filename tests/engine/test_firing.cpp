@@ -172,19 +172,37 @@ private slots:
         QTest::addColumn<bool>("show");
         QTest::addColumn<QString>("customSound");
         QTest::addColumn<int>("volume"); // -1: the field left empty
+        QTest::addColumn<int>("repeat"); // minutes; -1: the field left empty
         QTest::addColumn<QStringList>("expected");
         // The window first, then its sound: the line is on screen before the sound starts.
-        QTest::newRow("both, line first, custom sound")
-            << true << true << u"/s/tea.wav"_s << -1 << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
+        QTest::newRow("both, line first, custom sound") << true << true << u"/s/tea.wav"_s << -1 << -1
+                                                        << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav"_s};
         QTest::newRow("no custom sound: default")
-            << true << true << QString() << -1 << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
-        QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << -1 << QStringList{u"Post:Tea - 16:00:00"_s};
-        QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << -1 << QStringList{u"Sound:/s/tea.wav"_s};
-        QTest::newRow("neither") << false << false << QString() << -1 << QStringList();
-        QTest::newRow("own volume") << true << true << u"/s/tea.wav"_s << 30
+            << true << true << QString() << -1 << -1 << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
+        QTest::newRow("line only") << false << true << u"/s/tea.wav"_s << -1 << -1
+                                   << QStringList{u"Post:Tea - 16:00:00"_s};
+        QTest::newRow("sound only") << true << false << u"/s/tea.wav"_s << -1 << -1
+                                    << QStringList{u"Sound:/s/tea.wav"_s};
+        QTest::newRow("neither") << false << false << QString() << -1 << -1 << QStringList();
+        QTest::newRow("own volume") << true << true << u"/s/tea.wav"_s << 30 << -1
                                     << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav at 30%"_s};
-        QTest::newRow("own volume, default sound") << true << false << QString() << 5 << QStringList{u"Sound: at 5%"_s};
-        QTest::newRow("volume beyond full: full") << true << false << QString() << 400 << QStringList{u"Sound:"_s};
+        QTest::newRow("own volume, default sound")
+            << true << false << QString() << 5 << -1 << QStringList{u"Sound: at 5%"_s};
+        QTest::newRow("volume beyond full: full")
+            << true << false << QString() << 400 << -1 << QStringList{u"Sound:"_s};
+        // It comes again only while its line waits in the window to be seen, with its sound at its volume.
+        QTest::newRow("repeated") << true << true << u"/s/tea.wav"_s << 30 << 5
+                                  << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:/s/tea.wav at 30%"_s,
+                                                 u"Repeat:/s/tea.wav every 5"_s};
+        QTest::newRow("repeat of the default sound, beyond a day: daily")
+            << true << true << QString() << -1 << 5000
+            << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s, u"Repeat: every 1440"_s};
+        QTest::newRow("repeat 0: once") << true << true << QString() << -1 << 0
+                                        << QStringList{u"Post:Tea - 16:00:00"_s, u"Sound:"_s};
+        QTest::newRow("repeat without a line: nothing to wait on")
+            << true << false << QString() << -1 << 5 << QStringList{u"Sound:"_s};
+        QTest::newRow("repeat without sound: nothing to repeat")
+            << false << true << QString() << -1 << 5 << QStringList{u"Post:Tea - 16:00:00"_s};
     }
     void notificationSoundAndLine()
     {
@@ -192,6 +210,7 @@ private slots:
         QFETCH(bool, show);
         QFETCH(QString, customSound);
         QFETCH(int, volume);
+        QFETCH(int, repeat);
         QFETCH(QStringList, expected);
         EngineFixture f(kToday, hm(15, 0));
         f.settings.Sound = sound;
@@ -200,6 +219,8 @@ private slots:
         tea.setText(EvField::EvCS, customSound);
         if (volume >= 0)
             tea.setNumber(EvField::EvVolume, volume);
+        if (repeat >= 0)
+            tea.setNumber(EvField::EvRepeatMin, repeat);
         f.load({tea});
         f.engine->ArmNextEvent();
         f.advanceTo(hm(16, 0, 0) + 120);

@@ -40,6 +40,10 @@ public:
         m_log.calls << QStringLiteral("Sound:") + sound +
                            (volume == 100 ? QString() : QStringLiteral(" at %1%").arg(volume));
     }
+    void RepeatEventSound(const QString& sound, int, int minutes) override
+    {
+        m_log.calls << QStringLiteral("Repeat:%1 every %2").arg(sound).arg(minutes);
+    }
 
 private:
     CallLog& m_log;

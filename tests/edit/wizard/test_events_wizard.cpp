@@ -564,9 +564,13 @@ private slots:
             for (int i = 0; i < 7; ++i)
                 QTest::keyClick(w.wizVolumeSlider, Qt::Key_PageDown);
             QCOMPARE(w.wizVolumeValue->text(), u"30 %"_s);
+            QVERIFY(w.wizRepeatEdit->isEnabled());
+            typeInto(w.wizRepeatEdit, u"3"_s);
             back(w);
             pickItem(w.wizTypeCombo, type);
             next(w);
+            if (w.wizPage == TnudWizForm::CSPage) // only a notification's sound waits on its line
+                QCOMPARE(w.wizRepeatEdit->isEnabled(), type == EvNotification);
             while (w.wizPage != TnudWizForm::RecPage)
                 next(w);
             next(w);
@@ -576,6 +580,9 @@ private slots:
         QCOMPARE(m_f->table.at(0).text(EvField::EvCS), kept ? u"/home/ann/sounds/gong.wav"_s : QString());
         QCOMPARE(m_f->table.at(0).isNull(EvField::EvVolume), !kept);
         QCOMPARE(EventFields::volumeOf(m_f->table.at(0)), kept ? 30 : 100);
+        QCOMPARE(m_f->table.at(0).isNull(EvField::EvRepeatMin), type != EvNotification);
+        if (type == EvNotification)
+            QCOMPARE(m_f->table.at(0).number(EvField::EvRepeatMin), 3);
     }
 
     void browseForAProgramAndCancelABrowse()
