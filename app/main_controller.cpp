@@ -16,6 +16,7 @@
 #include "engine/ui/notification_window.h"
 #include "platform/opener.h"
 #include "platform/power.h"
+#include "platform/wake_timers.h"
 #include "platform/sleep_watch.h"
 #include "platform/dial_up_links.h"
 #include "platform/system_clock_setter.h"

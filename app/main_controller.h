@@ -33,6 +33,7 @@ class Opener;
 class PasswordVault;
 class SaveFailureNotice;
 class Power;
+class WakeTimers;
 class SettingsStore;
 class SoundOutput;
 class SoundPlayer;
@@ -73,6 +74,8 @@ struct AppEnvironment
     AutostartEntry* autostart = nullptr;
     QString programPath;
     SleepWatch* sleepWatch = nullptr;
+    // The system's timers that wake the machine for an event; null gives the system's own.
+    WakeTimers* wakeTimers = nullptr;
 };
 
 // The main controller. It owns the settings, the event table and the engine for the whole run, and is itself
@@ -90,6 +93,7 @@ public:
     const Settings& settings() const { return m_settings; }
     ::EvTable& table() { return *EvTable; }
     Clock& clock() { return *m_env.clock; }
+    const WakeTimers* wakeTimers() const { return m_env.wakeTimers; }
 
     // Settings store operations.
     void LoadSettings();
@@ -261,6 +265,7 @@ private:
     EventStore m_events;
     std::unique_ptr<Opener> m_ownOpener;
     std::unique_ptr<Power> m_ownPower;
+    std::unique_ptr<WakeTimers> m_ownWakeTimers;
     std::unique_ptr<SystemClockSetter> m_ownClockSetter;
     std::unique_ptr<DialUpLinks> m_ownDialUpLinks;
     SoundPlayer* m_soundPlayer = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/snooze.h"
 #include "engine/sound_repeats.h"
 #include "engine/time_of_day_alarm.h"
+#include "engine/wake_plan.h"
 #include "engine/ui/notification_window.h"
 #include "engine/ui/sound_player.h"
 #include "net/network_action_factory.h"
@@ -24,6 +25,7 @@
 #include "platform/opener.h"
 #include "platform/power.h"
 #include "platform/system_clock_setter.h"
+#include "platform/wake_timers.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -73,6 +75,14 @@ void TnudForm::setUpEngine()
     services.alarm = AlarmClock;
     services.record = m_record.get();
     m_engine = new EventEngine(services, this);
+    // Events that wake the computer keep a timer of the system's at their next moment; the note beside the event
+    // file tells a later run to look for timers left behind.
+    if (!m_env.wakeTimers) {
+        m_ownWakeTimers =
+            createWakeTimers(QFileInfo(m_events.eventFilePath()).absoluteDir().filePath(u"wake-timers"_s));
+        m_env.wakeTimers = m_ownWakeTimers.get();
+    }
+    new WakePlan(*m_engine, *m_env.wakeTimers, this);
     // The network clients are a plugin, loaded with the first event that talks to a server.
     m_engine->setActionMaker([this](int type, QObject* parent) { return makeNetworkAction(type, parent); });
     // An event file another program held at start is read once it is free: its events count from then on.

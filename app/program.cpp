@@ -30,6 +30,7 @@ PropertiesServices propertiesServices(TnudForm& nud, TStickerForm* sticker)
     s.sticker = sticker;
     s.fonts = nud.FontDialog;
     s.colors = nud.ClockColorDialog;
+    s.wakeTimers = nud.wakeTimers();
     s.requestCalendarSync = [&nud] { nud.syncCalendar([](const CalendarSyncRunner::Outcome&) {}); };
     s.showHistory = [&nud] { nud.HistItemClick(); };
     return s;
@@ -71,7 +72,8 @@ Program::Program(const AppEnvironment& env)
         nud.nudCheckDing();
     });
     nud.setWizardRunner([&nud] {
-        runEventsWizard({&nud.table(), &nud.settings(), &nud.eventStore(), &nud.engine(), &nud.clock(), &nud});
+        runEventsWizard(
+            {&nud.table(), &nud.settings(), &nud.eventStore(), &nud.engine(), &nud.clock(), &nud, nud.wakeTimers()});
     });
 }
 

@@ -11,6 +11,7 @@
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"
 #include "edit/host_choice.h"
+#include "edit/wake_box.h"
 #include "edit/page_style.h"
 #include "edit/pickers.h"
 #include "engine/event_engine.h"
@@ -111,6 +112,8 @@ void TcfgForm::buildEventsPage()
     m_binder->bind(cfgVolumeSlider, EvField::EvVolume, EventFields::kFullVolume);
     m_binder->bind(cfgRepeatEdit, EvField::EvRepeatMin);
     PageStyle::showPercent(*cfgVolumeSlider, *cfgVolumeValue);
+    m_binder->bind(cfgWakeCheckBox, EvField::EvWake);
+    WakeBox::attach(cfgWakeCheckBox, m_s.wakeTimers);
 
     connectEventsPage();
 }
@@ -292,12 +295,12 @@ void TcfgForm::enterNoEventsState()
     }
     showBlank(cfgDatePicker, true);
     showBlank(cfgTimePicker, true);
-    for (QWidget* w :
-         {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
-          static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker), static_cast<QWidget*>(cfgEvEdit),
-          static_cast<QWidget*>(cfgInactiveCheckBox), static_cast<QWidget*>(cfgRemoveButton),
-          static_cast<QWidget*>(cfgDelCheckBox), static_cast<QWidget*>(cfgRecDBCheckBox),
-          static_cast<QWidget*>(ScheduleButton), static_cast<QWidget*>(cfgLateEdit)})
+    for (QWidget* w : {static_cast<QWidget*>(cfgTypeCombo), static_cast<QWidget*>(cfgShutTypeCombo),
+                       static_cast<QWidget*>(cfgDatePicker), static_cast<QWidget*>(cfgTimePicker),
+                       static_cast<QWidget*>(cfgEvEdit), static_cast<QWidget*>(cfgInactiveCheckBox),
+                       static_cast<QWidget*>(cfgRemoveButton), static_cast<QWidget*>(cfgDelCheckBox),
+                       static_cast<QWidget*>(cfgRecDBCheckBox), static_cast<QWidget*>(ScheduleButton),
+                       static_cast<QWidget*>(cfgLateEdit), static_cast<QWidget*>(cfgWakeCheckBox)})
         w->setEnabled(false);
     setCustomSoundEnabled(false);
     bringToFront(NonePanel);

@@ -8,6 +8,7 @@
 #include "edit/ev_grid_model.h"
 #include "edit/field_binder.h"
 #include "edit/schedule_dialog.h"
+#include "edit/wake_box.h"
 #include "engine/event_table.h"
 #include "engine/ui/sound_player.h"
 #include "platform/clock.h"
@@ -83,8 +84,10 @@ void TcfgForm::cfgAddButtonClick()
                        static_cast<QWidget*>(cfgTimePicker), static_cast<QWidget*>(cfgEvEdit),
                        static_cast<QWidget*>(cfgRecDBCheckBox), static_cast<QWidget*>(cfgTypeCombo),
                        static_cast<QWidget*>(cfgInactiveCheckBox), static_cast<QWidget*>(cfgDelCheckBox),
-                       static_cast<QWidget*>(cfgShutTypeCombo), static_cast<QWidget*>(cfgLateEdit)})
+                       static_cast<QWidget*>(cfgShutTypeCombo), static_cast<QWidget*>(cfgLateEdit),
+                       static_cast<QWidget*>(cfgWakeCheckBox)})
         w->setEnabled(true);
+    WakeBox::refuseIfRefused(cfgWakeCheckBox, m_s.wakeTimers);
     EvTable& table = *m_s.table;
     table.append();
 

@@ -16,6 +16,7 @@ class FontPicker;
 class QWidget;
 class SoundPlayer;
 class TStickerForm;
+class WakeTimers;
 struct Settings;
 
 // What the Properties dialog works on, all owned by the main controller for the whole run.
@@ -35,6 +36,7 @@ struct PropertiesServices
     TStickerForm* sticker = nullptr; // the sticker: its look is previewed and changed at once, its text at OK
     FontPicker* fonts = nullptr;     // the shared font dialog
     ColorPicker* colors = nullptr;   // the shared colour dialog
+    const WakeTimers* wakeTimers = nullptr; // may be null; once they are refused, the wake box is disabled
     // Asks for a calendar sync as soon as the dialog closes (it cannot run while the dialog edits the events).
     std::function<void()> requestCalendarSync;
     // Shows the History window (the "History..." button); may be empty.

@@ -218,6 +218,27 @@ void EventEngine::arm()
     m_s.alarm->setEnabled(true);
 }
 
+QList<WakeMoment> EventEngine::wakeMoments() const
+{
+    QList<WakeMoment> wanted;
+    if (m_s.settings->Disable)
+        return wanted;
+    const qint64 now = nowUtc();
+    const Occurrence from = LocalMoment::dueMark(m_handled.value_or(now));
+    for (const EventRecord& r : m_s.table->storedRecords()) {
+        if (!isArmable(r) || !r.flag(EvField::EvWake) || !EventOrigin::performsHere(r, m_s.settings->MachineId))
+            continue;
+        const std::optional<Occurrence> first = firstAfter(r, floorOf(r, from));
+        if (!first)
+            continue;
+        const qint64 wake = LocalMoment::realMs(*first) - kWakeAheadMs;
+        const QString uid = r.text(EvField::EvUID);
+        if (wake > now)
+            wanted.append({uid.isEmpty() ? u"r"_s + QString::number(r.id()) : uid, wake});
+    }
+    return wanted;
+}
+
 // ---- firing ----
 
 void EventEngine::AlarmClockAlarm()

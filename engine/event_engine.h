@@ -7,6 +7,7 @@
 #include "engine/missed_event.h"
 #include "engine/performance_record.h"
 #include "engine/recurrence.h"
+#include "platform/wake_timers.h"
 
 #include <QHash>
 #include <QList>
@@ -104,6 +105,12 @@ public:
     // The event the alarm is set for; the firing performs it and every other event due at the very same moment.
     const ArmedEvent& armedEvent() const { return m_armed; }
     const QList<ArmedEvent>& dueEvents() const { return m_due; }
+
+    // The moments the machine should be awake at: kWakeAheadMs before the next occurrence of every active event
+    // performed here that asks to wake the computer (EvWake), each keyed by the event's identity; only moments
+    // still to come. None while the engine is switched off: nothing would be performed.
+    QList<WakeMoment> wakeMoments() const;
+    static constexpr qint64 kWakeAheadMs = 60'000;
 
     // Actions of that kind are still waiting for their servers. Another one of the kind still starts: each
     // performance has an action of its own.

@@ -1618,6 +1618,14 @@
         <source>minutes until I close the window</source>
         <translation>Minuten, bis ich das Fenster schließe</translation>
     </message>
+    <message>
+        <source>Wa&amp;ke the computer for this event</source>
+        <translation>C&amp;omputer für dieses Ereignis aufwecken</translation>
+    </message>
+    <message>
+        <source>The computer is woken from suspend a minute before the event, so the program can perform it</source>
+        <translation>Der Computer wird eine Minute vor dem Ereignis aus dem Standby geweckt, damit das Programm es ausführen kann</translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1941,6 +1949,14 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
         <source>minutes until I close the window</source>
         <translation>Minuten, bis ich das Fenster schließe</translation>
     </message>
+    <message>
+        <source>&amp;Wake the computer for this event</source>
+        <translation>C&amp;omputer für dieses Ereignis aufwecken</translation>
+    </message>
+    <message>
+        <source>The computer is woken from suspend a minute before the event, so the program can perform it</source>
+        <translation>Der Computer wird eine Minute vor dem Ereignis aus dem Standby geweckt, damit das Programm es ausführen kann</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2006,6 +2022,17 @@ Klicken Sie auf „Weiter“, um fortzufahren.</translation>
     <message>
         <source>Hi&amp;story...</source>
         <translation>&amp;Verlauf …</translation>
+    </message>
+</context>
+<context>
+    <name>WakeTimers</name>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Dieses System bietet keine Möglichkeit, den Computer aufzuwecken.</translation>
+    </message>
+    <message>
+        <source>The system refused the wake-up timer: %1</source>
+        <translation>Das System hat den Weck-Timer abgelehnt: %1</translation>
     </message>
 </context>
 </TS>

@@ -1618,6 +1618,14 @@
         <source>minutes until I close the window</source>
         <translation>minutes jusqu’à la fermeture de la fenêtre</translation>
     </message>
+    <message>
+        <source>Wa&amp;ke the computer for this event</source>
+        <translation>R&amp;éveiller l&apos;ordinateur pour cet événement</translation>
+    </message>
+    <message>
+        <source>The computer is woken from suspend a minute before the event, so the program can perform it</source>
+        <translation>L&apos;ordinateur sort de la mise en veille une minute avant l&apos;événement, afin que le programme puisse l&apos;exécuter</translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>
@@ -1941,6 +1949,14 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
         <source>minutes until I close the window</source>
         <translation>minutes jusqu’à la fermeture de la fenêtre</translation>
     </message>
+    <message>
+        <source>&amp;Wake the computer for this event</source>
+        <translation>R&amp;éveiller l&apos;ordinateur pour cet événement</translation>
+    </message>
+    <message>
+        <source>The computer is woken from suspend a minute before the event, so the program can perform it</source>
+        <translation>L&apos;ordinateur sort de la mise en veille une minute avant l&apos;événement, afin que le programme puisse l&apos;exécuter</translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -2006,6 +2022,17 @@ Cliquez sur le bouton «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     <message>
         <source>Hi&amp;story...</source>
         <translation>&amp;Historique…</translation>
+    </message>
+</context>
+<context>
+    <name>WakeTimers</name>
+    <message>
+        <source>This system offers no way to wake the computer.</source>
+        <translation>Ce système n&apos;offre aucun moyen de réveiller l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The system refused the wake-up timer: %1</source>
+        <translation>Le système a refusé le minuteur de réveil&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

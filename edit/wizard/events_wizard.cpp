@@ -4,6 +4,7 @@
 #include "edit/wizard/events_wizard.h"
 
 #include "settings/settings.h"
+#include "edit/wake_box.h"
 #include "edit/wizard/wizard_form.h"
 #include "engine/event_engine.h"
 #include "engine/event_store.h"
@@ -13,6 +14,7 @@ void runEventsWizard(const WizardServices& s)
 {
     s.store->SaveEventBackup();
     TnudWizForm wizard(*s.clock, s.owner);
+    WakeBox::attach(wizard.wizWakeCheckBox, s.wakeTimers);
     const bool accepted = wizard.exec() == QDialog::Accepted;
     // The wizard never goes back to its backup.
     s.store->releaseBackup();

@@ -8,6 +8,7 @@ class EvTable;
 class EventEngine;
 class EventStore;
 class QWidget;
+class WakeTimers;
 struct Settings;
 
 // What one run of the Events Wizard works on, all owned by the main controller for the whole run.
@@ -15,10 +16,11 @@ struct WizardServices
 {
     EvTable* table = nullptr; // the event table the new event is appended to
     Settings* settings = nullptr;
-    EventStore* store = nullptr;   // the event file and its backup
-    EventEngine* engine = nullptr; // arms the alarm for the next due event
-    const Clock* clock = nullptr;  // today and the time of day the wizard starts from
-    QWidget* owner = nullptr;      // the window the wizard belongs to
+    EventStore* store = nullptr;            // the event file and its backup
+    EventEngine* engine = nullptr;          // arms the alarm for the next due event
+    const Clock* clock = nullptr;           // today and the time of day the wizard starts from
+    QWidget* owner = nullptr;               // the window the wizard belongs to
+    const WakeTimers* wakeTimers = nullptr; // may be null; once they are refused, the wake box is disabled
 };
 
 // "&Wizard..." from opening to the end: the table is backed up, the wizard runs modally, and on Finish its event

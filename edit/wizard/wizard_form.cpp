@@ -265,6 +265,8 @@ void TnudWizForm::writeEvent(EventRecord& record) const
     // Left empty at its default, as an event made before the rule existed reads.
     if (wizLateEdit->value() > 0)
         record.setNumber(EvField::EvLate, wizLateEdit->value());
+    if (wizWakeCheckBox->isChecked())
+        record.setFlag(EvField::EvWake, true);
 }
 
 void TnudWizForm::keyPressEvent(QKeyEvent* event)

@@ -18,6 +18,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -109,6 +110,31 @@ private slots:
         program->notificationWindow().close();
         QCOMPARE(again->msUntilNext(), -1);
         QVERIFY(!again->isTimerActive());
+    }
+
+    // An event that wakes the computer has the system keep a timer a minute before it from the start; once it
+    // fired (and was deleted), none. Going off asks the timers nothing when what is wanted stays the same.
+    void wakeTimerFollowsTheEvent()
+    {
+        m_clock.set(m_today, hm(15, 0));
+        EventRecord alarm = simpleRecord(u"Alarm"_s, m_today, hm(16, 0));
+        alarm.setText(EvField::EvUID, u"alarm-1"_s);
+        alarm.setFlag(EvField::EvWake, true);
+        alarm.setFlag(EvField::EvDelete, true);
+        EventRecord tea = simpleRecord(u"Tea"_s, m_today, hm(15, 30));
+        QVERIFY(EventFile::write(m_folder + u"/nudgel.dat"_s, {alarm, tea}));
+
+        auto program = start();
+        TnudForm& nud = program->mainController();
+        const qint64 wake = QDateTime(m_today, QTime(15, 59)).toMSecsSinceEpoch();
+        QCOMPARE(m_run.wakeTimers.kept, (QList<QList<WakeMoment>>{{{u"alarm-1"_s, wake}}}));
+        m_clock.set(m_today, hm(15, 30));
+        nud.AlarmClock->check();
+        QCOMPARE(m_run.wakeTimers.kept.size(), 1);
+        m_clock.set(m_today, hm(16, 0));
+        nud.AlarmClock->check();
+        QCOMPARE(m_run.wakeTimers.kept.size(), 2);
+        QVERIFY(m_run.wakeTimers.kept.last().isEmpty());
     }
 
     void startupMessagesShowAtStartEvenWhenDisabled()

@@ -12,6 +12,7 @@
 #include "engine/ui/sound_player.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/fake_wake_timers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,6 +37,7 @@ struct EditFixture
     ColorPicker colors;
     std::unique_ptr<TStickerForm> sticker;
     bool propertiesOpen = true;
+    FakeWakeTimers wakeTimers;
     std::unique_ptr<TcfgForm> form;
 
     EditFixture() { f.table.setOrder(f.settings.Index); }
@@ -56,6 +58,7 @@ struct EditFixture
         s.sticker = sticker.get();
         s.fonts = &fonts;
         s.colors = &colors;
+        s.wakeTimers = &wakeTimers;
         return s;
     }
 

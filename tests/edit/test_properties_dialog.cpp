@@ -46,10 +46,10 @@ QStringList enabledNames(const TcfgForm& form, const QStringList& names)
 
 // The controls that the no-events state disables.
 const QStringList kEventControls = {
-    u"cfgTypeCombo"_s,     u"cfgShutTypeCombo"_s,    u"cfgDatePicker"_s,   u"cfgTimePicker"_s,
-    u"cfgEvEdit"_s,        u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s, u"cfgDelCheckBox"_s,
-    u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,      u"cfgCSEdit"_s,       u"cfgCSButton"_s,
-    u"cfgCSTestButton"_s,  u"cfgLateEdit"_s,         u"cfgVolumeSlider"_s, u"cfgRepeatEdit"_s};
+    u"cfgTypeCombo"_s,        u"cfgShutTypeCombo"_s, u"cfgDatePicker"_s,   u"cfgTimePicker"_s,    u"cfgEvEdit"_s,
+    u"cfgInactiveCheckBox"_s, u"cfgRemoveButton"_s,  u"cfgDelCheckBox"_s,  u"cfgRecDBCheckBox"_s, u"ScheduleButton"_s,
+    u"cfgCSEdit"_s,           u"cfgCSButton"_s,      u"cfgCSTestButton"_s, u"cfgLateEdit"_s,      u"cfgVolumeSlider"_s,
+    u"cfgRepeatEdit"_s,       u"cfgWakeCheckBox"_s};
 
 void verifyNoEventsState(const TcfgForm& form)
 {
@@ -147,6 +147,7 @@ private slots:
             {u"ScheduleButton"_s, u"&Schedule..."_s},
             {u"IntervalCheckBox"_s, u"Interva&l"_s},
             {u"cfgLateLabel"_s, u"Perform if late b&y at most"_s},
+            {u"cfgWakeCheckBox"_s, u"Wa&ke the computer for this event"_s},
         };
         for (const Caption& c : captions) {
             QObject* o = form.findChild<QObject*>(c.name);
@@ -176,14 +177,15 @@ private slots:
         // The tab order of the page as it is laid out: the left column top to bottom (the picture buttons too),
         // then the list and its buttons, then the panel below.
         const QList<QWidget*> order = {
-            form.cfgEvEdit,        form.cfgTypeCombo,    form.cfgInactiveCheckBox, form.cfgDelCheckBox,
-            form.cfgHostCombo,     form.cfgLateEdit,     form.cfgDatePicker,       form.cfgTimePicker,
-            form.cfgRecDBCheckBox, form.ScheduleButton,  form.cfgCSEdit,           form.cfgCSButton,
-            form.cfgCSTestButton,  form.cfgVolumeSlider, form.cfgRepeatEdit,       form.EvGrid,
-            form.cfgAddButton,     form.cfgRemoveButton, form.cfgExportButton,     form.cfgImportButton,
-            form.cfgPathEdit,      form.cfgPathButton,   form.cfgParamEdit,        form.cfgShutTypeCombo,
-            form.MMAddressEdit,    form.MMSubjEdit,      form.MMBodyDBMemo,        form.cfgURLEdit,
-            form.IntervalCheckBox, form.IBTimePicker,    form.IETimePicker,        form.cfgOkButton};
+            form.cfgEvEdit,        form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,
+            form.cfgHostCombo,     form.cfgLateEdit,      form.cfgWakeCheckBox,     form.cfgDatePicker,
+            form.cfgTimePicker,    form.cfgRecDBCheckBox, form.ScheduleButton,      form.cfgCSEdit,
+            form.cfgCSButton,      form.cfgCSTestButton,  form.cfgVolumeSlider,     form.cfgRepeatEdit,
+            form.EvGrid,           form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton,
+            form.cfgImportButton,  form.cfgPathEdit,      form.cfgPathButton,       form.cfgParamEdit,
+            form.cfgShutTypeCombo, form.MMAddressEdit,    form.MMSubjEdit,          form.MMBodyDBMemo,
+            form.cfgURLEdit,       form.IntervalCheckBox, form.IBTimePicker,        form.IETimePicker,
+            form.cfgOkButton};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QWidget* next = nextTabStop(order[i - 1]);
             QVERIFY2(next == order[i], qPrintable(order[i - 1]->objectName() + u" -> "_s + next->objectName()));
@@ -211,11 +213,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.cfgEvEdit->setFocus();
         const QList<QWidget*> expected = {
-            form.cfgTypeCombo,  form.cfgInactiveCheckBox, form.cfgDelCheckBox,   form.cfgHostCombo,    form.cfgLateEdit,
-            form.cfgDatePicker, form.cfgTimePicker,       form.cfgRecDBCheckBox, form.ScheduleButton,  form.cfgCSEdit,
-            form.cfgCSButton,   form.cfgCSTestButton,     form.cfgVolumeSlider,  form.cfgRepeatEdit,   form.EvGrid,
-            form.cfgAddButton,  form.cfgRemoveButton,     form.cfgExportButton,  form.cfgImportButton, form.cfgURLEdit,
-            form.cfgOkButton};
+            form.cfgTypeCombo,     form.cfgInactiveCheckBox, form.cfgDelCheckBox,  form.cfgHostCombo,
+            form.cfgLateEdit,      form.cfgWakeCheckBox,     form.cfgDatePicker,   form.cfgTimePicker,
+            form.cfgRecDBCheckBox, form.ScheduleButton,      form.cfgCSEdit,       form.cfgCSButton,
+            form.cfgCSTestButton,  form.cfgVolumeSlider,     form.cfgRepeatEdit,   form.EvGrid,
+            form.cfgAddButton,     form.cfgRemoveButton,     form.cfgExportButton, form.cfgImportButton,
+            form.cfgURLEdit,       form.cfgOkButton};
         // The custom sound of an "Open URL" event is disabled, and skipped.
         QList<QWidget*> wanted = expected;
         QVERIFY(!form.cfgCSEdit->isEnabled());
@@ -588,6 +591,8 @@ private slots:
         QCOMPARE(e.current().number(EvField::EvLate), 15);
         form.cfgRepeatEdit->setValue(2);
         QCOMPARE(e.current().number(EvField::EvRepeatMin), 2);
+        QTest::mouseClick(form.cfgWakeCheckBox, Qt::LeftButton);
+        QVERIFY(e.current().flag(EvField::EvWake));
 
         // Nothing typed is lost when the user moves to another event.
         clickRow(form.EvGrid, 1);
@@ -599,12 +604,33 @@ private slots:
         QVERIFY(a->flag(EvField::EvDelete));
         QCOMPARE(a->number(EvField::EvLate), 15);
         QCOMPARE(a->number(EvField::EvRepeatMin), 2);
+        QVERIFY(a->flag(EvField::EvWake));
         QCOMPARE(form.cfgEvEdit->text(), u"B"_s);
         QVERIFY(!form.cfgDelCheckBox->isChecked());
         QCOMPARE(form.cfgLateEdit->value(), 0);
         QVERIFY(e.f.find(u"B"_s)->isNull(EvField::EvLate));
         QCOMPARE(form.cfgRepeatEdit->value(), 0);
         QVERIFY(e.f.find(u"B"_s)->isNull(EvField::EvRepeatMin));
+        QVERIFY(!form.cfgWakeCheckBox->isChecked());
+    }
+
+    // Once no service manager takes a wake-up timer, the box says why and cannot be ticked, also for an event
+    // added afterwards; what an event holds is still shown.
+    void wakeBoxFollowsTheRefusal()
+    {
+        EditFixture e;
+        EventRecord waking = eventOf(u"Tea"_s);
+        waking.setFlag(EvField::EvWake, true);
+        TcfgForm& form = e.open({waking});
+        QVERIFY(form.cfgWakeCheckBox->isEnabled());
+        e.wakeTimers.refuse(u"Interactive authentication required."_s);
+        QVERIFY(!form.cfgWakeCheckBox->isEnabled());
+        QVERIFY(form.cfgWakeCheckBox->isChecked());
+        QCOMPARE(form.cfgWakeCheckBox->toolTip(), u"Interactive authentication required."_s);
+        QTest::mouseClick(form.cfgAddButton, Qt::LeftButton);
+        QVERIFY(form.cfgDelCheckBox->isEnabled());
+        QVERIFY(!form.cfgWakeCheckBox->isEnabled());
+        QVERIFY(!form.cfgWakeCheckBox->isChecked());
     }
 
     void recurringEnablesSchedule()

@@ -4,35 +4,13 @@
 # Source it; dbus_peer_start / dbus_peer_stop. Exports DBUS_SYSTEM_BUS_ADDRESS (the private bus) and
 # NUDGEL_PRIVATE_SYSTEM_BUS (the same address: a test that acts on the system bus refuses to run unless the two
 # agree, so it can never reach a real logind or timedated).
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
 dbus_peer_start() {
   DBUSP_DIR=$(mktemp -d /tmp/dbus-peer.XXXXXX)
-  cat > "$DBUSP_DIR/bus.conf" <<EOT
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$DBUSP_DIR/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/>
-    <allow own="*"/>
-    <allow send_type="method_call"/>
-    <allow send_type="signal"/>
-    <allow send_type="method_return"/>
-    <allow send_type="error"/>
-    <allow receive_type="method_call"/>
-    <allow receive_type="signal"/>
-    <allow receive_type="method_return"/>
-    <allow receive_type="error"/>
-  </policy>
-</busconfig>
-EOT
-  dbus-daemon --config-file="$DBUSP_DIR/bus.conf" --nofork --print-address=3 \
-      3>"$DBUSP_DIR/bus.addr" 2>"$DBUSP_DIR/bus.err" & DBUSP_BUS_PID=$!
-  until [ -s "$DBUSP_DIR/bus.addr" ]; do
-    kill -0 "$DBUSP_BUS_PID" 2>/dev/null || { echo "dbus-daemon did not start:"; cat "$DBUSP_DIR/bus.err"; return 1; }
-    sleep 0.02
-  done
+  peer_system_bus "$DBUSP_DIR" || return 1
+  DBUSP_BUS_PID=$PEER_BUS_PID
   DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$DBUSP_DIR/bus.addr")
   NUDGEL_PRIVATE_SYSTEM_BUS=$DBUS_SYSTEM_BUS_ADDRESS
   export DBUS_SYSTEM_BUS_ADDRESS NUDGEL_PRIVATE_SYSTEM_BUS

@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: The Nudgel authors
 # Runs a command with real protocol servers on loopback ports, and stops them afterwards whatever happens.
 # usage: run-with-peers.sh PEER... -- COMMAND [ARG...]
-# PEER: pop3 | smtp | time | dbus | radicale | xandikos (see the *-peer.sh scripts for the variables each one exports).
+# PEER: pop3 | smtp | time | dbus | systemd | radicale | xandikos (see the *-peer.sh scripts for the variables each one exports).
 # Exits 77 (a skipped test to ctest) when a peer needs root and this is not root.
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -30,7 +30,7 @@ for peer in "${peers[@]}"; do
       exit 77
     fi
     ;;
-  smtp | dbus | radicale | xandikos) ;;
+  smtp | dbus | systemd | radicale | xandikos) ;;
   *) echo "unknown peer: $peer" >&2; exit 2 ;;
   esac
   # shellcheck source=/dev/null

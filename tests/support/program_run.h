@@ -9,6 +9,7 @@
 #include "tests/support/fake_system_clock_setter.h"
 #include "tests/engine/ui/fake_sound_output.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/fake_wake_timers.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -16,7 +17,7 @@
 #include <memory>
 
 // The whole program's surroundings in a test: a manual clock, fakes for everything that would act on this
-// machine (opener, power, sound, clock setter, dial-up links), and settings and events in the test's home.
+// machine (opener, power, sound, clock setter, dial-up links, wake timers), and settings and events in the test's home.
 struct ProgramRun
 {
     ProgramRun(QDate today, int msecs) : clock(today, msecs)
@@ -29,6 +30,7 @@ struct ProgramRun
         env.soundOutput = &sound;
         env.clockSetter = &setter;
         env.dialUpLinks = &links;
+        env.wakeTimers = &wakeTimers;
         reset();
     }
 
@@ -39,6 +41,7 @@ struct ProgramRun
         QDir().mkpath(folder);
         QFile::remove(settingsPath);
         log.calls.clear();
+        wakeTimers.kept.clear();
     }
 
     // A program on these surroundings, started as the real one starts.
@@ -51,6 +54,7 @@ struct ProgramRun
     FakeSoundOutput sound;
     FakeSystemClockSetter setter;
     FakeDialUpLinks links;
+    FakeWakeTimers wakeTimers;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/nudgel";
     const QString settingsPath =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/nudgel/settings.json";

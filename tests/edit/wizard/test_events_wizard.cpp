@@ -82,7 +82,8 @@ QMap<QString, QString> untouched()
     for (const QString& text : {u"EvName"_s, u"EvPath"_s, u"EvParam"_s, u"EvURL"_s, u"EvMMAddress"_s, u"EvMMSubj"_s,
                                 u"EvCS"_s, u"EvMMBody"_s})
         r[text] = QString();
-    for (const QString& flag : {u"EvInterval"_s, u"EvInactive"_s, u"EvRec"_s, u"EvDelete"_s, u"EVRecUseFinDate"_s})
+    for (const QString& flag :
+         {u"EvInterval"_s, u"EvInactive"_s, u"EvRec"_s, u"EvDelete"_s, u"EVRecUseFinDate"_s, u"EvWake"_s})
         r[flag] = u"false"_s;
     for (const QString& number :
          {u"EvType"_s, u"EvShutType"_s, u"EvRecDays"_s, u"EvRecHours"_s, u"EvRecMinutes"_s, u"EvRecMonths"_s})
@@ -429,6 +430,8 @@ private slots:
         const EventRecord* added = m_f->find(QString());
         QVERIFY(added);
         compareFields(*added, untouched());
+        // Fields that came later stay empty, as an event made before them reads (a calendar sync sees no change).
+        QVERIFY(added->isNull(EvField::EvLate) && added->isNull(EvField::EvWake));
         // Saved to the event file, and the backup holds the table from before.
         const QList<EventRecord> saved = m_f->savedRecords();
         QCOMPARE(saved.size(), 2);
@@ -499,6 +502,7 @@ private slots:
             QTest::mouseClick(w.UseFinDateCheckBox, Qt::LeftButton);
             w.FinDatePicker->setDate(QDate(2026, 12, 31));
             typeInto(w.wizLateEdit, u"20"_s);
+            QTest::mouseClick(w.wizWakeCheckBox, Qt::LeftButton);
             QCOMPARE(w.wizNextButton->text(), u"Finish"_s);
             next(w);
         });
@@ -530,6 +534,7 @@ private slots:
         expected[u"EVRecUseFinDate"_s] = u"true"_s;
         expected[u"EvRecFinDate"_s] = u"2026-12-31"_s;
         expected[u"EvLate"_s] = u"20"_s;
+        expected[u"EvWake"_s] = u"true"_s;
         compareFields(m_f->table.at(0), expected);
         const QList<EventRecord> saved = m_f->savedRecords();
         QCOMPARE(saved.size(), 1);
