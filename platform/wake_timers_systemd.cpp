@@ -35,7 +35,7 @@ const QString kTrue = u"/bin/true"_s;
 constexpr int kUserTimeoutMs = 25'000;
 constexpr int kSystemTimeoutMs = 5 * 60'000;
 
-// The D-Bus shapes of a transient unit's properties: (sv), (sa(sv)), the calendar spec (ss) and a command (sasb).
+// The D-Bus shapes of a transient unit's properties: (sv), (sa(sv)), a calendar moment (ss) and a command (sasb).
 struct UnitProperty
 {
     QString name;
@@ -47,10 +47,10 @@ struct AuxUnit
     QString name;
     UnitProperties properties;
 };
-struct CalendarSpec
+struct CalendarMoment
 {
     QString base;
-    QString spec;
+    QString moment;
 };
 struct ExecCommand
 {
@@ -62,7 +62,7 @@ struct ExecCommand
 
 Q_DECLARE_METATYPE(UnitProperty)
 Q_DECLARE_METATYPE(AuxUnit)
-Q_DECLARE_METATYPE(CalendarSpec)
+Q_DECLARE_METATYPE(CalendarMoment)
 Q_DECLARE_METATYPE(ExecCommand)
 
 namespace {
@@ -94,17 +94,17 @@ const QDBusArgument& operator>>(const QDBusArgument& a, AuxUnit& u)
     a.endStructure();
     return a;
 }
-QDBusArgument& operator<<(QDBusArgument& a, const CalendarSpec& c)
+QDBusArgument& operator<<(QDBusArgument& a, const CalendarMoment& c)
 {
     a.beginStructure();
-    a << c.base << c.spec;
+    a << c.base << c.moment;
     a.endStructure();
     return a;
 }
-const QDBusArgument& operator>>(const QDBusArgument& a, CalendarSpec& c)
+const QDBusArgument& operator>>(const QDBusArgument& a, CalendarMoment& c)
 {
     a.beginStructure();
-    a >> c.base >> c.spec;
+    a >> c.base >> c.moment;
     a.endStructure();
     return a;
 }
@@ -130,8 +130,8 @@ void registerTypes()
         qDBusRegisterMetaType<UnitProperties>();
         qDBusRegisterMetaType<AuxUnit>();
         qDBusRegisterMetaType<QList<AuxUnit>>();
-        qDBusRegisterMetaType<CalendarSpec>();
-        qDBusRegisterMetaType<QList<CalendarSpec>>();
+        qDBusRegisterMetaType<CalendarMoment>();
+        qDBusRegisterMetaType<QList<CalendarMoment>>();
         qDBusRegisterMetaType<ExecCommand>();
         qDBusRegisterMetaType<QList<ExecCommand>>();
         return true;
@@ -308,7 +308,7 @@ void SystemdWakeTimers::start(const Wanted& w, Manager m)
     const QString description = u"Nudgel: wake the computer for an event"_s;
     const UnitProperties timer{
         unitProperty(u"Description"_s, description),
-        unitProperty(u"TimersCalendar"_s, QList<CalendarSpec>{{u"OnCalendar"_s, calendarOf(w.utcMs)}}),
+        unitProperty(u"TimersCalendar"_s, QList<CalendarMoment>{{u"OnCalendar"_s, calendarOf(w.utcMs)}}),
         unitProperty(u"WakeSystem"_s, true),
         unitProperty(u"RemainAfterElapse"_s, false),
         unitProperty(u"AccuracyUSec"_s, quint64(1'000'000)),

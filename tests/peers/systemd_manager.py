@@ -40,7 +40,7 @@ def StartTransientUnit(self, name, _mode, properties, aux):
         raise dbus.exceptions.DBusException(f'Unit {name} was already loaded or has a fragment file.',
                                             name='org.freedesktop.systemd1.UnitExists')
     props = {str(k): v for k, v in properties}
-    calendar = ' '.join(str(spec) for base, spec in props.get('TimersCalendar', []) if str(base) == 'OnCalendar')
+    calendar = ' '.join(str(moment) for base, moment in props.get('TimersCalendar', []) if str(base) == 'OnCalendar')
     command = ''
     for unit, unit_props in aux:
         for key, value in unit_props:
